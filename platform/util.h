@@ -1,0 +1,23 @@
+// Small helpers shared inside the platform layer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "win32.h"
+
+namespace plat {
+
+// Length of a zero-terminated UTF-16 text (0 for null).
+std::size_t Utf16Length(const WCHAR* text);
+
+// UTF-16 <-> UTF-8. Unpaired surrogates become U+FFFD.
+std::string ToUtf8(std::u16string_view text);
+std::string ToUtf8(const WCHAR* text);
+std::u16string FromUtf8(std::string_view text);
+
+// Decodes one code point at text[i], advancing i past it.
+char32_t NextCodePoint(std::u16string_view text, std::size_t& i);
+
+}  // namespace plat
