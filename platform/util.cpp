@@ -83,4 +83,11 @@ std::u16string FromUtf8(std::string_view text) {
   return out;
 }
 
+std::string NativePath(const WCHAR* path) {
+  std::string out = ToUtf8(path);
+  for (char& c : out)
+    if (c == '\\') c = '/';
+  return out;
+}
+
 }  // namespace plat

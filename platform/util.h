@@ -17,6 +17,10 @@ std::string ToUtf8(std::u16string_view text);
 std::string ToUtf8(const WCHAR* text);
 std::u16string FromUtf8(std::string_view text);
 
+// A game path as the file system wants it: UTF-8, with the Windows-style
+// '\\' separators the game may use turned into '/'.
+std::string NativePath(const WCHAR* path);
+
 // Decodes one code point at text[i], advancing i past it.
 char32_t NextCodePoint(std::u16string_view text, std::size_t& i);
 

@@ -353,7 +353,7 @@ int wsprintfW(LPWSTR buffer, LPCWSTR format, ...);
 namespace ce {
 int rand();
 void srand(unsigned int seed);
-constexpr int RAND_MAX = 0x7FFF;
+constexpr int kRandMax = 0x7FFF;
 }  // namespace ce
 
 // GDI objects and device contexts.

@@ -1,1 +1,326 @@
-// placeholder until the back end lands
+#include "headless_backend.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/json.h"
+#include "platform/script_hooks.h"
+#include "platform/util.h"
+
+#if __has_include("platform/sound/hss.h")
+#include "platform/sound/hss.h"
+#define TAMBERLIN_HAVE_MIXER 1
+#endif
+
+namespace plat {
+namespace {
+
+bool ParseInt(const std::string& text, long long* out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  long long v = std::strtoll(text.c_str(), &end, 10);
+  if (errno || *end) return false;
+  *out = v;
+  return true;
+}
+
+bool ParseDouble(const std::string& text, double* out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  double v = std::strtod(text.c_str(), &end);
+  if (*end) return false;
+  *out = v;
+  return true;
+}
+
+struct KeyName {
+  const char* name;
+  WPARAM key;
+  DWORD modifiers;
+};
+constexpr KeyName kKeys[] = {
+    {"up", VK_UP, 0},         {"down", VK_DOWN, 0},     {"left", VK_LEFT, 0},   {"right", VK_RIGHT, 0},
+    {"enter", VK_RETURN, 0},  {"escape", VK_ESCAPE, 0}, {"ctrl+a", 'A', MOD_CONTROL}, {"ctrl+q", 'Q', MOD_CONTROL},
+};
+
+// Writes 16-bit stereo PCM at 44100 Hz as a WAVE file.
+bool WriteWave(const std::string& path, const std::vector<std::int16_t>& samples) {
+  std::ofstream out(path, std::ios::binary);
+  if (!out) return false;
+  auto u32 = [&](std::uint32_t v) { out.put(char(v)).put(char(v >> 8)).put(char(v >> 16)).put(char(v >> 24)); };
+  auto u16 = [&](std::uint16_t v) { out.put(char(v)).put(char(v >> 8)); };
+  const std::uint32_t bytes = static_cast<std::uint32_t>(samples.size() * 2);
+  out.write("RIFF", 4);
+  u32(36 + bytes);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);
+  u16(2);
+  u32(44100);
+  u32(44100 * 4);
+  u16(4);
+  u16(16);
+  out.write("data", 4);
+  u32(bytes);
+  for (std::int16_t s : samples) u16(static_cast<std::uint16_t>(s));
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(const Options& options)
+    : width_(options.width),
+      height_(options.height),
+      start_(options.clockStart),
+      script_(options.script),
+      scriptName_(options.scriptName) {}
+
+void HeadlessBackend::ScreenSize(int* width, int* height) {
+  *width = width_;
+  *height = height_;
+}
+
+void HeadlessBackend::Fail(const std::string& message) {
+  std::cerr << scriptName_ << ":" << line_ << ": " << message << std::endl;
+  std::exit(2);
+}
+
+bool HeadlessBackend::CheckInstanceRequests() {
+  if (!instance::TakeRequests()) return false;
+  if (HWND main = MainWindow()) PostInput(WM_ACTIVATE, WA_ACTIVE, 0);
+  return true;
+}
+
+void HeadlessBackend::TimerDelivered(HWND, UINT_PTR) {
+  if (ticking_ && ticksLeft_ > 0) --ticksLeft_;
+}
+
+bool HeadlessBackend::WaitForInput(std::optional<std::uint64_t> deadline) {
+  if (CheckInstanceRequests()) return true;
+  if (waitUntil_) {
+    if (deadline && *deadline <= *waitUntil_) {
+      clock_ = std::max(clock_, *deadline);
+      return true;
+    }
+    clock_ = std::max(clock_, *waitUntil_);
+    waitUntil_.reset();
+  }
+  if (ticking_) {
+    if (ticksLeft_ <= 0) {
+      ticking_ = false;
+    } else if (!deadline) {
+      std::cerr << scriptName_ << ":" << line_ << ": note: the timer is not armed; " << ticksLeft_
+                << " ticks were not run" << std::endl;
+      ticking_ = false;
+      ticksLeft_ = 0;
+    } else {
+      clock_ = std::max(clock_, *deadline);
+      return true;
+    }
+  }
+  return RunCommands();
+}
+
+bool HeadlessBackend::RunCommands() {
+  std::string text;
+  while (script_ && std::getline(*script_, text)) {
+    ++line_;
+    if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    if (words.empty()) continue;
+    if (Execute(words)) return true;
+    if (CheckInstanceRequests()) return true;
+  }
+  return false;
+}
+
+void HeadlessBackend::Key(UINT message, WPARAM key, DWORD modifiers) {
+  auto held = std::find(keysDown_.begin(), keysDown_.end(), key);
+  LPARAM lParam = 1;
+  if (message == WM_KEYDOWN) {
+    if (held != keysDown_.end()) lParam |= LPARAM(1) << 30;  // auto-repeat
+    else keysDown_.push_back(key);
+  } else {
+    lParam |= LPARAM(0xC0000000u);
+    if (held != keysDown_.end()) keysDown_.erase(held);
+  }
+  PostInput(message, key, lParam, modifiers);
+}
+
+void HeadlessBackend::Pointer(UINT message, const std::vector<std::string>& words) {
+  long long x, y;
+  if (words.size() != 3 || !ParseInt(words[1], &x) || !ParseInt(words[2], &y) || x < 0 || y < 0 || x > 0xFFFF ||
+      y > 0xFFFF)
+    Fail("usage: " + words[0] + " X Y (device pixels)");
+  const LPARAM position = MAKELPARAM(static_cast<int>(x), static_cast<int>(y));
+  if (message == 0) {  // tap
+    PostInput(WM_LBUTTONDOWN, MK_LBUTTON, position);
+    PostInput(WM_LBUTTONUP, 0, position);
+  } else {
+    PostInput(message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, position);
+  }
+}
+
+bool HeadlessBackend::Execute(const std::vector<std::string>& words) {
+  const std::string& command = words[0];
+  auto findKey = [&]() -> const KeyName& {
+    if (words.size() != 2) Fail("usage: " + command + " NAME");
+    for (const KeyName& k : kKeys)
+      if (words[1] == k.name) return k;
+    Fail("unknown key '" + words[1] + "' (up, down, left, right, enter, escape, ctrl+a, ctrl+q)");
+  };
+  if (command == "key") {
+    const KeyName& k = findKey();
+    Key(WM_KEYDOWN, k.key, k.modifiers);
+    Key(WM_KEYUP, k.key, k.modifiers);
+    return true;
+  }
+  if (command == "keydown") {
+    const KeyName& k = findKey();
+    Key(WM_KEYDOWN, k.key, k.modifiers);
+    return true;
+  }
+  if (command == "keyup") {
+    const KeyName& k = findKey();
+    Key(WM_KEYUP, k.key, k.modifiers);
+    return true;
+  }
+  if (command == "tap") {
+    Pointer(0, words);
+    return true;
+  }
+  if (command == "press") {
+    Pointer(WM_LBUTTONDOWN, words);
+    return true;
+  }
+  if (command == "move") {
+    Pointer(WM_MOUSEMOVE, words);
+    return true;
+  }
+  if (command == "release") {
+    Pointer(WM_LBUTTONUP, words);
+    return true;
+  }
+  if (command == "wait") {
+    long long ms;
+    if (words.size() != 2 || !ParseInt(words[1], &ms) || ms < 0) Fail("usage: wait MS");
+    waitUntil_ = clock_ + std::uint64_t(ms) * 1000;
+    return true;
+  }
+  if (command == "ticks") {
+    long long n;
+    if (words.size() != 2 || !ParseInt(words[1], &n) || n < 0) Fail("usage: ticks N");
+    ticksLeft_ = n;
+    ticking_ = n > 0;
+    return true;
+  }
+  if (command == "activate" || command == "deactivate") {
+    if (words.size() != 1) Fail("usage: " + command);
+    PostInput(WM_ACTIVATE, command == "activate" ? WA_ACTIVE : WA_INACTIVE, 0);
+    return true;
+  }
+  if (command == "screen") {
+    long long w, h;
+    if (words.size() != 3 || !ParseInt(words[1], &w) || !ParseInt(words[2], &h) || w <= 0 || h <= 0 || w > 4096 ||
+        h > 4096)
+      Fail("usage: screen W H");
+    width_ = static_cast<int>(w);
+    height_ = static_cast<int>(h);
+    ScreenSizeChanged();
+    return true;
+  }
+  if (command == "answer") {
+    if (words.size() != 2 || (words[1] != "yes" && words[1] != "no" && words[1] != "ok"))
+      Fail("usage: answer yes|no|ok");
+    answers_.push_back(words[1]);
+    return false;
+  }
+  if (command == "shot") {
+    if (words.size() != 2) Fail("usage: shot FILE");
+    HWND main = MainWindow();
+    Surface empty(width_, height_, 0);
+    const Surface* frame = main ? WindowSurface(main) : &empty;
+    if (!WritePng(*frame, words[1])) Fail("cannot write " + words[1]);
+    return false;
+  }
+  if (command == "dump") {
+    if (words.size() != 1) Fail("usage: dump");
+    Dump();
+    return false;
+  }
+  if (command == "sound") {
+    double seconds;
+    if (words.size() != 3 || !ParseDouble(words[1], &seconds) || seconds < 0 || seconds > 600)
+      Fail("usage: sound SECONDS FILE");
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * 44100) * 2, 0);
+#ifdef TAMBERLIN_HAVE_MIXER
+    sound::Pull(samples.data(), samples.size() / 2);
+#endif
+    if (!WriteWave(words[2], samples)) Fail("cannot write " + words[2]);
+    return false;
+  }
+  Fail("unknown command '" + command + "'");
+}
+
+int HeadlessBackend::ShowMessageBox(HWND, std::u16string_view text, std::u16string_view caption, UINT type) {
+  const UINT kind = type & MB_TYPEMASK;
+  std::string answer = answers_.empty() ? "" : answers_.front();
+  if (!answers_.empty()) answers_.pop_front();
+  int result;
+  if (kind == MB_YESNO) {
+    // Enter takes the default button, Yes.
+    if (answer.empty() || answer == "ok") answer = "yes";
+    result = answer == "no" ? IDNO : IDYES;
+  } else {
+    answer = "ok";
+    result = IDOK;
+  }
+  boxes_.push_back(Box{ToUtf8(text), ToUtf8(caption), answer});
+  return result;
+}
+
+void HeadlessBackend::WriteBoxes(JsonWriter& json) {
+  json.Key("boxes");
+  json.BeginArray();
+  for (const Box& box : boxes_) {
+    json.BeginObject();
+    json.Key("text");
+    json.String(box.text);
+    json.Key("caption");
+    json.String(box.caption);
+    json.Key("answer");
+    json.String(box.answer);
+    json.EndObject();
+  }
+  json.EndArray();
+  boxes_.clear();
+}
+
+void HeadlessBackend::Dump() {
+  JsonWriter json;
+  json.BeginObject();
+  WriteScriptDump(json);
+  TimerInfo timer = FirstTimer(MainWindow());
+  json.Key("timer");
+  json.BeginObject();
+  json.Key("armed");
+  json.Bool(timer.armed);
+  json.Field("id", static_cast<std::int64_t>(timer.id));
+  json.Field("period", timer.period);
+  json.EndObject();
+  json.Field("clock", TickCount());
+  WriteBoxes(json);
+  json.Key("exited");
+  json.Null();
+  json.EndObject();
+  std::cout << json.str() << std::endl;
+}
+
+}  // namespace plat

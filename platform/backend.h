@@ -1,0 +1,99 @@
+// What a back end (the SDL window or the headless script driver) provides to
+// the platform layer, and what it may call.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "gdi_internal.h"
+#include "win32.h"
+
+namespace plat {
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // The back end's clock, in microseconds and in GetTickCount milliseconds.
+  virtual std::uint64_t NowMicros() = 0;
+  virtual DWORD TickCount() = 0;
+
+  // The emulated device screen.
+  virtual void ScreenSize(int* width, int* height) = 0;
+
+  // Called by GetMessageW when nothing is ready: blocks until the back end
+  // has queued input (PostInput) or until `deadline` (NowMicros scale), or
+  // returns at once when it has nothing more to wait for. Returns false when
+  // the run should end without the game quitting (end of a script).
+  virtual bool WaitForInput(std::optional<std::uint64_t> deadline) = 0;
+
+  // Called between messages so a busy game still sees input and presents.
+  virtual void Poll() {}
+
+  virtual void Sleep(DWORD ms) = 0;
+
+  // The window's framebuffer changed (after a paint).
+  virtual void FrameChanged(HWND) {}
+  virtual void WindowCreated(HWND) {}
+  virtual void WindowDestroyed(HWND) {}
+  virtual void WindowTitleIcon(HWND, const Surface*) {}
+
+  // A modal message box; returns IDOK, IDYES or IDNO. Runs no game code.
+  virtual int ShowMessageBox(HWND owner, std::u16string_view text, std::u16string_view caption, UINT type) = 0;
+
+  // Another start of the game asked this one to come to the front.
+  virtual void BringToFront(HWND) {}
+
+  // A WM_TIMER was taken from the queue.
+  virtual void TimerDelivered(HWND, UINT_PTR) {}
+};
+
+void SetBackend(Backend* backend);
+Backend* CurrentBackend();
+
+// For back ends: queue an input or window message for the main window.
+// Key messages remember whether Ctrl was held.
+void PostInput(UINT message, WPARAM wParam, LPARAM lParam, DWORD modifiers = 0);
+
+// The first window the game created, or null.
+HWND MainWindow();
+
+// The device screen changed size: the window's framebuffer follows, the
+// window is told (WM_SETTINGCHANGE) and repainted whole.
+void ScreenSizeChanged();
+
+// The window timer with the lowest id, for the script driver's reports.
+struct TimerInfo {
+  bool armed = false;
+  UINT_PTR id = 0;
+  UINT period = 0;
+};
+TimerInfo FirstTimer(HWND window);
+
+// Ends the message loop as if the game had quit, without telling the game;
+// `ScriptQuit` tells the two apart afterwards.
+void EndRunFromOutside();
+bool RunEndedFromOutside();
+
+// Whether the game itself posted its quit message.
+bool GameQuit();
+
+// Writes a framebuffer as PNG; false on failure.
+bool WritePng(const Surface& surface, const std::string& path);
+
+// Single instance (instance.cpp).
+namespace instance {
+// Takes the store's instance lock when no other process holds it. Returns
+// true when this process is the one that runs.
+bool Acquire();
+// Descriptor to poll for requests from later starts (-1 when not listening).
+int ListenFd();
+// Accepts the pending requests; true if there was at least one.
+bool TakeRequests();
+// Asks the running instance to come to the front.
+void NotifyRunning();
+}  // namespace instance
+
+}  // namespace plat

@@ -1,0 +1,226 @@
+// BMP decoding for bitmap resources and the bitmap files beside the program.
+// Files are outside input: every size, offset and count is checked against
+// the bytes actually present, and anything malformed gives no picture.
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "gdi_internal.h"
+#include "resources.h"
+#include "util.h"
+
+namespace plat {
+namespace {
+
+constexpr std::uint32_t kBiRgb = 0, kBiRle8 = 1, kBiRle4 = 2, kBiBitfields = 3, kBiAlphaBitfields = 6;
+constexpr std::size_t kMaxFileBytes = 256u * 1024 * 1024;
+
+std::uint32_t U16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
+std::uint32_t U32(const std::uint8_t* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
+}
+
+// Extracts a channel through a bit mask and widens it to 8 bits.
+struct Channel {
+  std::uint32_t mask = 0;
+  int shift = 0;
+  int bits = 0;
+  explicit Channel(std::uint32_t m) : mask(m) {
+    if (!m) return;
+    while (!((m >> shift) & 1)) ++shift;
+    while (bits + shift < 32 && ((m >> (shift + bits)) & 1)) ++bits;
+  }
+  std::uint32_t Get(std::uint32_t v) const {
+    if (!mask) return 0;
+    std::uint32_t c = (v & mask) >> shift;
+    if (bits >= 8) return c >> (bits - 8);
+    // Replicate the high bits so that full scale maps to 255.
+    std::uint32_t out = 0;
+    int filled = 0;
+    while (filled < 8) {
+      out = (out << bits) | c;
+      filled += bits;
+    }
+    return out >> (filled - 8);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Surface> DecodeBmp(const std::uint8_t* data, std::size_t size) {
+  if (!data || size < 14 + 12 || data[0] != 'B' || data[1] != 'M') return nullptr;
+  const std::uint32_t pixelOffset = U32(data + 10);
+  const std::uint32_t headerSize = U32(data + 14);
+  if (headerSize < 12 || headerSize > size - 14) return nullptr;
+  const std::uint8_t* h = data + 14;
+
+  std::int64_t width, height;
+  std::uint32_t planes, bpp, compression = kBiRgb, colorsUsed = 0;
+  std::uint32_t masks[4] = {0, 0, 0, 0};
+  std::size_t paletteEntrySize = 4;
+  if (headerSize == 12) {  // OS/2 core header
+    width = U16(h + 4);
+    height = static_cast<std::int16_t>(U16(h + 6));
+    planes = U16(h + 8);
+    bpp = U16(h + 10);
+    paletteEntrySize = 3;
+  } else {
+    if (headerSize < 40) return nullptr;
+    width = static_cast<std::int32_t>(U32(h + 4));
+    height = static_cast<std::int32_t>(U32(h + 8));
+    planes = U16(h + 12);
+    bpp = U16(h + 14);
+    compression = U32(h + 16);
+    colorsUsed = U32(h + 32);
+    if (headerSize >= 52) {
+      masks[0] = U32(h + 40);
+      masks[1] = U32(h + 44);
+      masks[2] = U32(h + 48);
+    }
+  }
+  if (planes != 1) return nullptr;
+  const bool topDown = height < 0;
+  if (topDown) height = -height;
+  if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide ||
+      width * height > kMaxSurfacePixels)
+    return nullptr;
+  if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return nullptr;
+  const bool rle = compression == kBiRle8 || compression == kBiRle4;
+  if (rle && (topDown || (compression == kBiRle8 && bpp != 8) || (compression == kBiRle4 && bpp != 4)))
+    return nullptr;
+  if (compression == kBiBitfields || compression == kBiAlphaBitfields) {
+    if (bpp != 16 && bpp != 32) return nullptr;
+    if (headerSize == 40) {  // masks follow the header
+      if (size - 14 - 40 < 12) return nullptr;
+      masks[0] = U32(h + 40);
+      masks[1] = U32(h + 44);
+      masks[2] = U32(h + 48);
+    }
+  } else if (compression != kBiRgb && !rle) {
+    return nullptr;
+  }
+
+  // Palette.
+  std::uint32_t palette[256] = {};
+  if (bpp <= 8) {
+    std::size_t entries = colorsUsed ? colorsUsed : (1u << bpp);
+    if (entries > 256) return nullptr;
+    std::size_t paletteStart = 14 + headerSize;
+    if (headerSize == 40 && compression == kBiBitfields) paletteStart += 12;
+    if (paletteStart > size || entries * paletteEntrySize > size - paletteStart) return nullptr;
+    for (std::size_t i = 0; i < entries; ++i) {
+      const std::uint8_t* e = data + paletteStart + i * paletteEntrySize;
+      palette[i] = (std::uint32_t(e[2]) << 16) | (e[1] << 8) | e[0];
+    }
+  }
+  if (pixelOffset >= size) return nullptr;
+  const std::uint8_t* pixels = data + pixelOffset;
+  const std::size_t available = size - pixelOffset;
+
+  auto surface = std::make_unique<Surface>(static_cast<int>(width), static_cast<int>(height), 0);
+  auto rowOf = [&](std::int64_t fileRow) { return surface->Row(static_cast<int>(topDown ? fileRow : height - 1 - fileRow)); };
+
+  if (rle) {
+    // Run-length encoded rows, bottom-up; pixels not written stay black.
+    std::size_t p = 0;
+    std::int64_t x = 0, y = 0;
+    const bool four = compression == kBiRle4;
+    auto put = [&](std::uint32_t index) {
+      if (x < width && y < height) rowOf(y)[x] = palette[index & 0xFF];
+      ++x;
+    };
+    while (p + 1 < available && y < height) {
+      std::uint8_t count = pixels[p], value = pixels[p + 1];
+      p += 2;
+      if (count > 0) {
+        for (int i = 0; i < count; ++i) put(four ? ((i & 1) ? value & 0x0F : value >> 4) : value);
+        continue;
+      }
+      if (value == 0) {  // end of line
+        x = 0;
+        ++y;
+      } else if (value == 1) {  // end of bitmap
+        break;
+      } else if (value == 2) {  // delta
+        if (p + 1 >= available) break;
+        x += pixels[p];
+        y += pixels[p + 1];
+        p += 2;
+      } else {  // absolute run of `value` pixels, padded to 16 bits
+        std::size_t bytes = four ? (value + 1) / 2 : value;
+        if (bytes > available - p) break;
+        for (int i = 0; i < value; ++i) put(four ? ((i & 1) ? pixels[p + i / 2] & 0x0F : pixels[p + i / 2] >> 4) : pixels[p + i]);
+        p += (bytes + 1) & ~std::size_t(1);
+      }
+    }
+    return surface;
+  }
+
+  const std::size_t stride = ((std::size_t(width) * bpp + 31) / 32) * 4;
+  if (stride * std::size_t(height) > available) return nullptr;
+  Channel red(masks[0] ? masks[0] : (bpp == 16 ? 0x7C00 : 0xFF0000));
+  Channel green(masks[1] ? masks[1] : (bpp == 16 ? 0x03E0 : 0x00FF00));
+  Channel blue(masks[2] ? masks[2] : (bpp == 16 ? 0x001F : 0x0000FF));
+  const bool fields = compression == kBiBitfields || compression == kBiAlphaBitfields;
+  for (std::int64_t row = 0; row < height; ++row) {
+    const std::uint8_t* in = pixels + std::size_t(row) * stride;
+    std::uint32_t* out = rowOf(row);
+    for (std::int64_t x = 0; x < width; ++x) {
+      switch (bpp) {
+        case 1: out[x] = palette[(in[x / 8] >> (7 - x % 8)) & 1]; break;
+        case 4: out[x] = palette[(in[x / 2] >> ((x & 1) ? 0 : 4)) & 0x0F]; break;
+        case 8: out[x] = palette[in[x]]; break;
+        case 16: {
+          std::uint32_t v = U16(in + 2 * x);
+          out[x] = (red.Get(v) << 16) | (green.Get(v) << 8) | blue.Get(v);
+          break;
+        }
+        case 24: out[x] = (std::uint32_t(in[3 * x + 2]) << 16) | (in[3 * x + 1] << 8) | in[3 * x]; break;
+        case 32: {
+          std::uint32_t v = U32(in + 4 * x);
+          out[x] = fields ? (red.Get(v) << 16) | (green.Get(v) << 8) | blue.Get(v) : (v & 0xFFFFFF);
+          break;
+        }
+      }
+    }
+  }
+  return surface;
+}
+
+}  // namespace plat
+
+using namespace plat;
+
+HBITMAP SHLoadDIBitmap(LPCWSTR fileName) {
+  if (!fileName || !fileName[0]) return nullptr;
+  int fd = ::open(NativePath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0 ||
+      static_cast<std::uint64_t>(info.st_size) > kMaxFileBytes) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  auto surface = DecodeBmp(reinterpret_cast<const std::uint8_t*>(bytes.data()), got);
+  return surface ? AdoptSurface(std::move(*surface)) : nullptr;
+}
+
+HBITMAP LoadBitmapW(HINSTANCE, LPCWSTR name) {
+  auto id = reinterpret_cast<std::uintptr_t>(name);
+  if (id == 0 || id > 0xFFFF) return nullptr;  // resources are found by number only
+  auto bytes = FindResource(ResourceType::Bitmap, static_cast<int>(id));
+  if (bytes.empty()) return nullptr;
+  auto surface = DecodeBmp(bytes.data(), bytes.size());
+  return surface ? AdoptSurface(std::move(*surface)) : nullptr;
+}

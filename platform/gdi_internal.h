@@ -1,0 +1,139 @@
+// Inside the software GDI: surfaces, objects and device contexts.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "win32.h"
+
+namespace plat {
+
+// A 32-bit picture; pixels are 0x00RRGGBB, rows top-down.
+struct Surface {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+
+  Surface() = default;
+  Surface(int w, int h, std::uint32_t fill = 0) : width(w), height(h), pixels(std::size_t(w) * h, fill) {}
+  std::uint32_t* Row(int y) { return pixels.data() + std::size_t(y) * width; }
+  const std::uint32_t* Row(int y) const { return pixels.data() + std::size_t(y) * width; }
+};
+
+// Largest picture the layer will allocate (a damaged file must not ask for gigabytes).
+constexpr int kMaxSurfaceSide = 16384;
+constexpr std::int64_t kMaxSurfacePixels = 64ll * 1024 * 1024;
+
+constexpr std::uint32_t PixelFromColor(COLORREF c) {
+  return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+constexpr COLORREF ColorFromPixel(std::uint32_t p) {
+  return ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16);
+}
+
+class FontInstance;
+
+}  // namespace plat
+
+// The handle types are the objects themselves; every call validates a handle
+// against the live set before touching it.
+struct HGDIOBJ__ {
+  enum class Kind { Bitmap, Brush, Pen, Font };
+  explicit HGDIOBJ__(Kind k) : kind(k) {}
+  virtual ~HGDIOBJ__() = default;
+  Kind kind;
+  bool stock = false;
+  int selections = 0;  // device contexts that hold it selected
+};
+
+namespace plat {
+
+struct BitmapObject : HGDIOBJ__ {
+  BitmapObject() : HGDIOBJ__(Kind::Bitmap) {}
+  Surface surface;
+};
+
+struct BrushObject : HGDIOBJ__ {
+  BrushObject() : HGDIOBJ__(Kind::Brush) {}
+  bool hollow = false;
+  COLORREF color = 0;
+};
+
+struct PenObject : HGDIOBJ__ {
+  PenObject() : HGDIOBJ__(Kind::Pen) {}
+  int style = PS_SOLID;
+  int width = 1;
+  COLORREF color = 0;
+};
+
+struct FontObject : HGDIOBJ__ {
+  FontObject() : HGDIOBJ__(Kind::Font) {}
+  std::shared_ptr<FontInstance> font;
+};
+
+// Creates a bitmap object from a decoded picture and registers it.
+HBITMAP AdoptSurface(Surface&& surface);
+// The object behind a live handle of the wanted kind, or null.
+BitmapObject* AsBitmap(HGDIOBJ object);
+FontObject* AsFont(HGDIOBJ object);
+void RegisterObject(HGDIOBJ__* object);
+
+}  // namespace plat
+
+struct HDC__ {
+  HWND window = nullptr;                 // window DCs draw on the window's framebuffer
+  plat::BitmapObject* bitmap = nullptr;  // memory DCs draw on their selected bitmap
+  plat::BrushObject* brush = nullptr;
+  plat::PenObject* pen = nullptr;
+  plat::FontObject* font = nullptr;
+  COLORREF textColor = RGB(0, 0, 0);
+  COLORREF bkColor = RGB(255, 255, 255);
+  int bkMode = OPAQUE;
+  bool clipped = false;      // window DCs of a paint: only `clip` may change
+  std::vector<RECT> clip;    // disjoint rectangles in device pixels
+};
+
+namespace plat {
+
+bool IsLiveDc(HDC dc);
+Surface* DcSurface(HDC dc);
+
+// Calls fn once per clip rectangle of the DC, each already intersected with
+// the target's bounds and with `limit`. The rectangles never overlap.
+template <typename Fn>
+void ForEachClip(HDC dc, const Surface& target, RECT limit, Fn&& fn) {
+  RECT bounds{0, 0, target.width, target.height};
+  auto meet = [](const RECT& a, const RECT& b) {
+    return RECT{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+                a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+  };
+  RECT base = meet(bounds, limit);
+  if (base.left >= base.right || base.top >= base.bottom) return;
+  if (!dc->clipped) {
+    fn(base);
+    return;
+  }
+  for (const RECT& c : dc->clip) {
+    RECT r = meet(base, c);
+    if (r.left < r.right && r.top < r.bottom) fn(r);
+  }
+}
+
+// The window's framebuffer (window.cpp).
+Surface* WindowSurface(HWND window);
+
+// Text (text.cpp).
+struct TextMetrics {
+  int height, ascent, descent, averageWidth, maxWidth;
+};
+std::shared_ptr<FontInstance> CreateFontInstance(const LOGFONTW& font);
+std::shared_ptr<FontInstance> DefaultFontInstance();
+TextMetrics MetricsOf(FontInstance& font);
+int DrawTextOn(HDC dc, Surface& target, FontInstance& font, std::u16string_view text, RECT* rect, UINT format);
+int MeasureText(FontInstance& font, std::u16string_view text);
+
+// Bitmap files (bmp.cpp): null for anything that is not a well-formed BMP.
+std::unique_ptr<Surface> DecodeBmp(const std::uint8_t* data, std::size_t size);
+
+}  // namespace plat

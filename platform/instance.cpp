@@ -1,0 +1,99 @@
+// One running copy per store: an flock'd lock file in the store root, and an
+// abstract-namespace socket named from the root's path through which a later
+// start asks the running copy to come to the front.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+#include "backend.h"
+#include "store.h"
+
+namespace plat::instance {
+namespace {
+
+int lockFd = -1;
+int listenFd = -1;
+
+// FNV-1a of the canonical root path: the socket's name.
+sockaddr_un Address(socklen_t* length) {
+  std::error_code error;
+  std::string root = std::filesystem::weakly_canonical(StoreRoot(), error).string();
+  if (error) root = StoreRoot().string();
+  std::uint64_t hash = 1469598103934665603ull;
+  for (unsigned char c : root) hash = (hash ^ c) * 1099511628211ull;
+  char name[64];
+  int n = std::snprintf(name, sizeof name, "tamberlin-%016llx", static_cast<unsigned long long>(hash));
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  address.sun_path[0] = '\0';  // abstract namespace: no file to clean up
+  std::memcpy(address.sun_path + 1, name, static_cast<std::size_t>(n));
+  *length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + n);
+  return address;
+}
+
+}  // namespace
+
+bool Acquire() {
+  if (lockFd >= 0) return true;
+  std::error_code error;
+  std::filesystem::create_directories(StoreRoot(), error);
+  const std::string path = (StoreRoot() / "instance.lock").string();
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return true;  // cannot tell: run rather than refuse
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return errno != EWOULDBLOCK;
+  }
+  lockFd = fd;
+  socklen_t length;
+  sockaddr_un address = Address(&length);
+  int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&address), length) == 0 && ::listen(s, 8) == 0) {
+    listenFd = s;
+  } else if (s >= 0) {
+    ::close(s);
+  }
+  return true;
+}
+
+int ListenFd() { return listenFd; }
+
+bool TakeRequests() {
+  if (listenFd < 0) return false;
+  bool any = false;
+  for (;;) {
+    int c = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+    if (c < 0) break;
+    any = true;
+    ::close(c);
+  }
+  return any;
+}
+
+void NotifyRunning() {
+  socklen_t length;
+  sockaddr_un address = Address(&length);
+  // The running copy may still be binding its socket: try for a moment.
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s < 0) return;
+    if (::connect(s, reinterpret_cast<sockaddr*>(&address), length) == 0) {
+      const char request = 'A';
+      ssize_t ignored = ::write(s, &request, 1);
+      (void)ignored;
+      ::close(s);
+      return;
+    }
+    ::close(s);
+    ::usleep(20000);
+  }
+}
+
+}  // namespace plat::instance

@@ -1,0 +1,215 @@
+// The registry as a file store: HKEY_CURRENT_USER\A\B is the folder
+// <store root>/registry/A/B and each value is one file holding exactly its
+// bytes. Values are replaced atomically (temporary file, fsync, rename), so a
+// crash or a full disk leaves either the old or the new bytes.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <unordered_set>
+
+#include "store.h"
+#include "util.h"
+#include "win32.h"
+
+struct HKEY__ {
+  std::filesystem::path folder;
+};
+
+namespace plat {
+namespace {
+
+std::unordered_set<HKEY>& OpenKeys() {
+  static std::unordered_set<HKEY> keys;
+  return keys;
+}
+
+int& WritesAllowed() {
+  static int allowed = -1;
+  return allowed;
+}
+
+bool IsRoot(HKEY key) { return key == HKEY_CURRENT_USER; }
+
+bool ValidComponent(const std::u16string& part) {
+  if (part.empty() || part == u"." || part == u"..") return false;
+  for (char16_t c : part)
+    if (c == u'/' || c == 0) return false;
+  return true;
+}
+
+// Folder of a key, or empty when the handle is not a key we know.
+std::filesystem::path KeyFolder(HKEY key) {
+  if (IsRoot(key)) return StoreRoot() / "registry";
+  if (key && OpenKeys().count(key)) return key->folder;
+  return {};
+}
+
+LONG ErrorFromErrno(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return ERROR_DISK_FULL;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOTDIR:
+    case EEXIST:
+    case EISDIR:
+      return ERROR_ACCESS_DENIED;
+    case ENOMEM:
+      return ERROR_NOT_ENOUGH_MEMORY;
+    default:
+      return ERROR_CANTWRITE;
+  }
+}
+
+// Value names become file names: refuse anything that would leave the folder.
+bool ValueFile(HKEY key, LPCWSTR name, std::filesystem::path* out) {
+  std::filesystem::path folder = KeyFolder(key);
+  if (folder.empty() || !name) return false;
+  std::u16string value(name, Utf16Length(name));
+  if (!ValidComponent(value) || value[0] == u'.') return false;
+  *out = folder / ToUtf8(value);
+  return true;
+}
+
+bool WriteAll(int fd, const BYTE* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+namespace testing {
+void FailStoreWritesAfter(int allowed) { WritesAllowed() = allowed; }
+}  // namespace testing
+
+}  // namespace plat
+
+using namespace plat;
+
+LONG RegCreateKeyExW(HKEY parent, LPCWSTR subKey, DWORD, LPWSTR, DWORD, DWORD, void*, HKEY* result,
+                     DWORD* disposition) {
+  if (!result) return ERROR_INVALID_PARAMETER;
+  *result = nullptr;
+  std::filesystem::path folder = KeyFolder(parent);
+  if (folder.empty()) return ERROR_INVALID_HANDLE;
+  std::u16string path = subKey ? std::u16string(subKey, Utf16Length(subKey)) : std::u16string();
+  std::size_t start = 0;
+  while (start <= path.size() && !path.empty()) {
+    std::size_t end = path.find(u'\\', start);
+    if (end == std::u16string::npos) end = path.size();
+    std::u16string part = path.substr(start, end - start);
+    if (!ValidComponent(part)) return ERROR_INVALID_PARAMETER;
+    folder /= ToUtf8(part);
+    start = end + 1;
+    if (end == path.size()) break;
+  }
+  std::error_code error;
+  bool existed = std::filesystem::is_directory(folder, error);
+  if (!existed) {
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder)) return error ? ErrorFromErrno(error.value()) : ERROR_ACCESS_DENIED;
+  }
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return ERROR_ACCESS_DENIED;
+  auto key = std::make_unique<HKEY__>();
+  key->folder = folder;
+  *result = key.release();
+  OpenKeys().insert(*result);
+  if (disposition) *disposition = existed ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
+  return ERROR_SUCCESS;
+}
+
+LONG RegCloseKey(HKEY key) {
+  if (IsRoot(key)) return ERROR_SUCCESS;
+  if (!key || !OpenKeys().erase(key)) return ERROR_INVALID_HANDLE;
+  delete key;
+  return ERROR_SUCCESS;
+}
+
+LONG RegQueryValueExW(HKEY key, LPCWSTR name, DWORD*, DWORD* type, BYTE* data, DWORD* size) {
+  std::filesystem::path file;
+  if (!ValueFile(key, name, &file)) return KeyFolder(key).empty() ? ERROR_INVALID_HANDLE : ERROR_FILE_NOT_FOUND;
+  // A value that is a folder, unreadable or vanished reads as missing.
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return ERROR_FILE_NOT_FOUND;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > 0x7FFFFFFF) {
+    ::close(fd);
+    return ERROR_FILE_NOT_FOUND;
+  }
+  const DWORD stored = static_cast<DWORD>(info.st_size);
+  if (type) *type = REG_BINARY;
+  if (!data) {
+    ::close(fd);
+    if (size) *size = stored;
+    return ERROR_SUCCESS;
+  }
+  if (!size) {
+    ::close(fd);
+    return ERROR_INVALID_PARAMETER;
+  }
+  if (*size < stored) {
+    ::close(fd);
+    *size = stored;
+    return ERROR_MORE_DATA;
+  }
+  // Read into a scratch copy first so a short read never leaves the caller's
+  // buffer half-filled.
+  std::unique_ptr<BYTE[]> scratch(new BYTE[stored ? stored : 1]);
+  std::size_t got = 0;
+  while (got < stored) {
+    ssize_t n = ::read(fd, scratch.get() + got, stored - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (got != stored) return ERROR_READ_FAULT;
+  std::memcpy(data, scratch.get(), stored);
+  *size = stored;
+  return ERROR_SUCCESS;
+}
+
+LONG RegSetValueExW(HKEY key, LPCWSTR name, DWORD, DWORD, const BYTE* data, DWORD size) {
+  std::filesystem::path file;
+  if (!ValueFile(key, name, &file)) return KeyFolder(key).empty() ? ERROR_INVALID_HANDLE : ERROR_INVALID_PARAMETER;
+  if (!data && size) return ERROR_INVALID_PARAMETER;
+  if (WritesAllowed() == 0) return ERROR_DISK_FULL;
+  if (WritesAllowed() > 0) --WritesAllowed();
+
+  std::string temp = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) return ErrorFromErrno(errno);
+  bool ok = WriteAll(fd, data, size) && ::fsync(fd) == 0;
+  int writeError = errno;
+  ok = (::close(fd) == 0) && ok;
+  if (ok && ::rename(temp.c_str(), file.c_str()) != 0) {
+    writeError = errno;
+    ok = false;
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return ErrorFromErrno(writeError);
+  }
+  // Make the rename itself durable.
+  int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return ERROR_SUCCESS;
+}
