@@ -8,7 +8,10 @@ namespace artgen {
 
 void AddUiPictures(std::vector<Picture>& out, std::vector<BesideFile>& files) {
   ui::AddMenuPictures(out);
-  (void)files;
+  ui::AddMapPictures(out, files);
+  ui::AddDialogPictures(out);
+  ui::AddIconPictures(out);
+  ui::AddStoryPictures(out);
 }
 
 namespace ui {
