@@ -130,3 +130,31 @@ extern GameStatusRecord GameStatus;
 extern HighScoreTable HighScoresEasy;
 extern HighScoreTable HighScoresHard;
 extern HighScoreTable HighScoresAdventure;
+
+// ---- reading, checking and saving the records (app/game_status.cpp)
+
+namespace plat {
+class JsonWriter;
+}
+
+// The registry key path, then the four value names in stored order:
+// "Prefs" (easy table), "GameStatus", "PrefsHard", "PrefsAdventure".
+extern const WCHAR* const RegistryNames[5];
+
+// Fills the four records from the registry. A missing value leaves its record
+// as it was, a shorter one fills its start, a longer one is not taken. When
+// the key cannot be opened the "Cannot read values" box is shown and nothing
+// is read.
+void ReadAllSettings();
+// Makes damaged stored values safe to use; run right after the read.
+void ValidateStoredStatus();
+// The defaults of a first run (GameStatus.initialised 0 after the read).
+void ApplyFirstRunDefaults();
+// Writes the four records whole, in stored order.
+void SaveAllSettings();
+
+// The status for the script driver's dump: one JSON object holding every
+// named GameStatus field (app/status_dump.cpp).
+void DumpGameStatus(plat::JsonWriter& json);
+// The three high-score tables as one JSON object: easy, hard, adventure.
+void DumpHighScores(plat::JsonWriter& json);

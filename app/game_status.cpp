@@ -1,0 +1,279 @@
+// The four stored records: the registry read and save, the first-run
+// defaults, and the checks that make a damaged stored image safe to use.
+#include "app/game_status.h"
+
+#include <cstring>
+
+#include "game/play_state.h"
+#include "screens/high_score_tables.h"
+
+GameStatusRecord GameStatus;
+HighScoreTable HighScoresEasy;
+HighScoreTable HighScoresHard;
+HighScoreTable HighScoresAdventure;
+
+const WCHAR* const RegistryNames[5] = {
+    u"Software\\Farrowdel\\Velmora\\Tamberlin2", u"Prefs", u"GameStatus", u"PrefsHard", u"PrefsAdventure",
+};
+
+static const WCHAR CannotReadValuesText[] = u"Cannot read values";
+static const WCHAR CannotReadValuesCaption[] = u"Tamberlin";
+
+// The records in the order of RegistryNames[1..4].
+static BYTE* const StoredImages[4] = {
+    reinterpret_cast<BYTE*>(&HighScoresEasy),
+    reinterpret_cast<BYTE*>(&GameStatus),
+    reinterpret_cast<BYTE*>(&HighScoresHard),
+    reinterpret_cast<BYTE*>(&HighScoresAdventure),
+};
+static const DWORD StoredSizes[4] = {
+    sizeof(HighScoreTable),
+    sizeof(GameStatusRecord),
+    sizeof(HighScoreTable),
+    sizeof(HighScoreTable),
+};
+
+// A value is read here first, so one that does not fit never touches its record.
+static BYTE ReadScratch[sizeof(GameStatusRecord)];
+
+// Opens (or creates) the game's key; shows the box and gives null on failure.
+static HKEY OpenSettingsKey() {
+  HKEY key = nullptr;
+  DWORD disposition = 0;
+  LONG result = RegCreateKeyExW(HKEY_CURRENT_USER, RegistryNames[0], 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                                &disposition);
+  if (result != ERROR_SUCCESS || !key) {
+    MessageBoxW(nullptr, CannotReadValuesText, CannotReadValuesCaption, MB_OK);
+    return nullptr;
+  }
+  return key;
+}
+
+void ReadAllSettings() {
+  HKEY key = OpenSettingsKey();
+  if (!key) return;
+  for (int i = 0; i < 4; ++i) {
+    DWORD type = REG_NONE;
+    DWORD size = StoredSizes[i];
+    LONG result = RegQueryValueExW(key, RegistryNames[i + 1], nullptr, &type, ReadScratch, &size);
+    if (result == ERROR_SUCCESS && size <= StoredSizes[i]) std::memcpy(StoredImages[i], ReadScratch, size);
+  }
+  RegCloseKey(key);
+}
+
+void SaveAllSettings() {
+  HKEY key = OpenSettingsKey();
+  if (!key) return;
+  for (int i = 0; i < 4; ++i) RegSetValueExW(key, RegistryNames[i + 1], 0, REG_BINARY, StoredImages[i], StoredSizes[i]);
+  RegCloseKey(key);
+}
+
+void ApplyFirstRunDefaults() {
+  GameStatus.gamesPlayed = 0;
+  GameStatus.effectsVolume = 100;
+  GameStatus.musicVolume = 40;
+  GameStatus.helpEnabled = 1;
+  GameStatus.soundOn = 1;
+  GameStatus.gameSpeed = 1;
+  GameStatus.useKeys = 1;
+  GameStatus.reserved2a = 0;
+  GameStatus.gameMode = ModeNone;
+  GameStatus.reserved3c = 1;
+  GameStatus.frameRound = 1;
+  GameStatus.scoreMultiplier = 1;
+  StepPixels = 1;
+
+  ResetHighScoresToDefaults();
+  HighScoresEasy.lastInserted = 4;
+  HighScoresHard.lastInserted = 4;
+  HighScoresAdventure.lastInserted = 4;
+
+  for (int i = 0; i < 33; ++i) GameStatus.roundProgress[i] = RoundLocked;
+  for (int i = 0; i < 7; ++i) GameStatus.roundProgress[i] = RoundOpen;
+}
+
+// ---------------------------------------------------------------- checks
+
+static bool InRange(std::int32_t value, std::int32_t low, std::int32_t high) { return value >= low && value <= high; }
+
+static bool IsFieldCell(std::int32_t cell) { return InRange(cell, 1, 288); }
+
+// Segment codes by the role of the piece that may hold them.
+static bool IsHeadCode(std::int32_t code) { return InRange(code, 1, 4) || InRange(code, 21, 28); }
+static bool IsBodyCode(std::int32_t code) { return InRange(code, 5, 8) || InRange(code, 13, 20); }
+static bool IsTailCode(std::int32_t code) { return InRange(code, 9, 12) || InRange(code, 29, 36); }
+
+// The direction a piece entered its cell by (1 up, 2 right, 3 down, 4 left).
+static std::int32_t EntryDirection(std::int32_t code) {
+  static const std::int32_t TurnFrom[9] = {0, 1, 1, 3, 3, 2, 2, 4, 4};
+  if (InRange(code, 1, 4)) return code;
+  if (InRange(code, 5, 8)) return code - 4;
+  if (InRange(code, 9, 12)) return code - 8;
+  if (InRange(code, 13, 20)) return TurnFrom[code - 12];
+  if (InRange(code, 21, 28)) return TurnFrom[code - 20];
+  if (InRange(code, 29, 36)) return TurnFrom[code - 28];
+  return 0;
+}
+
+// The cell of the piece behind one in `cell`, as the snake step walks the
+// body; 0 when that leaves the field or wraps round a row's end.
+static std::int32_t CellBehind(std::int32_t cell, std::int32_t frontCode) {
+  std::int32_t column = (cell - 1) % 18;
+  switch (EntryDirection(frontCode)) {
+    case 1:
+      return cell + 18 <= 288 ? cell + 18 : 0;
+    case 2:
+      return column > 0 ? cell - 1 : 0;
+    case 3:
+      return cell - 18 >= 1 ? cell - 18 : 0;
+    case 4:
+      return column < 17 ? cell + 1 : 0;
+    default:
+      return 0;
+  }
+}
+
+// Whether the steering would refuse `direction` for this head code: the
+// reverse of the way the head is going.
+static bool IsReverseOfHead(std::int32_t direction, std::int32_t headCode) {
+  switch (direction) {
+    case 1:
+      return headCode == 3 || headCode == 26 || headCode == 28;
+    case 3:
+      return headCode == 1 || headCode == 25 || headCode == 27;
+    case 4:
+      return headCode == 2 || headCode == 21 || headCode == 23;
+    case 2:
+      return headCode == 4 || headCode == 22 || headCode == 24;
+    default:
+      return true;
+  }
+}
+
+// The snake as the game leaves it between two sub-steps: a head, body
+// pieces and a tail, zero-terminated; every offset 0 to 8 on the speed's
+// grid; the head's turn phase matching its code; and every piece's cell,
+// walked back from the head, inside the field.
+static bool IsStoredSnakeIntact() {
+  const std::int32_t length = GameStatus.snakeLength;
+  if (!InRange(length, 4, 287)) return false;
+  if (GameStatus.snakeSegments[length + 1] != 0) return false;
+
+  std::int32_t stepPixels = GameStatus.gameSpeed == 3 ? 4 : GameStatus.gameSpeed;
+  for (std::int32_t i = 1; i <= length; ++i) {
+    std::int32_t state = GameStatus.snakeSegments[i];
+    if (!InRange(state, 10, 368)) return false;
+    std::int32_t code = state / 10;
+    std::int32_t offset = state % 10;
+    if (offset > 8 || offset % stepPixels != 0) return false;
+    bool fits = i == 1 ? IsHeadCode(code) : i == length ? IsTailCode(code) : IsBodyCode(code);
+    if (!fits) return false;
+  }
+
+  std::int32_t headCode = GameStatus.snakeSegments[1] / 10;
+  bool turning = headCode >= 21;
+  if (!InRange(GameStatus.headTurnPhase, 0, 2) || turning != (GameStatus.headTurnPhase != 0)) return false;
+  if (IsReverseOfHead(GameStatus.requestedDirection, headCode)) return false;
+
+  std::int32_t cell = GameStatus.headCell;
+  if (!IsFieldCell(cell)) return false;
+  for (std::int32_t i = 2; i <= length; ++i) {
+    cell = CellBehind(cell, GameStatus.snakeSegments[i - 1] / 10);
+    if (cell == 0) return false;
+  }
+  return true;
+}
+
+// The running easy or hard game: every value the round uses as an index, a
+// count or a cell within what the game itself writes.
+static bool IsStoredGameIntact() {
+  const std::int32_t ps = GameStatus.playState;
+  if (!(InRange(ps, PlayStart, 4) || ps == 11 || ps == 30)) return false;
+  const std::int32_t round = GameStatus.roundNumber;
+  if (!(InRange(round, 1, 28) || InRange(round, 30, 33))) return false;
+  if (!InRange(GameStatus.stageNumber, 1, 10)) return false;
+  if (!InRange(GameStatus.ticksPerStep, 3, 10)) return false;
+  if (!InRange(GameStatus.lives, 0, 7)) return false;
+  if (!InRange(GameStatus.bonusLetters, 0, 5)) return false;
+  if (!InRange(GameStatus.scoreMultiplier, 1, 5)) return false;
+  if (GameStatus.growPending < 0 || GameStatus.shrinkPending < 0) return false;
+  if (GameStatus.fruitsLeft < 0 || GameStatus.fruitTimeLeft < 0) return false;
+  if (!InRange(GameStatus.extraLifeCell, 0, 288)) return false;
+  for (int cell = 1; cell <= 288; ++cell) {
+    std::int32_t value = GameStatus.board[cell];
+    if (!InRange(value, 0, 7) && value != 10) return false;
+  }
+  return IsStoredSnakeIntact();
+}
+
+// No saved game: the running-game fields as a first run has them.
+static void DropStoredGame() {
+  GameStatus.gameMode = ModeNone;
+  GameStatus.pausedGameMode = ModeNone;
+  GameStatus.growPending = 0;
+  GameStatus.shrinkPending = 0;
+  GameStatus.ticksPerStep = 0;
+  GameStatus.snakeLength = 0;
+  GameStatus.lives = 0;
+  GameStatus.requestedDirection = 0;
+  GameStatus.score = 0;
+  for (int i = 0; i < 289; ++i) GameStatus.board[i] = 0;
+  for (int i = 0; i < 289; ++i) GameStatus.snakeSegments[i] = 0;
+  GameStatus.headCell = 0;
+  GameStatus.fruitTimeLeft = 0;
+  GameStatus.fruitsLeft = 0;
+  GameStatus.bonusLetters = 0;
+  GameStatus.stageNumber = 0;
+  GameStatus.roundNumber = 0;
+  GameStatus.headTurnPhase = 0;
+  GameStatus.extraLifeTimer = 0;
+  GameStatus.extraLifeCell = 0;
+  GameStatus.playState = PlayStart;
+  GameStatus.scoreMultiplier = 1;
+  GameStatus.fruitsPerStage = 0;
+  GameStatus.stagesLeft = 0;
+  GameStatus.carriedScore = 0;
+}
+
+static void ValidateTable(HighScoreTable& table) {
+  // Every name is cut to 10 units and terminated.
+  for (HighScoreEntry& entry : table.entries) {
+    bool terminated = false;
+    for (int unit = 0; unit <= 10 && !terminated; ++unit) terminated = entry.name[unit] == 0;
+    if (!terminated) entry.name[10] = 0;
+  }
+  // The entry the name entry starts from must exist.
+  if (!InRange(table.lastInserted, 0, 4)) table.lastInserted = 4;
+}
+
+void ValidateStoredStatus() {
+  // Settings out of range take their first-run defaults.
+  if (!InRange(GameStatus.effectsVolume, 0, 100)) GameStatus.effectsVolume = 100;
+  if (!InRange(GameStatus.musicVolume, 0, 100)) GameStatus.musicVolume = 40;
+  if (GameStatus.helpEnabled > 1) GameStatus.helpEnabled = 1;
+  if (GameStatus.useKeys > 1) GameStatus.useKeys = 1;
+  if (GameStatus.soundOn > 1) GameStatus.soundOn = 1;
+  if (!InRange(GameStatus.gameSpeed, 1, 3)) GameStatus.gameSpeed = 1;
+
+  // A language without texts falls back to English.
+  if (!InRange(GameStatus.textLanguage, 0, 6)) GameStatus.textLanguage = 0;
+
+  ValidateTable(HighScoresEasy);
+  ValidateTable(HighScoresHard);
+  ValidateTable(HighScoresAdventure);
+
+  // Only an easy or hard game is resumed; the menu clears any other mode's
+  // game, so only those two are checked. A mode the game does not know
+  // means no saved game.
+  const std::int32_t mode = GameStatus.gameMode;
+  if (mode == ModeEasy || mode == ModeHard) {
+    if (!IsStoredGameIntact()) {
+      DropStoredGame();
+      return;
+    }
+    // Growth appends after the tail and relies on what follows being empty.
+    for (std::int32_t i = GameStatus.snakeLength + 2; i < 289; ++i) GameStatus.snakeSegments[i] = 0;
+  } else if (mode != ModeNone && mode != ModeAdventure) {
+    DropStoredGame();
+  }
+}

@@ -1,0 +1,734 @@
+// The stored records: registry read and save, first-run defaults, the
+// checks on damaged stored values, and the status dump.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/game_status.h"
+#include "game/play_state.h"
+#include "platform/backend.h"
+#include "platform/json.h"
+#include "platform/store.h"
+#include "screens/high_score_tables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+const char* const ValueNames[4] = {"Prefs", "GameStatus", "PrefsHard", "PrefsAdventure"};
+const std::size_t ValueSizes[4] = {144, 2532, 144, 144};
+
+unsigned char* Image(int i) {
+  unsigned char* images[4] = {reinterpret_cast<unsigned char*>(&HighScoresEasy),
+                              reinterpret_cast<unsigned char*>(&GameStatus),
+                              reinterpret_cast<unsigned char*>(&HighScoresHard),
+                              reinterpret_cast<unsigned char*>(&HighScoresAdventure)};
+  return images[i];
+}
+
+Bytes ImageBytes(int i) { return Bytes(Image(i), Image(i) + ValueSizes[i]); }
+
+void ClearRecords() {
+  std::memset(&GameStatus, 0, sizeof GameStatus);
+  std::memset(&HighScoresEasy, 0, sizeof HighScoresEasy);
+  std::memset(&HighScoresHard, 0, sizeof HighScoresHard);
+  std::memset(&HighScoresAdventure, 0, sizeof HighScoresAdventure);
+}
+
+void FillRandom(unsigned char* data, std::size_t size, std::mt19937& rng) {
+  for (std::size_t i = 0; i < size; ++i) data[i] = static_cast<unsigned char>(rng());
+}
+
+// Records the message boxes the game shows; everything else does nothing.
+class BoxRecorder : public plat::Backend {
+ public:
+  struct Box {
+    std::u16string text, caption;
+    UINT type;
+  };
+  std::uint64_t NowMicros() override { return 0; }
+  DWORD TickCount() override { return 0; }
+  void ScreenSize(int* width, int* height) override {
+    *width = 480;
+    *height = 640;
+  }
+  bool WaitForInput(std::optional<std::uint64_t>) override { return false; }
+  void Sleep(DWORD) override {}
+  int ShowMessageBox(HWND, std::u16string_view text, std::u16string_view caption, UINT type) override {
+    boxes.push_back({std::u16string(text), std::u16string(caption), type});
+    return IDOK;
+  }
+  std::vector<Box> boxes;
+};
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tamberlin-status-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    plat::SetStoreRoot(root_);
+    plat::testing::FailStoreWritesAfter(-1);
+    ClearRecords();
+    previousBackend_ = plat::CurrentBackend();
+    plat::SetBackend(&boxes_);
+  }
+  void TearDown() override {
+    plat::SetBackend(previousBackend_);
+    plat::testing::FailStoreWritesAfter(-1);
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+  fs::path KeyFolder() const { return root_ / "registry" / "Software" / "Farrowdel" / "Velmora" / "Tamberlin2"; }
+  fs::path ValueFile(int i) const { return KeyFolder() / ValueNames[i]; }
+
+  Bytes ReadValue(int i) const {
+    std::ifstream in(ValueFile(i), std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  void WriteValue(int i, const Bytes& bytes) const {
+    fs::create_directories(KeyFolder());
+    std::ofstream out(ValueFile(i), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  fs::path root_;
+  BoxRecorder boxes_;
+  plat::Backend* previousBackend_ = nullptr;
+};
+
+// ------------------------------------------------------------ store round trip
+
+TEST_F(StoreTest, SaveThenReadGivesByteIdenticalImages) {
+  std::mt19937 rng(1);
+  for (int i = 0; i < 4; ++i) FillRandom(Image(i), ValueSizes[i], rng);
+  Bytes saved[4];
+  for (int i = 0; i < 4; ++i) saved[i] = ImageBytes(i);
+
+  SaveAllSettings();
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(ValueNames[i]);
+    EXPECT_EQ(fs::file_size(ValueFile(i)), ValueSizes[i]);
+    EXPECT_EQ(ReadValue(i), saved[i]);
+  }
+
+  ClearRecords();
+  ReadAllSettings();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ImageBytes(i), saved[i]) << ValueNames[i];
+  EXPECT_TRUE(boxes_.boxes.empty());
+}
+
+TEST_F(StoreTest, KeyPathAndValueNamesAreTheGamesOwn) {
+  EXPECT_EQ(std::u16string(RegistryNames[0]), u"Software\\Farrowdel\\Velmora\\Tamberlin2");
+  for (int i = 0; i < 4; ++i) {
+    std::u16string expected(ValueNames[i], ValueNames[i] + std::strlen(ValueNames[i]));
+    EXPECT_EQ(std::u16string(RegistryNames[i + 1]), expected);
+  }
+}
+
+TEST_F(StoreTest, ValuesAreWrittenInStoredOrder) {
+  // With the disk failing after n writes, exactly the first n values exist.
+  for (int allowed = 0; allowed <= 4; ++allowed) {
+    SCOPED_TRACE(allowed);
+    std::error_code ignored;
+    fs::remove_all(root_ / "registry", ignored);
+    plat::testing::FailStoreWritesAfter(allowed);
+    SaveAllSettings();
+    plat::testing::FailStoreWritesAfter(-1);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(fs::exists(ValueFile(i)), i < allowed) << ValueNames[i];
+  }
+}
+
+TEST_F(StoreTest, SavingTwiceStoresIdenticalValues) {
+  ApplyFirstRunDefaults();
+  GameStatus.initialised = 1;
+  GameStatus.score = 777;
+  SaveAllSettings();
+  Bytes first[4];
+  for (int i = 0; i < 4; ++i) first[i] = ReadValue(i);
+  SaveAllSettings();
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(ReadValue(i), first[i]) << ValueNames[i];
+    EXPECT_EQ(first[i], ImageBytes(i)) << ValueNames[i];
+  }
+}
+
+TEST_F(StoreTest, TenCharacterNameIsStoredWithItsTerminatorInTheEleventhUnit) {
+  ApplyFirstRunDefaults();
+  std::memset(HighScoresEasy.entries[0].name, 0x55, sizeof HighScoresEasy.entries[0].name);
+  InsertHighScore(u"Abcdefghij", 9000, 1, ModeEasy);
+  SaveAllSettings();
+
+  Bytes prefs = ReadValue(0);
+  ASSERT_EQ(prefs.size(), 144u);
+  const char16_t expected[] = u"Abcdefghij";
+  for (int unit = 0; unit < 10; ++unit) {
+    char16_t stored = static_cast<char16_t>(prefs[2 * unit] | prefs[2 * unit + 1] << 8);
+    EXPECT_EQ(stored, expected[unit]) << unit;
+  }
+  EXPECT_EQ(prefs[20], 0);
+  EXPECT_EQ(prefs[21], 0);
+  // The score follows the 12-unit name, little-endian.
+  EXPECT_EQ(prefs[24] | prefs[25] << 8 | prefs[26] << 16 | prefs[27] << 24, 9000);
+}
+
+// ------------------------------------------------------------ reading
+
+TEST_F(StoreTest, MissingValuesLeaveZerosAndAFirstRunAppliesTheDefaults) {
+  StepPixels = 24;
+  ReadAllSettings();
+  for (int i = 0; i < 4; ++i) {
+    Bytes image = ImageBytes(i);
+    EXPECT_TRUE(std::all_of(image.begin(), image.end(), [](unsigned char b) { return b == 0; })) << ValueNames[i];
+  }
+  ValidateStoredStatus();
+  ASSERT_EQ(GameStatus.initialised, 0);
+  ApplyFirstRunDefaults();
+
+  EXPECT_EQ(GameStatus.initialised, 0);  // the language screen follows
+  EXPECT_EQ(GameStatus.effectsVolume, 100);
+  EXPECT_EQ(GameStatus.musicVolume, 40);
+  EXPECT_EQ(GameStatus.helpEnabled, 1);
+  EXPECT_EQ(GameStatus.useKeys, 1);
+  EXPECT_EQ(GameStatus.soundOn, 1);
+  EXPECT_EQ(GameStatus.gameSpeed, 1);
+  EXPECT_EQ(GameStatus.gameMode, ModeNone);
+  EXPECT_EQ(GameStatus.reserved3c, 1);
+  EXPECT_EQ(GameStatus.frameRound, 1);
+  EXPECT_EQ(GameStatus.scoreMultiplier, 1);
+  EXPECT_EQ(GameStatus.textLanguage, 0);
+  EXPECT_EQ(StepPixels, 1);
+  for (int i = 0; i < 33; ++i) EXPECT_EQ(GameStatus.roundProgress[i], i < 7 ? RoundOpen : RoundLocked) << i;
+  EXPECT_EQ(HighScoresEasy.lastInserted, 4);
+  EXPECT_EQ(HighScoresHard.lastInserted, 4);
+  EXPECT_EQ(HighScoresAdventure.lastInserted, 4);
+  EXPECT_EQ(std::u16string(HighScoresHard.entries[0].name), u"Bardek");
+  EXPECT_EQ(HighScoresAdventure.entries[4].score, 1023);
+
+  // Nothing reaches the store before a save point.
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(fs::exists(ValueFile(i))) << ValueNames[i];
+}
+
+TEST_F(StoreTest, StoredStatusWithInitialisedZeroKeepsItsOtherFields) {
+  GameStatus.initialised = 0;
+  GameStatus.gamesPlayed = 12;
+  GameStatus.effectsVolume = 10;
+  GameStatus.soundOn = 0;
+  GameStatus.score = 4321;
+  GameStatus.textLanguage = 3;
+  GameStatus.board[50] = 2;
+  GameStatus.carriedScore = 99;
+  for (int i = 0; i < 33; ++i) GameStatus.roundProgress[i] = RoundCompleted;
+  SaveAllSettings();
+
+  ClearRecords();
+  ReadAllSettings();
+  ValidateStoredStatus();
+  ASSERT_EQ(GameStatus.initialised, 0);
+  ApplyFirstRunDefaults();
+
+  EXPECT_EQ(GameStatus.gamesPlayed, 0);
+  EXPECT_EQ(GameStatus.effectsVolume, 100);
+  EXPECT_EQ(GameStatus.soundOn, 1);
+  EXPECT_EQ(GameStatus.roundProgress[7], RoundLocked);
+  EXPECT_EQ(GameStatus.roundProgress[0], RoundOpen);
+  EXPECT_EQ(GameStatus.score, 4321);
+  EXPECT_EQ(GameStatus.textLanguage, 3);
+  EXPECT_EQ(GameStatus.board[50], 2);
+  EXPECT_EQ(GameStatus.carriedScore, 99);
+}
+
+TEST_F(StoreTest, ShorterValueFillsTheStartOfItsImage) {
+  WriteValue(1, Bytes{1, 0, 0x34, 0x12, 7, 0, 0, 0});
+  WriteValue(0, Bytes{'Q', 0, 'x', 0});
+  ReadAllSettings();
+
+  EXPECT_EQ(GameStatus.initialised, 1);
+  EXPECT_EQ(GameStatus.gamesPlayed, 7);
+  EXPECT_EQ(GameStatus.unused02[0], 0x34);
+  EXPECT_EQ(GameStatus.effectsVolume, 0);
+  EXPECT_EQ(GameStatus.textLanguage, 0);
+  EXPECT_EQ(std::u16string(HighScoresEasy.entries[0].name), u"Qx");
+  EXPECT_EQ(HighScoresEasy.lastInserted, 0);
+}
+
+TEST_F(StoreTest, LongerValueIsNotTaken) {
+  std::mt19937 rng(2);
+  for (int i = 0; i < 4; ++i) FillRandom(Image(i), ValueSizes[i], rng);
+  Bytes before[4];
+  for (int i = 0; i < 4; ++i) before[i] = ImageBytes(i);
+  for (int i = 0; i < 4; ++i) WriteValue(i, Bytes(ValueSizes[i] + 1, 0x11));
+
+  ReadAllSettings();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ImageBytes(i), before[i]) << ValueNames[i];
+}
+
+TEST_F(StoreTest, UnopenableKeyReadsAndWritesNothingAndTheGameGoesOn) {
+  // A file where the key's folder should be.
+  fs::create_directories(root_ / "registry");
+  { std::ofstream(root_ / "registry" / "Software") << "not a folder"; }
+  std::mt19937 rng(3);
+  FillRandom(Image(2), ValueSizes[2], rng);
+  Bytes hard = ImageBytes(2);
+
+  ReadAllSettings();
+  EXPECT_EQ(ImageBytes(2), hard);
+  EXPECT_EQ(GameStatus.initialised, 0);
+  ASSERT_EQ(boxes_.boxes.size(), 1u);
+  EXPECT_EQ(boxes_.boxes[0].text, u"Cannot read values");
+  EXPECT_EQ(boxes_.boxes[0].caption, u"Tamberlin");
+  EXPECT_EQ(boxes_.boxes[0].type & MB_TYPEMASK, MB_OK);
+
+  // Start-up carries on: the first run's defaults apply.
+  ValidateStoredStatus();
+  ApplyFirstRunDefaults();
+  EXPECT_EQ(GameStatus.musicVolume, 40);
+
+  // Saving says the same and writes nothing.
+  SaveAllSettings();
+  EXPECT_TRUE(fs::is_regular_file(root_ / "registry" / "Software"));
+  ASSERT_EQ(boxes_.boxes.size(), 2u);
+  EXPECT_EQ(boxes_.boxes[1].text, u"Cannot read values");
+}
+
+// ------------------------------------------------------------ damaged values
+
+// An easy game as the game leaves it in the store: a wall along the top
+// row, a fruit, and the snake as a round starts it.
+void PlaceSnake(std::int32_t headCell, std::vector<std::int32_t> states, std::vector<std::int32_t> cells) {
+  for (int i = 0; i < 289; ++i) GameStatus.snakeSegments[i] = 0;
+  for (std::size_t i = 0; i < states.size(); ++i) GameStatus.snakeSegments[i + 1] = states[i];
+  GameStatus.snakeLength = static_cast<std::int32_t>(states.size());
+  GameStatus.headCell = headCell;
+  for (int cell = 1; cell <= 288; ++cell)
+    if (GameStatus.board[cell] == 10) GameStatus.board[cell] = 0;
+  for (std::int32_t cell : cells) GameStatus.board[cell] = 10;
+}
+
+void SetUpStoredGame() {
+  ClearRecords();
+  ApplyFirstRunDefaults();
+  GameStatus.initialised = 1;
+  GameStatus.gamesPlayed = 5;
+  GameStatus.effectsVolume = 80;
+  GameStatus.musicVolume = 55;
+  GameStatus.textLanguage = 2;
+  GameStatus.gameMode = ModeEasy;
+  GameStatus.playState = PlayRunning;
+  GameStatus.roundNumber = 1;
+  GameStatus.frameRound = 1;
+  GameStatus.stageNumber = 1;
+  GameStatus.ticksPerStep = 8;
+  GameStatus.lives = 3;
+  GameStatus.fruitsLeft = 36;
+  GameStatus.fruitTimeLeft = 24;
+  GameStatus.score = 120;
+  for (int cell = 1; cell <= 18; ++cell) GameStatus.board[cell] = 1;
+  GameStatus.board[60] = 2;
+  PlaceSnake(137, {20, 60, 60, 100}, {134, 135, 136, 137});
+  GameStatus.requestedDirection = 2;
+  GameStatus.headTurnPhase = 0;
+}
+
+struct RecordCase {
+  const char* name;
+  std::function<void()> change;
+};
+
+Bytes StatusBytes() { return ImageBytes(1); }
+
+TEST(StoredStatusCheck, KeepsEveryRunningGameTheGameWrites) {
+  const RecordCase cases[] = {
+      {"round start", [] {}},
+      {"hard game at its limits",
+       [] {
+         GameStatus.gameMode = ModeHard;
+         GameStatus.ticksPerStep = 3;
+         GameStatus.stageNumber = 10;
+         GameStatus.bonusLetters = 5;
+         GameStatus.scoreMultiplier = 5;
+         GameStatus.lives = 7;
+         GameStatus.roundNumber = 28;
+       }},
+      {"boss round start",
+       [] {
+         GameStatus.roundNumber = 30;
+         PlaceSnake(147, {10, 50, 50, 90}, {147, 165, 183, 201});
+         GameStatus.requestedDirection = 1;
+       }},
+      {"head turning right to up",
+       [] {
+         PlaceSnake(135, {251, 61, 61, 101}, {132, 133, 134, 135});
+         GameStatus.headTurnPhase = 2;
+         GameStatus.requestedDirection = 1;
+       }},
+      {"corner behind the head",
+       [] {
+         PlaceSnake(117, {11, 171, 61, 101}, {117, 133, 134, 135});
+         GameStatus.requestedDirection = 1;
+       }},
+      {"tail in a corner",
+       [] {
+         PlaceSnake(99, {11, 51, 171, 331}, {99, 117, 134, 135});
+         GameStatus.requestedDirection = 1;
+       }},
+      {"crashed at the field edge, life lost",
+       [] {
+         PlaceSnake(143, {28, 61, 61, 101}, {140, 141, 142, 143});
+         GameStatus.lives = 2;
+         GameStatus.playState = PlayLifeLost;
+       }},
+      {"game over",
+       [] {
+         PlaceSnake(143, {28, 61, 61, 101}, {140, 141, 142, 143});
+         GameStatus.lives = 0;
+         GameStatus.playState = PlayGameOver;
+       }},
+      {"time ran out", [] {
+         GameStatus.fruitTimeLeft = 0;
+         GameStatus.lives = 1;
+         GameStatus.playState = PlayLifeLost;
+       }},
+      {"fastest speed",
+       [] {
+         GameStatus.gameSpeed = 3;
+         PlaceSnake(137, {24, 64, 64, 104}, {134, 135, 136, 137});
+       }},
+      {"fast speed from a start placement",
+       [] {
+         GameStatus.gameSpeed = 2;
+         PlaceSnake(137, {26, 66, 66, 106}, {134, 135, 136, 137});
+       }},
+      {"growing and shrinking",
+       [] {
+         PlaceSnake(138, {21, 61, 61, 61, 101}, {134, 135, 136, 137, 138});
+         GameStatus.growPending = 6;
+         GameStatus.shrinkPending = 0;
+       }},
+      {"items on the field",
+       [] {
+         GameStatus.board[70] = 7;
+         GameStatus.extraLifeCell = 70;
+         GameStatus.extraLifeTimer = 5;
+         GameStatus.board[80] = 3;
+         GameStatus.board[81] = 4;
+         GameStatus.board[82] = 5;
+         GameStatus.board[83] = 6;
+       }},
+      {"stale extra-life cell", [] { GameStatus.extraLifeCell = 288; }},
+      {"waiting to start", [] { GameStatus.playState = PlayStart; }},
+      {"turn requested", [] { GameStatus.requestedDirection = 3; }},
+  };
+  for (const RecordCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUpStoredGame();
+    c.change();
+    Bytes before = StatusBytes();
+    ValidateStoredStatus();
+    EXPECT_EQ(StatusBytes(), before);
+  }
+}
+
+TEST(StoredStatusCheck, DropsARunningGameWithAnyValueOutOfRange) {
+  const RecordCase cases[] = {
+      {"head cell 0", [] { GameStatus.headCell = 0; }},
+      {"head cell 289", [] { GameStatus.headCell = 289; }},
+      {"head cell negative", [] { GameStatus.headCell = -7; }},
+      {"body walks off the top", [] { PlaceSnake(20, {30, 70, 70, 110}, {20, 2}); }},
+      {"body wraps round a row end", [] { PlaceSnake(128, {20, 60, 60, 100}, {128, 127}); }},
+      {"unknown segment code", [] { GameStatus.snakeSegments[2] = 370; }},
+      {"segment code 0", [] { GameStatus.snakeSegments[2] = 5; }},
+      {"offset 9", [] { GameStatus.snakeSegments[2] = 69; }},
+      {"negative segment", [] { GameStatus.snakeSegments[3] = -60; }},
+      {"body code at the head", [] { GameStatus.snakeSegments[1] = 60; }},
+      {"head code in the body", [] { GameStatus.snakeSegments[3] = 20; }},
+      {"tail code in the body", [] { GameStatus.snakeSegments[2] = 100; }},
+      {"body code at the tail", [] { GameStatus.snakeSegments[4] = 60; }},
+      {"no terminator after the tail", [] { GameStatus.snakeSegments[5] = 60; }},
+      {"length beyond the list", [] { GameStatus.snakeLength = 5; }},
+      {"length 3", [] { PlaceSnake(136, {20, 60, 100}, {134, 135, 136}); }},
+      {"length 288", [] { GameStatus.snakeLength = 288; }},
+      {"length negative", [] { GameStatus.snakeLength = -1; }},
+      {"odd offset at fast speed",
+       [] {
+         GameStatus.gameSpeed = 2;
+         PlaceSnake(137, {21, 61, 61, 101}, {134, 135, 136, 137});
+       }},
+      {"turning head without a turn phase", [] { PlaceSnake(135, {251, 61, 61, 101}, {132, 133, 134, 135}); }},
+      {"turn phase with a straight head", [] { GameStatus.headTurnPhase = 2; }},
+      {"turn phase 3", [] { GameStatus.headTurnPhase = 3; }},
+      {"request 0", [] { GameStatus.requestedDirection = 0; }},
+      {"request 5", [] { GameStatus.requestedDirection = 5; }},
+      {"request reverses the head", [] { GameStatus.requestedDirection = 4; }},
+      {"board value 8", [] { GameStatus.board[40] = 8; }},
+      {"board value 11", [] { GameStatus.board[288] = 11; }},
+      {"board value negative", [] { GameStatus.board[1] = -1; }},
+      {"round 0", [] { GameStatus.roundNumber = 0; }},
+      {"round 29", [] { GameStatus.roundNumber = 29; }},
+      {"round 34", [] { GameStatus.roundNumber = 34; }},
+      {"stage 0", [] { GameStatus.stageNumber = 0; }},
+      {"stage 11", [] { GameStatus.stageNumber = 11; }},
+      {"ticks per step 0", [] { GameStatus.ticksPerStep = 0; }},
+      {"ticks per step 11", [] { GameStatus.ticksPerStep = 11; }},
+      {"lives negative", [] { GameStatus.lives = -1; }},
+      {"lives 8", [] { GameStatus.lives = 8; }},
+      {"play state 5", [] { GameStatus.playState = 5; }},
+      {"play state negative", [] { GameStatus.playState = -1; }},
+      {"letters 6", [] { GameStatus.bonusLetters = 6; }},
+      {"multiplier 0", [] { GameStatus.scoreMultiplier = 0; }},
+      {"negative growth", [] { GameStatus.growPending = -1; }},
+      {"negative shrink", [] { GameStatus.shrinkPending = -3; }},
+      {"negative fruits left", [] { GameStatus.fruitsLeft = -1; }},
+      {"negative time left", [] { GameStatus.fruitTimeLeft = -1; }},
+      {"extra-life cell 289", [] { GameStatus.extraLifeCell = 289; }},
+      {"unknown game mode", [] { GameStatus.gameMode = 4; }},
+      {"negative game mode", [] { GameStatus.gameMode = -2; }},
+  };
+  for (const RecordCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUpStoredGame();
+    GameStatus.pausedGameMode = ModeEasy;
+    c.change();
+    ValidateStoredStatus();
+
+    EXPECT_EQ(GameStatus.gameMode, ModeNone);
+    EXPECT_EQ(GameStatus.pausedGameMode, ModeNone);
+    EXPECT_EQ(GameStatus.snakeLength, 0);
+    EXPECT_EQ(GameStatus.headCell, 0);
+    EXPECT_EQ(GameStatus.score, 0);
+    EXPECT_TRUE(std::all_of(std::begin(GameStatus.board), std::end(GameStatus.board), [](std::int32_t v) { return v == 0; }));
+    EXPECT_TRUE(std::all_of(std::begin(GameStatus.snakeSegments), std::end(GameStatus.snakeSegments),
+                            [](std::int32_t v) { return v == 0; }));
+    // What is not part of the game stays.
+    EXPECT_EQ(GameStatus.initialised, 1);
+    EXPECT_EQ(GameStatus.gamesPlayed, 5);
+    EXPECT_EQ(GameStatus.effectsVolume, 80);
+    EXPECT_EQ(GameStatus.musicVolume, 55);
+    EXPECT_EQ(GameStatus.textLanguage, 2);
+    EXPECT_EQ(GameStatus.roundProgress[6], RoundOpen);
+    EXPECT_EQ(HighScoresEasy.entries[0].score, 7122);
+  }
+}
+
+TEST(StoredStatusCheck, LeavesTheGameFieldsOfAGameThatIsNotResumed) {
+  // The menu resets an adventure's or an ended game's fields itself.
+  for (std::int32_t mode : {ModeNone, ModeAdventure}) {
+    SCOPED_TRACE(mode);
+    SetUpStoredGame();
+    GameStatus.gameMode = mode;
+    GameStatus.headCell = 0;
+    GameStatus.snakeSegments[2] = 999;
+    GameStatus.board[10] = 77;
+    GameStatus.stageNumber = 40;
+    Bytes before = StatusBytes();
+    ValidateStoredStatus();
+    EXPECT_EQ(StatusBytes(), before);
+  }
+}
+
+TEST(StoredStatusCheck, ClearsLeftoversAfterTheSnakesTerminator) {
+  SetUpStoredGame();
+  GameStatus.snakeSegments[9] = 60;
+  GameStatus.snakeSegments[288] = 1;
+  ValidateStoredStatus();
+  EXPECT_EQ(GameStatus.gameMode, ModeEasy);
+  EXPECT_EQ(GameStatus.snakeSegments[4], 100);
+  EXPECT_EQ(GameStatus.snakeSegments[9], 0);
+  EXPECT_EQ(GameStatus.snakeSegments[288], 0);
+}
+
+struct SettingCase {
+  const char* name;
+  std::function<void(std::int64_t)> set;
+  std::function<std::int64_t()> get;
+  std::int64_t stored;
+  std::int64_t expected;
+};
+
+TEST(StoredStatusCheck, SettingsOutOfRangeTakeTheirFirstRunValue) {
+  const SettingCase cases[] = {
+      {"effects 101", [](std::int64_t v) { GameStatus.effectsVolume = std::int32_t(v); }, [] { return GameStatus.effectsVolume; }, 101, 100},
+      {"effects -1", [](std::int64_t v) { GameStatus.effectsVolume = std::int32_t(v); }, [] { return GameStatus.effectsVolume; }, -1, 100},
+      {"effects 0 kept", [](std::int64_t v) { GameStatus.effectsVolume = std::int32_t(v); }, [] { return GameStatus.effectsVolume; }, 0, 0},
+      {"music 250", [](std::int64_t v) { GameStatus.musicVolume = std::int32_t(v); }, [] { return GameStatus.musicVolume; }, 250, 40},
+      {"music 100 kept", [](std::int64_t v) { GameStatus.musicVolume = std::int32_t(v); }, [] { return GameStatus.musicVolume; }, 100, 100},
+      {"help 2", [](std::int64_t v) { GameStatus.helpEnabled = std::uint8_t(v); }, [] { return GameStatus.helpEnabled; }, 2, 1},
+      {"help 0 kept", [](std::int64_t v) { GameStatus.helpEnabled = std::uint8_t(v); }, [] { return GameStatus.helpEnabled; }, 0, 0},
+      {"keys 255", [](std::int64_t v) { GameStatus.useKeys = std::uint8_t(v); }, [] { return GameStatus.useKeys; }, 255, 1},
+      {"sound 7", [](std::int64_t v) { GameStatus.soundOn = std::uint8_t(v); }, [] { return GameStatus.soundOn; }, 7, 1},
+      {"sound 0 kept", [](std::int64_t v) { GameStatus.soundOn = std::uint8_t(v); }, [] { return GameStatus.soundOn; }, 0, 0},
+      {"speed 0", [](std::int64_t v) { GameStatus.gameSpeed = std::int32_t(v); }, [] { return GameStatus.gameSpeed; }, 0, 1},
+      {"speed 4", [](std::int64_t v) { GameStatus.gameSpeed = std::int32_t(v); }, [] { return GameStatus.gameSpeed; }, 4, 1},
+      {"speed 3 kept", [](std::int64_t v) { GameStatus.gameSpeed = std::int32_t(v); }, [] { return GameStatus.gameSpeed; }, 3, 3},
+      {"language 7", [](std::int64_t v) { GameStatus.textLanguage = std::int16_t(v); }, [] { return GameStatus.textLanguage; }, 7, 0},
+      {"language -1", [](std::int64_t v) { GameStatus.textLanguage = std::int16_t(v); }, [] { return GameStatus.textLanguage; }, -1, 0},
+      {"language 6 kept", [](std::int64_t v) { GameStatus.textLanguage = std::int16_t(v); }, [] { return GameStatus.textLanguage; }, 6, 6},
+      {"easy lastInserted 5", [](std::int64_t v) { HighScoresEasy.lastInserted = std::int32_t(v); }, [] { return HighScoresEasy.lastInserted; }, 5, 4},
+      {"hard lastInserted -1", [](std::int64_t v) { HighScoresHard.lastInserted = std::int32_t(v); }, [] { return HighScoresHard.lastInserted; }, -1, 4},
+      {"adventure lastInserted 0 kept", [](std::int64_t v) { HighScoresAdventure.lastInserted = std::int32_t(v); }, [] { return HighScoresAdventure.lastInserted; }, 0, 0},
+  };
+  for (const SettingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearRecords();
+    ApplyFirstRunDefaults();
+    GameStatus.initialised = 1;
+    c.set(c.stored);
+    ValidateStoredStatus();
+    EXPECT_EQ(c.get(), c.expected);
+  }
+}
+
+TEST(StoredStatusCheck, StoredNamesAreCutToTenUnitsAndTerminated) {
+  ClearRecords();
+  ApplyFirstRunDefaults();
+  for (WCHAR& unit : HighScoresHard.entries[2].name) unit = u'Z';
+  // A name already terminated keeps whatever follows its terminator.
+  HighScoresEasy.entries[1].name[8] = u'q';
+  HighScoresEasy.entries[1].name[11] = u'r';
+  HighScoreTable easy = HighScoresEasy;
+
+  ValidateStoredStatus();
+
+  EXPECT_EQ(std::u16string(HighScoresHard.entries[2].name), u"ZZZZZZZZZZ");
+  EXPECT_EQ(HighScoresHard.entries[2].score, 3134);
+  EXPECT_EQ(std::memcmp(&easy, &HighScoresEasy, sizeof easy), 0);
+}
+
+TEST_F(StoreTest, RandomStoredBytesNeverCrashAndAlwaysGiveAUsableStatus) {
+  std::mt19937 rng(4);
+  int resumable = 0;
+  for (int round = 0; round < 400; ++round) {
+    SCOPED_TRACE(round);
+    for (int i = 0; i < 4; ++i) {
+      Bytes bytes(rng() % (ValueSizes[i] + 40));
+      for (unsigned char& b : bytes) b = static_cast<unsigned char>(rng());
+      // Every third round a stored game that is nearly right: random
+      // settings and one random byte of the game changed.
+      if (i == 1 && round % 3 == 0) {
+        SetUpStoredGame();
+        bytes = StatusBytes();
+        for (std::size_t at = 0; at < 44; ++at) bytes[at] = static_cast<unsigned char>(rng());
+        bytes[44 + rng() % (2532 - 44)] = static_cast<unsigned char>(rng());
+      }
+      WriteValue(i, bytes);
+    }
+    ClearRecords();
+    ReadAllSettings();
+    ValidateStoredStatus();
+    if (GameStatus.initialised == 0) ApplyFirstRunDefaults();
+
+    EXPECT_GE(GameStatus.effectsVolume, 0);
+    EXPECT_LE(GameStatus.effectsVolume, 100);
+    EXPECT_LE(GameStatus.musicVolume, 100);
+    EXPECT_LE(GameStatus.helpEnabled, 1);
+    EXPECT_GE(GameStatus.gameSpeed, 1);
+    EXPECT_LE(GameStatus.gameSpeed, 3);
+    EXPECT_GE(GameStatus.textLanguage, 0);
+    EXPECT_LE(GameStatus.textLanguage, 6);
+    EXPECT_GE(GameStatus.gameMode, 0);
+    EXPECT_LE(GameStatus.gameMode, 3);
+    for (const HighScoreTable* table : {&HighScoresEasy, &HighScoresHard, &HighScoresAdventure}) {
+      EXPECT_GE(table->lastInserted, 0);
+      EXPECT_LE(table->lastInserted, 4);
+      for (const HighScoreEntry& entry : table->entries)
+        EXPECT_TRUE(std::find(entry.name, entry.name + 11, u'\0') != entry.name + 11);
+    }
+    if (GameStatus.gameMode == ModeEasy || GameStatus.gameMode == ModeHard) {
+      ++resumable;
+      EXPECT_GE(GameStatus.headCell, 1);
+      EXPECT_LE(GameStatus.headCell, 288);
+      EXPECT_GE(GameStatus.snakeLength, 4);
+      EXPECT_LE(GameStatus.snakeLength, 287);
+      EXPECT_EQ(GameStatus.snakeSegments[GameStatus.snakeLength + 1], 0);
+    }
+    // A second check finds nothing more to change.
+    Bytes status = StatusBytes();
+    ValidateStoredStatus();
+    EXPECT_EQ(StatusBytes(), status);
+  }
+  // The nearly right games were not all dropped.
+  EXPECT_GT(resumable, 10);
+}
+
+// ------------------------------------------------------------ dump
+
+TEST(StatusDump, WritesEveryFieldUnderItsOwnNameInRecordOrder) {
+  ClearRecords();
+  ApplyFirstRunDefaults();
+  GameStatus.gamesPlayed = 7;
+  GameStatus.score = -5;
+  GameStatus.board[288] = 10;
+  GameStatus.snakeSegments[1] = 251;
+  GameStatus.textLanguage = 4;
+  GameStatus.headCell = 135;
+
+  plat::JsonWriter json;
+  DumpGameStatus(json);
+  const std::string& out = json.str();
+
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(out.front(), '{');
+  EXPECT_EQ(out.back(), '}');
+  const char* names[] = {"initialised", "gamesPlayed", "effectsVolume", "musicVolume", "helpEnabled", "useKeys",
+                         "reserved2a", "soundOn", "gameMode", "pausedGameMode", "growPending", "shrinkPending",
+                         "reserved3c", "ticksPerStep", "snakeLength", "lives", "requestedDirection", "score",
+                         "board", "snakeSegments", "headCell", "gameSpeed", "fruitTimeLeft", "fruitsLeft",
+                         "bonusLetters", "stageNumber", "roundNumber", "headTurnPhase", "extraLifeTimer",
+                         "extraLifeCell", "playState", "frameRound", "roundProgress", "scoreMultiplier",
+                         "fruitsPerStage", "stagesLeft", "carriedScore", "textLanguage"};
+  std::size_t last = 0;
+  for (const char* name : names) {
+    std::string key = std::string("\"") + name + "\":";
+    std::size_t at = out.find(key);
+    ASSERT_NE(at, std::string::npos) << name;
+    EXPECT_GT(at, last) << name;
+    EXPECT_EQ(out.find(key, at + 1), std::string::npos) << name;
+    last = at;
+  }
+  EXPECT_NE(out.find("\"gamesPlayed\":7,"), std::string::npos);
+  EXPECT_NE(out.find("\"score\":-5,"), std::string::npos);
+  EXPECT_NE(out.find("\"effectsVolume\":100,"), std::string::npos);
+  EXPECT_NE(out.find("\"headCell\":135,"), std::string::npos);
+  EXPECT_NE(out.find("\"snakeSegments\":[0,251,0,"), std::string::npos);
+  EXPECT_NE(out.find("\"roundProgress\":[1,1,1,1,1,1,1,0,"), std::string::npos);
+  EXPECT_NE(out.find("\"textLanguage\":4}"), std::string::npos);
+
+  // Arrays hold every element.
+  std::size_t board = out.find("\"board\":[");
+  std::size_t end = out.find(']', board);
+  EXPECT_EQ(std::count(out.begin() + static_cast<long>(board), out.begin() + static_cast<long>(end), ','), 288);
+  EXPECT_EQ(out.substr(end - 3, 4), ",10]");
+}
+
+TEST(StatusDump, HighScoreNamesAreText) {
+  ClearRecords();
+  ApplyFirstRunDefaults();
+  InsertHighScore(u"\u0391\u03b8\u03b7\u03bd\u03ac", 3000, 1, ModeAdventure);
+  for (WCHAR& unit : HighScoresHard.entries[4].name) unit = u'y';
+
+  plat::JsonWriter json;
+  DumpHighScores(json);
+  const std::string& out = json.str();
+
+  EXPECT_EQ(out.rfind("{\"easy\":{\"entries\":[{\"name\":\"Ostrel\",\"score\":7122},", 0), 0u);
+  EXPECT_NE(out.find("\"name\":\"Ottar\",\"score\":1264}],\"lastInserted\":4}"), std::string::npos);
+  EXPECT_NE(out.find("{\"name\":\"\xce\x91\xce\xb8\xce\xb7\xce\xbd\xce\xac\",\"score\":3000}"), std::string::npos);
+  EXPECT_NE(out.find("\"adventure\":{"), std::string::npos);
+  EXPECT_NE(out.find("\"lastInserted\":0}}"), std::string::npos);
+  // A name with no terminator stops at the end of its field.
+  EXPECT_NE(out.find("\"name\":\"yyyyyyyyyyyy\",\"score\":1678}"), std::string::npos);
+}
+
+}  // namespace
