@@ -311,10 +311,8 @@ void LoadFontsAndBitmaps() {
     for (int i = 0; face[i] != 0; ++i) font.lfFaceName[i] = face[i];
     FontTable[slot] = CreateFontIndirectW(&font);
   }
-  if (!small && !large) return;
-
   // 2. Bitmaps of the class, from the files beside the program and from the resources.
-  for (int slot = 0; slot < BitmapTableSize; ++slot) {
+  for (int slot = 0; slot < BitmapTableSize && (small || large); ++slot) {
     const BitmapSlot& s = BitmapSlots[slot];
     if (s.file240 != nullptr) {
       BitmapTable[slot] = LoadFileBitmap(small ? s.file240 : s.file480);

@@ -163,11 +163,11 @@ void LanguageList(cairo_t* cr) {
   const char* names[7] = {"English", "Ελληνικά", "Deutsch", "Italiano", "Français", "Español", "Português"};
   for (int k = 0; k < 7; ++k) {
     const double y = 24 * k;
-    RoundedRect(cr, 1.5, y + 1.5, 197, 21, 6);
-    FillGradient(cr, y + 1, {255, 250, 236}, y + 23, {250, 222, 150});
-    RoundedRect(cr, 1.5, y + 1.5, 197, 21, 6);
+    RoundedRect(cr, 1.5, y + 2, 197, 20.5, 6);
+    FillGradient(cr, y + 2, {255, 250, 236}, y + 23, {250, 222, 150});
+    RoundedRect(cr, 1.5, y + 2, 197, 20.5, 6);
     SetColour(cr, {150, 100, 40});
-    cairo_set_line_width(cr, 1.2);
+    cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     LanguageFlag(cr, k, 10, y + 5);
     SelectFont(cr, Font::SansBold, 14);

@@ -58,9 +58,9 @@ void PlaySpeaker(cairo_t* cr, bool on) {
 }
 
 void RoundBadge(cairo_t* cr, Rgb top, Rgb bottom) {
-  cairo_arc(cr, 8.5, 8.5, 7.8, 0, 2 * M_PI);
-  FillGradient(cr, 0.7, top, 16.3, bottom);
-  cairo_arc(cr, 8.5, 8.5, 7.8, 0, 2 * M_PI);
+  cairo_arc(cr, 8.5, 8.5, 7.2, 0, 2 * M_PI);
+  FillGradient(cr, 1.3, top, 15.7, bottom);
+  cairo_arc(cr, 8.5, 8.5, 7.2, 0, 2 * M_PI);
   SetColour(cr, kInk);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);

@@ -396,9 +396,9 @@ void AddMapPictures(std::vector<Picture>& out, std::vector<BesideFile>& files) {
     files.push_back(panel);
   }
   out.push_back({820, 821, 13, 13, true, kIconKey, "round marker: locked (closed padlock)",
-                 [](cairo_t* cr) { Padlock(cr, 0, 0, 13, false); }});
+                 [](cairo_t* cr) { Padlock(cr, 1, 1, 11, false); }});
   out.push_back({822, 823, 13, 13, true, kIconKey, "round marker: open (open padlock)",
-                 [](cairo_t* cr) { Padlock(cr, 0, 0, 13, true); }});
+                 [](cairo_t* cr) { Padlock(cr, 1, 1, 11, true); }});
   out.push_back({824, 819, 13, 13, true, kIconKey, "round marker: completed (flag)",
                  [](cairo_t* cr) { Flag(cr, 0, 0, 13); }});
 }

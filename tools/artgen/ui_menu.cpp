@@ -170,7 +170,6 @@ void MenuScene(cairo_t* cr) {
 void Mascot(cairo_t* cr) {
   // Coiled in the grass, head raised, looking at the buttons.
   cairo_save(cr);
-  cairo_translate(cr, 6, 0);
   cairo_save(cr);
   cairo_translate(cr, 66, 92);
   cairo_scale(cr, 1.0, 0.3);
@@ -180,8 +179,8 @@ void Mascot(cairo_t* cr) {
   cairo_fill(cr);
   const double coil[8] = {18, 92, 0, 60, 120, 112, 110, 70};
   CartoonSnake(cr, coil, 15, 0, false);
-  const double neck[8] = {110, 70, 100, 40, 118, 30, 126, 30};
-  CartoonSnake(cr, neck, 15, -0.1, true);
+  const double neck[8] = {110, 70, 100, 44, 108, 32, 118, 30};
+  CartoonSnake(cr, neck, 15, -0.35, true);
   cairo_restore(cr);
 }
 
@@ -245,9 +244,9 @@ void FocusArrow(cairo_t* cr) {
 void SnakeBadge(cairo_t* cr, double size) {
   cairo_save(cr);
   cairo_scale(cr, size / 32.0, size / 32.0);
-  cairo_arc(cr, 16, 16, 15, 0, 2 * M_PI);
+  cairo_arc(cr, 16, 16, 14.5, 0, 2 * M_PI);
   FillGradient(cr, 1, {255, 230, 110}, 31, {240, 150, 30});
-  cairo_arc(cr, 16, 16, 15, 0, 2 * M_PI);
+  cairo_arc(cr, 16, 16, 14.5, 0, 2 * M_PI);
   SetColour(cr, kInk);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);

@@ -1,0 +1,288 @@
+// LoadFontsAndBitmaps: every slot of both tables on every screen mode, with
+// the build's real resources and the files beside the program.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "app/shell.h"
+#include "screens/language_combo.h"
+
+namespace {
+
+// The 240-class size of every bitmap slot; the 480 class is exactly twice.
+struct SlotSize {
+  int w, h;
+};
+constexpr SlotSize kSizes[BitmapTableSize] = {
+    {153, 111}, {320, 160}, {320, 160}, {199, 102},                                         // 0-3 menu art
+    {84, 19},   {84, 19},   {84, 19},   {84, 19},   {84, 19},   {84, 19},   {84, 19},       // 4-10
+    {84, 19},   {84, 19},   {84, 19},                                                       // 11-13
+    {240, 104}, {88, 240},  {88, 240},  {240, 88},  {144, 128},                             // 14-18 forest
+    {240, 104}, {88, 240},  {88, 240},  {240, 88},  {144, 128},                             // 19-23 swamp
+    {240, 104}, {88, 240},  {88, 240},  {240, 88},  {144, 128},                             // 24-28 countryside
+    {240, 104}, {88, 240},  {88, 240},  {240, 88},  {144, 128},                             // 29-33 frozen land
+    {8, 8},     {8, 8},     {8, 8},     {8, 8},     {16, 16},   {16, 16},   {16, 16},       // 34-40
+    {16, 16},   {24, 16},   {24, 16},   {24, 16},   {24, 32},   {30, 58},   {8, 8},         // 41-47
+    {16, 16},   {24, 16},   {16, 16},   {16, 16},   {24, 24},   {24, 24},   {16, 16},       // 48-54
+    {24, 16},   {24, 16},   {32, 32},   {32, 32},   {8, 8},     {8, 8},     {24, 24},       // 55-61
+    {16, 16},   {16, 16},   {16, 16},   {16, 16},   {16, 16},   {32, 24},   {16, 16},       // 62-68
+    {8, 8},     {8, 8},     {8, 8},     {8, 8},     {8, 8},     {8, 8},     {8, 8},         // 69-75
+    {16, 24},   {24, 16},   {32, 24},   {24, 24},   {16, 16},   {8, 8},     {8, 8},         // 76-82
+    {8, 8},     {8, 8},     {8, 8},     {8, 8},     {8, 8},                                 // 83-87
+    {16, 48},   {16, 48},   {48, 16},   {48, 16},   {48, 48},   {48, 48},   {48, 48},   {48, 48},  // 88-95
+    {16, 48},   {16, 48},   {48, 16},   {48, 16},   {48, 48},   {48, 48},   {48, 48},   {48, 48},  // 96-103
+    {16, 48},   {16, 48},   {48, 16},   {48, 16},   {48, 48},   {48, 48},   {48, 48},   {48, 48},  // 104-111
+    {16, 48},   {16, 48},   {48, 16},   {48, 16},   {48, 48},   {48, 48},   {48, 48},   {48, 48},  // 112-119
+    {240, 240}, {40, 240},  {40, 240},  {240, 40},  {240, 40},  {320, 320},                 // 120-125
+    {240, 131}, {240, 131}, {240, 131}, {240, 131}, {210, 31},  {210, 31},                  // 126-131
+    {80, 56},   {80, 56},   {80, 56},   {72, 56},   {72, 56},   {72, 56},                   // 132-137
+    {64, 64},   {64, 64},   {64, 64},   {64, 72},   {64, 72},   {64, 72},                   // 138-143
+    {200, 168}, {240, 78},  {240, 162}, {240, 162}, {33, 37},   {240, 78},                  // 144-149
+    {15, 8},    {16, 7},    {16, 7},    {15, 7},    {16, 7},                                // 150-154
+    {4, 21},    {5, 21},    {4, 23},    {5, 23},                                            // 155-158
+    {17, 17},   {17, 17},   {30, 32},   {19, 16},   {19, 16},   {19, 16},   {19, 16},       // 159-165
+    {103, 29},  {62, 75},   {17, 17},   {24, 12},   {110, 20},  {17, 17},   {50, 17},       // 166-172
+    {4, 4},     {4, 4},     {4, 4},     {4, 4},     {17, 17},                               // 173-177
+    {113, 23},  {13, 23},   {12, 23},   {12, 23},   {12, 23},   {20, 23},                   // 178-183
+    {240, 10},  {4, 30},    {4, 30},    {240, 26},  {13, 13},   {13, 13},   {13, 13},       // 184-190
+    {154, 19},  {8, 8},     {9, 8},     {9, 8},     {8, 8},     {8, 8},     {8, 8},         // 191-197
+    {8, 8},     {8, 8},     {8, 8},     {8, 8},     {8, 8},     {8, 8},     {8, 8},         // 198-204
+    {8, 8},     {4, 4},     {4, 4},                                                         // 205-207
+    {8, 8},     {8, 8},     {8, 8},     {8, 8},     {8, 8},     {8, 8},     {8, 8},         // 208-214
+    {8, 8},     {8, 8},     {8, 8},                                                         // 215-217
+    {14, 10},   {14, 10},   {14, 10},   {14, 10},   {14, 10},                               // 218-222
+    {83, 12},   {88, 12},   {76, 12},   {80, 280},  {11, 23},                               // 223-227
+    {8, 8},     {8, 8},     {8, 8},     {8, 8},                                             // 228-231
+    {107, 11},  {72, 11},   {84, 11},   {84, 11},   {240, 200}, {240, 200}, {123, 12},      // 232-238
+    {144, 48},  {4, 7},     {24, 24},                                                       // 239-241
+};
+
+// Slots the 320x320 screen takes from the 480 class: the field, its frame
+// and everything drawn on or beside it.
+bool TakenAtDoubleSizeOn320(int slot) {
+  if (slot >= 14 && slot <= 119) return true;   // scenery, objects, rocks, walls
+  if (slot >= 132 && slot <= 143) return true;  // landmarks
+  if (slot == 170) return true;                 // result box
+  if (slot >= 191 && slot <= 222) return true;  // status strip, items, dots, letters, multipliers
+  if (slot >= 226 && slot <= 235) return true;  // snake sheet, 11x23, bonus items, banners
+  return slot == 238 || slot == 239;
+}
+
+struct FontHeight {
+  int h240, h480;  // 0: not created in that class
+};
+constexpr FontHeight kFontHeights[FontTableSize] = {
+    {14, 27}, {12, 24}, {14, 27}, {14, 27}, {15, 29}, {15, 29}, {15, 29}, {16, 31},
+    {16, 31}, {16, 31}, {18, 35}, {18, 35}, {20, 39}, {20, 39}, {24, 0},  {27, 0},
+};
+
+bool IsLargeClass(int mode) { return mode == 3 || mode == 4 || mode == 6; }
+
+std::u16string Utf16(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+
+void SetModuleDirectory(const std::u16string& dir) {
+  std::fill(std::begin(ModuleDirectory), std::end(ModuleDirectory), 0);
+  ASSERT_LT(dir.size(), 259u);
+  std::copy(dir.begin(), dir.end(), ModuleDirectory);
+}
+
+// The build's bin folder as GetModuleFileNameW would give it: Windows-style
+// separators and the trailing separator kept.
+std::u16string BinFolder(bool backslashes) {
+  std::string dir = TAMBERLIN_BIN_DIR;
+  dir += '/';
+  if (backslashes)
+    for (char& c : dir)
+      if (c == '/') c = '\\';
+  return Utf16(dir);
+}
+
+class AssetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Clear(); }
+  void TearDown() override { Clear(); }
+  static void Clear() {
+    for (HFONT& f : FontTable) {
+      if (f) DeleteObject(f);
+      f = nullptr;
+    }
+    for (HBITMAP& b : BitmapTable) {
+      if (b) DeleteObject(b);
+      b = nullptr;
+    }
+  }
+  static void Load(int mode, bool backslashes = true) {
+    ScreenMode = mode;
+    AppInstance = nullptr;
+    SetModuleDirectory(BinFolder(backslashes));
+    LoadFontsAndBitmaps();
+  }
+  static SlotSize SizeOf(HBITMAP bitmap) {
+    BITMAP bm{};
+    if (!bitmap || GetObjectW(bitmap, sizeof(BITMAP), &bm) == 0) return {0, 0};
+    return {bm.bmWidth, bm.bmHeight};
+  }
+};
+
+SlotSize Expected(int mode, int slot) {
+  const SlotSize base = kSizes[slot];
+  if (IsLargeClass(mode)) {
+    if (slot == 125 || slot == 241) return {0, 0};
+    return {base.w * 2, base.h * 2};
+  }
+  if (slot == 125) return mode == 7 ? base : SlotSize{0, 0};
+  if (mode == 7 && TakenAtDoubleSizeOn320(slot)) return {base.w * 2, base.h * 2};
+  return base;
+}
+
+class AssetsPerMode : public AssetsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AssetsPerMode, EveryBitmapSlotHasItsClassSize) {
+  const int mode = GetParam();
+  Load(mode);
+  for (int slot = 0; slot < BitmapTableSize; ++slot) {
+    const SlotSize want = Expected(mode, slot);
+    const SlotSize got = SizeOf(BitmapTable[slot]);
+    if (want.w == 0) {
+      EXPECT_EQ(BitmapTable[slot], nullptr) << "slot " << slot << " must stay empty on mode " << mode;
+    } else {
+      EXPECT_EQ(got.w, want.w) << "slot " << slot << " on mode " << mode;
+      EXPECT_EQ(got.h, want.h) << "slot " << slot << " on mode " << mode;
+    }
+  }
+}
+
+TEST_P(AssetsPerMode, FontsHaveTheTableCellHeights) {
+  const int mode = GetParam();
+  Load(mode);
+  HDC dc = CreateCompatibleDC(nullptr);
+  ASSERT_NE(dc, nullptr);
+  for (int slot = 0; slot < FontTableSize; ++slot) {
+    const int want = IsLargeClass(mode) ? kFontHeights[slot].h480 : kFontHeights[slot].h240;
+    if (want == 0) {
+      EXPECT_EQ(FontTable[slot], nullptr) << "font slot " << slot << " on mode " << mode;
+      continue;
+    }
+    ASSERT_NE(FontTable[slot], nullptr) << "font slot " << slot << " on mode " << mode;
+    HGDIOBJ old = SelectObject(dc, FontTable[slot]);
+    TEXTMETRICW tm{};
+    ASSERT_TRUE(GetTextMetricsW(dc, &tm));
+    EXPECT_EQ(tm.tmHeight, want) << "font slot " << slot << " on mode " << mode;
+    SelectObject(dc, old);
+  }
+  DeleteDC(dc);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllModes, AssetsPerMode, ::testing::Values(1, 2, 3, 4, 5, 6, 7));
+
+TEST_F(AssetsTest, MenusStay240ClassOn320ButTheFieldIsDoubled) {
+  Load(7);
+  EXPECT_EQ(SizeOf(BitmapTable[4]).w, 84);      // EASY button 1165
+  EXPECT_EQ(SizeOf(BitmapTable[226]).w, 160);   // snake sheet 1093
+  EXPECT_EQ(SizeOf(BitmapTable[226]).h, 560);
+  EXPECT_EQ(SizeOf(BitmapTable[18]).w, 288);    // forest ground 1192
+  EXPECT_EQ(SizeOf(BitmapTable[18]).h, 256);
+  EXPECT_EQ(SizeOf(BitmapTable[125]).w, 320);   // the map's square frame 1424
+  EXPECT_EQ(SizeOf(BitmapTable[120]).w, 240);   // map_Q.bmp kept
+  EXPECT_EQ(SizeOf(BitmapTable[15]).h, 480);    // Pista1_Left_V.bmp
+}
+
+TEST_F(AssetsTest, ButtonSlotHoldsTheClassResource) {
+  Load(3);
+  EXPECT_EQ(SizeOf(BitmapTable[4]).w, 168);
+  EXPECT_EQ(SizeOf(BitmapTable[4]).h, 38);
+  Clear();
+  Load(1);
+  EXPECT_EQ(SizeOf(BitmapTable[4]).w, 84);
+  EXPECT_EQ(SizeOf(BitmapTable[4]).h, 19);
+}
+
+TEST_F(AssetsTest, ForwardSlashFolderLoadsTheFilesToo) {
+  Load(1, false);
+  for (int slot : {14, 15, 120, 126, 129, 32}) EXPECT_NE(BitmapTable[slot], nullptr) << "slot " << slot;
+}
+
+TEST_F(AssetsTest, AMissingFileLeavesOnlyItsSlotEmpty) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(::testing::TempDir()) / "tamberlin-assets-missing";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  for (const auto& entry : fs::directory_iterator(TAMBERLIN_BIN_DIR)) {
+    if (entry.path().extension() == ".bmp" && entry.path().filename() != "Pista2_Left_Q.bmp")
+      fs::copy_file(entry.path(), dir / entry.path().filename());
+  }
+  ScreenMode = 1;
+  SetModuleDirectory(Utf16(dir.string() + "/"));
+  LoadFontsAndBitmaps();
+  EXPECT_EQ(BitmapTable[20], nullptr);
+  for (int slot : {14, 15, 16, 17, 19, 21, 22, 120, 126}) EXPECT_NE(BitmapTable[slot], nullptr) << "slot " << slot;
+  EXPECT_NE(BitmapTable[23], nullptr);  // the swamp ground is a resource
+  fs::remove_all(dir);
+}
+
+TEST_F(AssetsTest, AFolderWithoutFilesStillLoadsEveryResource) {
+  ScreenMode = 4;
+  SetModuleDirectory(u"/nonexistent-tamberlin-folder/");
+  LoadFontsAndBitmaps();
+  int files = 0, resources = 0;
+  for (int slot = 0; slot < BitmapTableSize; ++slot) {
+    const bool isFile = (slot >= 14 && slot <= 32 && (slot - 14) % 5 != 4) || slot == 120 ||
+                        (slot >= 126 && slot <= 129);
+    if (isFile) {
+      EXPECT_EQ(BitmapTable[slot], nullptr) << "slot " << slot;
+      ++files;
+    } else if (slot != 125 && slot != 241) {
+      EXPECT_NE(BitmapTable[slot], nullptr) << "slot " << slot;
+      ++resources;
+    }
+  }
+  EXPECT_EQ(files, 21);
+  EXPECT_EQ(resources, 219);
+}
+
+TEST_F(AssetsTest, UnsupportedModeCreatesNothingButResetsTheCombo) {
+  LanguageCombo = {1, 1, 3, 50, 60, 70, 80, 90, 84, 5};
+  Load(8);
+  for (HFONT f : FontTable) EXPECT_EQ(f, nullptr);
+  for (HBITMAP b : BitmapTable) EXPECT_EQ(b, nullptr);
+  EXPECT_EQ(LanguageCombo.ready, 0);
+  EXPECT_EQ(LanguageCombo.open, 0);
+  EXPECT_EQ(LanguageCombo.itemCount, 7);
+}
+
+TEST_F(AssetsTest, ResetsTheLanguageComboRecord) {
+  LanguageCombo = {1, 1, 3, 135, 116, 40, 50, 140, 84, 5};
+  Load(2);
+  EXPECT_EQ(LanguageCombo.ready, 0);
+  EXPECT_EQ(LanguageCombo.open, 0);
+  EXPECT_EQ(LanguageCombo.itemCount, 7);
+  EXPECT_EQ(LanguageCombo.x, 0);
+  EXPECT_EQ(LanguageCombo.y, 0);
+  EXPECT_EQ(LanguageCombo.width, 0);
+  EXPECT_EQ(LanguageCombo.selection, 5);  // kept: the first combo draw sets it
+}
+
+TEST_F(AssetsTest, FilePathIsTheFolderFollowedByTheName) {
+  Load(6, false);
+  // The last file of the table is the frozen land's round panel.
+  EXPECT_EQ(std::u16string(FilePathBuffer), BinFolder(false) + u"map2_4_V.bmp");
+  Clear();
+  // The 320x320 screen's reloads end on the frozen land's upper strip.
+  Load(7, true);
+  EXPECT_EQ(std::u16string(FilePathBuffer), BinFolder(true) + u"Pista4_Up_V.bmp");
+}
+
+TEST_F(AssetsTest, EveryLoadedBitmapIsDistinct) {
+  Load(1);
+  std::set<HBITMAP> seen;
+  for (int slot = 0; slot < BitmapTableSize; ++slot) {
+    if (BitmapTable[slot]) {
+      EXPECT_TRUE(seen.insert(BitmapTable[slot]).second) << "slot " << slot;
+    }
+  }
+}
+
+}  // namespace
