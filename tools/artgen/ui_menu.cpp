@@ -175,12 +175,10 @@ void Mascot(cairo_t* cr) {
   cairo_scale(cr, 1.0, 0.3);
   cairo_arc(cr, 0, 0, 56, 0, 2 * M_PI);
   cairo_restore(cr);
-  SetColour(cr, {40, 96, 34});
+  SetColour(cr, {84, 150, 60});
   cairo_fill(cr);
-  const double coil[8] = {18, 92, 0, 60, 120, 112, 110, 70};
-  CartoonSnake(cr, coil, 15, 0, false);
-  const double neck[8] = {110, 70, 100, 44, 108, 32, 118, 30};
-  CartoonSnake(cr, neck, 15, -0.35, true);
+  const double body[8] = {10, 98, 120, 124, 160, 58, 108, 32};
+  CartoonSnake(cr, body, 16, -0.5, true);
   cairo_restore(cr);
 }
 

@@ -47,7 +47,23 @@ void Crown(cairo_t* cr, double x, double y, double s) {
 
 void Intro(cairo_t* cr) {
   Parchment(cr);
-  // The little snake on its hill at the left, by an egg shell.
+  // Morning sun over the sea, then the little snake on its hill by its egg.
+  cairo_rectangle(cr, 10, 118, 90, 40);
+  FillGradient(cr, 118, {120, 190, 240}, 158, {60, 140, 210});
+  cairo_arc(cr, 50, 78, 16, 0, 2 * M_PI);
+  SetColour(cr, {255, 236, 120}, 0.5);
+  cairo_fill(cr);
+  cairo_arc(cr, 50, 78, 11, 0, 2 * M_PI);
+  FillStroke(cr, {255, 220, 70}, {230, 160, 40}, 1.2);
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * M_PI / 4;
+    cairo_move_to(cr, 50 + 15 * std::cos(a), 78 + 15 * std::sin(a));
+    cairo_line_to(cr, 50 + 21 * std::cos(a), 78 + 21 * std::sin(a));
+  }
+  SetColour(cr, {240, 170, 40});
+  cairo_set_line_width(cr, 1.6);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
   Hill(cr, 10, 110, 120, 188, {120, 190, 80});
   const double body[8] = {22, 168, 40, 186, 80, 178, 70, 134};
   CartoonSnake(cr, body, 11, -1.3, true);
