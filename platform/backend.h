@@ -83,6 +83,14 @@ bool GameQuit();
 // Writes a framebuffer as PNG; false on failure.
 bool WritePng(const Surface& surface, const std::string& path);
 
+namespace testing {
+// Forgets every window, class, queued message, timer and quit request, so
+// that each test starts from a fresh program.
+void ResetWindowing();
+// Clears a quit request so a test can take messages again.
+void ResetQuitForTests();
+}  // namespace testing
+
 // Single instance (instance.cpp).
 namespace instance {
 // Takes the store's instance lock when no other process holds it. Returns

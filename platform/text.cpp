@@ -173,7 +173,9 @@ class FontInstance {
     FT_Face face = faces_[which];
     if (!face) return glyph;
     FT_Activate_Size(sizes_[which]);
-    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0) return glyph;
+    // The faces' embedded bitmap strikes come out garbled in grey-scale:
+    // always render the outlines.
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) != 0) return glyph;
     FT_GlyphSlot slot = face->glyph;
     FT_Pos extra = 0;
     if (heavy_ && slot->format == FT_GLYPH_FORMAT_OUTLINE) {

@@ -198,6 +198,27 @@ void EndRunFromOutside() {
   S().quitPending = true;
 }
 bool RunEndedFromOutside() { return S().endedOutside; }
+
+namespace testing {
+void ResetWindowing() {
+  State& s = S();
+  for (auto& w : s.windows) w->alive = false;
+  s.windows.clear();
+  s.classes.clear();
+  s.mainWindow = nullptr;
+  s.queue.clear();
+  s.quitPending = false;
+  s.quitCode = 0;
+  s.gameQuit = false;
+  s.endedOutside = false;
+  s.keysDown.clear();
+}
+void ResetQuitForTests() {
+  S().quitPending = false;
+  S().endedOutside = false;
+  S().gameQuit = false;
+}
+}  // namespace testing
 bool GameQuit() { return S().gameQuit; }
 
 }  // namespace plat

@@ -92,7 +92,7 @@ void HeadlessBackend::Fail(const std::string& message) {
 
 bool HeadlessBackend::CheckInstanceRequests() {
   if (!instance::TakeRequests()) return false;
-  if (HWND main = MainWindow()) PostInput(WM_ACTIVATE, WA_ACTIVE, 0);
+  PostInput(WM_ACTIVATE, WA_ACTIVE, 0);
   return true;
 }
 

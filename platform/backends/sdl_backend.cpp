@@ -1,1 +1,486 @@
-// placeholder until the back end lands
+#include "sdl_backend.h"
+
+#include <poll.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "platform/util.h"
+
+namespace plat {
+namespace {
+
+std::uint64_t SteadyMicros() {
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+          .count());
+}
+
+// Keys the device has: the arrows, Enter and Escape.
+WPARAM DeviceKey(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_UP: return VK_UP;
+    case SDLK_DOWN: return VK_DOWN;
+    case SDLK_LEFT: return VK_LEFT;
+    case SDLK_RIGHT: return VK_RIGHT;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_ESCAPE: return VK_ESCAPE;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(int width, int height) : width_(width), height_(height) {
+  wakeEvent_ = SDL_RegisterEvents(1);
+}
+
+SdlBackend::~SdlBackend() {
+  stopping_ = true;
+  if (listener_.joinable()) listener_.join();
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+std::uint64_t SdlBackend::NowMicros() { return SteadyMicros(); }
+
+DWORD SdlBackend::TickCount() { return static_cast<DWORD>(SteadyMicros() / 1000); }
+
+void SdlBackend::Sleep(DWORD ms) { PreciseSleepUntil(SteadyMicros() + std::uint64_t(ms) * 1000); }
+
+void SdlBackend::PreciseSleepUntil(std::uint64_t micros) {
+  for (;;) {
+    std::uint64_t now = SteadyMicros();
+    if (now >= micros) return;
+    std::uint64_t left = micros - now;
+    timespec t{static_cast<time_t>(left / 1000000), static_cast<long>((left % 1000000) * 1000)};
+    nanosleep(&t, nullptr);
+  }
+}
+
+bool SdlBackend::EnsureWindow(const char* title) {
+  if (window_) return true;
+  // The largest whole scale of the device screen that fits the desktop.
+  SDL_Rect usable{0, 0, 1280, 800};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  int scale = 1;
+  while (width_ * (scale + 1) <= usable.w * 9 / 10 && height_ * (scale + 1) <= usable.h * 9 / 10) ++scale;
+  window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale, height_ * scale,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    std::fprintf(stderr, "tamberlin: cannot open a window: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_) {
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+  }
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0)
+    frameInterval_ = 1000000 / std::uint64_t(mode.refresh_rate);
+  dirty_ = true;
+  return renderer_ && texture_;
+}
+
+void SdlBackend::WindowCreated(HWND window) {
+  hwnd_ = window;
+  EnsureWindow("Tamberlin");
+  // Later starts of the game knock on the instance socket; wake the loop.
+  int fd = instance::ListenFd();
+  if (fd >= 0 && !listener_.joinable()) {
+    listener_ = std::thread([this, fd] {
+      while (!stopping_) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 200) > 0 && (p.revents & POLLIN)) {
+          SDL_Event e{};
+          e.type = wakeEvent_;
+          SDL_PushEvent(&e);
+          // Give the window thread time to take the request before looking again.
+          for (int i = 0; i < 10 && !stopping_; ++i) SDL_Delay(20);
+        }
+      }
+    });
+  }
+}
+
+void SdlBackend::WindowDestroyed(HWND window) {
+  if (window == hwnd_ && window_) SDL_HideWindow(window_);
+}
+
+void SdlBackend::WindowTitleIcon(HWND, const Surface* icon) {
+  if (!window_ || !icon || icon->width <= 0) return;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, icon->width, icon->height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return;
+  // The icon picture's key colour is its transparent area.
+  const std::uint32_t key = PixelFromColor(RGB(255, 204, 255));
+  for (int y = 0; y < icon->height; ++y) {
+    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+    const std::uint32_t* in = icon->Row(y);
+    for (int x = 0; x < icon->width; ++x) out[x] = (in[x] & 0xFFFFFF) == key ? 0 : (0xFF000000u | in[x]);
+  }
+  SDL_SetWindowIcon(window_, s);
+  SDL_FreeSurface(s);
+}
+
+void SdlBackend::BringToFront(HWND) {
+  if (!window_) return;
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
+}
+
+SDL_Rect SdlBackend::Viewport() {
+  int outW = width_, outH = height_;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  double fit = std::min(double(outW) / width_, double(outH) / height_);
+  if (fit >= 1) fit = std::floor(fit);  // whole pixels where they fit
+  int w = std::max(1, int(width_ * fit)), h = std::max(1, int(height_ * fit));
+  return SDL_Rect{(outW - w) / 2, (outH - h) / 2, w, h};
+}
+
+bool SdlBackend::ToDevice(int windowX, int windowY, int* x, int* y, bool clamp) {
+  int winW = 1, winH = 1, outW = 1, outH = 1;
+  SDL_GetWindowSize(window_, &winW, &winH);
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  const double px = windowX * double(outW) / std::max(1, winW);
+  const double py = windowY * double(outH) / std::max(1, winH);
+  const SDL_Rect v = Viewport();
+  int dx = static_cast<int>(std::floor((px - v.x) * width_ / v.w));
+  int dy = static_cast<int>(std::floor((py - v.y) * height_ / v.h));
+  const bool inside = dx >= 0 && dy >= 0 && dx < width_ && dy < height_;
+  if (clamp) {
+    dx = std::clamp(dx, 0, width_ - 1);
+    dy = std::clamp(dy, 0, height_ - 1);
+  }
+  *x = dx;
+  *y = dy;
+  return inside;
+}
+
+void SdlBackend::Present(const Surface& frame) {
+  if (!renderer_ || !texture_ || frame.width != width_ || frame.height != height_) return;
+  SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), frame.width * 4);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect v = Viewport();
+  SDL_RenderCopy(renderer_, texture_, nullptr, &v);
+  SDL_RenderPresent(renderer_);
+  lastPresent_ = SteadyMicros();
+}
+
+void SdlBackend::PresentIfDue(std::uint64_t now) {
+  // At most once per display refresh, and only when something changed.
+  if (!dirty_ || now < lastPresent_ + frameInterval_) return;
+  const Surface* frame = WindowSurface(hwnd_);
+  if (!frame) return;
+  dirty_ = false;
+  Present(*frame);
+}
+
+void SdlBackend::Post(UINT message, WPARAM wParam, LPARAM lParam, DWORD modifiers) {
+  PostInput(message, wParam, lParam, modifiers);
+  inputPosted_ = true;
+}
+
+void SdlBackend::Handle(const SDL_Event& e) {
+  if (e.type == wakeEvent_) {
+    if (instance::TakeRequests()) {
+      BringToFront(hwnd_);
+      active_ = true;
+      Post(WM_ACTIVATE, WA_ACTIVE, 0);
+    }
+    return;
+  }
+  switch (e.type) {
+    case SDL_QUIT:
+      if (!closeRequested_) {
+        closeRequested_ = true;
+        Post(WM_CLOSE, 0, 0);
+      }
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          if (!active_) {
+            active_ = true;
+            Post(WM_ACTIVATE, WA_ACTIVE, 0);
+          }
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          if (active_) {
+            active_ = false;
+            Post(WM_ACTIVATE, WA_INACTIVE, 0);
+          }
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          if (!closeRequested_) {
+            closeRequested_ = true;
+            Post(WM_CLOSE, 0, 0);
+          }
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          dirty_ = true;
+          lastPresent_ = 0;
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const bool down = e.type == SDL_KEYDOWN;
+      WPARAM key = DeviceKey(e.key.keysym.sym);
+      DWORD modifiers = 0;
+      // Letters only with Ctrl: the accelerator chords.
+      if (!key && (e.key.keysym.mod & KMOD_CTRL) && e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z) {
+        key = 'A' + (e.key.keysym.sym - SDLK_a);
+        modifiers = MOD_CONTROL;
+      }
+      if (!key && !down && forwardedKeys_.count('A' + (e.key.keysym.sym - SDLK_a)) &&
+          e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z)
+        key = 'A' + (e.key.keysym.sym - SDLK_a);
+      if (!key) break;
+      if (down) {
+        forwardedKeys_.insert(key);
+        LPARAM lParam = 1 | (e.key.repeat ? (LPARAM(1) << 30) : 0);
+        Post(WM_KEYDOWN, key, lParam, modifiers);
+      } else if (forwardedKeys_.erase(key)) {
+        Post(WM_KEYUP, key, LPARAM(0xC0000001u), modifiers);
+      }
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT) {
+        int x, y;
+        // A click in the letterbox is off the device screen.
+        if (ToDevice(e.button.x, e.button.y, &x, &y, false)) {
+          buttonDown_ = true;
+          Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+        }
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (buttonDown_) {
+        int x, y;
+        ToDevice(e.motion.x, e.motion.y, &x, &y, true);
+        Post(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT && buttonDown_) {
+        int x, y;
+        ToDevice(e.button.x, e.button.y, &x, &y, true);
+        buttonDown_ = false;
+        Post(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::Poll() {
+  const std::uint64_t now = SteadyMicros();
+  if (now < lastPoll_ + 1000) return;  // a busy loop still looks about once a millisecond
+  lastPoll_ = now;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) Handle(e);
+  PresentIfDue(now);
+}
+
+bool SdlBackend::WaitForInput(std::optional<std::uint64_t> deadline) {
+  inputPosted_ = false;
+  for (;;) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+    std::uint64_t now = SteadyMicros();
+    PresentIfDue(now);
+    if (inputPosted_) return true;
+    if (deadline && now >= *deadline) return true;
+    std::optional<std::uint64_t> wake = deadline;
+    if (dirty_) {
+      std::uint64_t presentAt = lastPresent_ + frameInterval_;
+      if (!wake || presentAt < *wake) wake = presentAt;
+    }
+    if (!wake) {
+      if (SDL_WaitEvent(&e)) Handle(e);
+      continue;
+    }
+    if (*wake <= now) continue;
+    const std::uint64_t left = *wake - now;
+    if (left > 2000) {
+      // Sleep in the event wait for the coarse part, then finish precisely.
+      if (SDL_WaitEventTimeout(&e, static_cast<int>((left - 1000) / 1000))) Handle(e);
+    } else {
+      PreciseSleepUntil(*wake);
+    }
+  }
+}
+
+int SdlBackend::ShowMessageBox(HWND, std::u16string_view text, std::u16string_view caption, UINT type) {
+  const bool hadWindow = window_ != nullptr;
+  if (!EnsureWindow(hwnd_ ? "Tamberlin" : ToUtf8(caption).c_str())) return IDOK;
+  SDL_ShowWindow(window_);
+  const bool yesNo = (type & MB_TYPEMASK) == MB_YESNO;
+  const int u = std::min(width_, height_) >= 480 ? 2 : 1;
+
+  // The box is drawn over a dimmed copy of the frame.
+  const Surface* frame = WindowSurface(hwnd_);
+  Surface base = frame && frame->width == width_ && frame->height == height_ ? *frame : Surface(width_, height_, 0);
+  for (std::uint32_t& p : base.pixels) p = (p >> 1) & 0x7F7F7F;
+  HBITMAP canvas = AdoptSurface(std::move(base));
+  HDC dc = CreateCompatibleDC(nullptr);
+  SelectObject(dc, canvas);
+  LOGFONTW lf{};
+  lf.lfHeight = 15 * u;
+  lf.lfWeight = FW_NORMAL;
+  std::copy_n(u"Tahoma", 7, lf.lfFaceName);
+  HFONT bodyFont = CreateFontIndirectW(&lf);
+  lf.lfWeight = FW_BOLD;
+  HFONT boldFont = CreateFontIndirectW(&lf);
+
+  const std::u16string body(text), title(caption);
+  const int boxW = std::min(width_ - 24 * u, 220 * u);
+  SelectObject(dc, bodyFont);
+  RECT measure{0, 0, boxW - 16 * u, 0};
+  DrawTextW(dc, body.c_str(), -1, &measure, DT_WORDBREAK | DT_CALCRECT | DT_CENTER);
+  const int textH = measure.bottom;
+  const int captionH = 20 * u, buttonH = 22 * u, buttonW = 60 * u, pad = 8 * u;
+  const int boxH = captionH + pad + textH + pad + buttonH + pad;
+  const int bx = (width_ - boxW) / 2, by = (height_ - boxH) / 2;
+  const int buttons = yesNo ? 2 : 1;
+  const int gap = 12 * u;
+  const int rowW = buttons * buttonW + (buttons - 1) * gap;
+  auto buttonRect = [&](int i) {
+    int x = bx + (boxW - rowW) / 2 + i * (buttonW + gap);
+    int y = by + boxH - pad - buttonH;
+    return RECT{x, y, x + buttonW, y + buttonH};
+  };
+  const char16_t* labels[2] = {yesNo ? u"Yes" : u"OK", u"No"};
+  const int results[2] = {yesNo ? IDYES : IDOK, IDNO};
+
+  int focus = 0;
+  auto draw = [&]() {
+    HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+    HBRUSH blue = CreateSolidBrush(RGB(0, 51, 153));
+    HBRUSH grey = CreateSolidBrush(RGB(230, 230, 230));
+    HPEN border = CreatePen(PS_SOLID, u, RGB(0, 51, 153));
+    HPEN focusPen = CreatePen(PS_SOLID, 2 * u, RGB(0, 102, 204));
+    HPEN plain = CreatePen(PS_SOLID, u, RGB(0, 0, 0));
+    SelectObject(dc, border);
+    SelectObject(dc, white);
+    Rectangle(dc, bx, by, bx + boxW, by + boxH);
+    SelectObject(dc, blue);
+    Rectangle(dc, bx, by, bx + boxW, by + captionH);
+    SetBkMode(dc, TRANSPARENT);
+    SelectObject(dc, boldFont);
+    SetTextColor(dc, RGB(255, 255, 255));
+    RECT cr{bx + pad, by, bx + boxW - pad, by + captionH};
+    DrawTextW(dc, title.c_str(), -1, &cr, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    SelectObject(dc, bodyFont);
+    SetTextColor(dc, RGB(0, 0, 0));
+    RECT tr{bx + pad, by + captionH + pad, bx + boxW - pad, by + captionH + pad + textH};
+    DrawTextW(dc, body.c_str(), -1, &tr, DT_CENTER | DT_WORDBREAK);
+    for (int i = 0; i < buttons; ++i) {
+      RECT r = buttonRect(i);
+      SelectObject(dc, grey);
+      SelectObject(dc, i == focus ? focusPen : plain);
+      Rectangle(dc, r.left, r.top, r.right, r.bottom);
+      DrawTextW(dc, reinterpret_cast<const WCHAR*>(labels[i]), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    for (HGDIOBJ o : {HGDIOBJ(white), HGDIOBJ(blue), HGDIOBJ(grey), HGDIOBJ(border), HGDIOBJ(focusPen), HGDIOBJ(plain)})
+      DeleteObject(o);
+    if (BitmapObject* b = AsBitmap(canvas)) Present(b->surface);
+  };
+  draw();
+
+  int answer = 0;
+  int pressed = -1;
+  auto hit = [&](int wx, int wy) {
+    int x, y;
+    if (!ToDevice(wx, wy, &x, &y, false)) return -1;
+    for (int i = 0; i < buttons; ++i) {
+      RECT r = buttonRect(i);
+      if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return i;
+    }
+    return -1;
+  };
+  while (!answer) {
+    SDL_Event e;
+    if (!SDL_WaitEvent(&e)) break;
+    switch (e.type) {
+      case SDL_QUIT:
+        closeRequested_ = true;
+        answer = yesNo ? IDNO : IDOK;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+          closeRequested_ = true;
+          answer = yesNo ? IDNO : IDOK;
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          draw();
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          active_ = false;
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+          active_ = true;
+        }
+        break;
+      case SDL_KEYDOWN:
+        switch (e.key.keysym.sym) {
+          case SDLK_RETURN:
+          case SDLK_KP_ENTER: answer = results[focus]; break;
+          case SDLK_ESCAPE: answer = yesNo ? IDNO : IDOK; break;
+          case SDLK_LEFT:
+          case SDLK_RIGHT:
+          case SDLK_TAB:
+            focus = (focus + 1) % buttons;
+            draw();
+            break;
+          default: break;
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) pressed = hit(e.button.x, e.button.y);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          int released = hit(e.button.x, e.button.y);
+          if (released >= 0 && released == pressed) answer = results[released];
+          pressed = -1;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  DeleteDC(dc);
+  DeleteObject(canvas);
+  DeleteObject(bodyFont);
+  DeleteObject(boldFont);
+  buttonDown_ = false;
+  forwardedKeys_.clear();
+  dirty_ = true;
+  lastPresent_ = 0;
+  if (closeRequested_) Post(WM_CLOSE, 0, 0);
+  if (!hadWindow && !hwnd_) {
+    // The box before any game window (an unsupported screen) leaves no window behind.
+    SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+  }
+  return answer ? answer : IDOK;
+}
+
+}  // namespace plat

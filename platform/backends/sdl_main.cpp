@@ -1,1 +1,51 @@
-// placeholder until the back end lands
+// tamberlin: the game in a real window. The emulated device screen comes
+// from TAMBERLIN_SCREEN=WxH (default 480x640) and is fixed for the run.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/sound/hss.h"
+#include "platform/store.h"
+#include "sdl_backend.h"
+
+namespace {
+
+bool ParseSize(const char* text, int* w, int* h) {
+  int width = 0, height = 0;
+  char extra = 0;
+  if (std::sscanf(text, "%dx%d%c", &width, &height, &extra) != 2) return false;
+  if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return false;
+  *w = width;
+  *h = height;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    std::fprintf(stderr, "tamberlin takes no arguments (%s). Set TAMBERLIN_SCREEN=WxH to choose the screen.\n", argv[1]);
+    return 2;
+  }
+  int width = 480, height = 640;
+  if (const char* screen = std::getenv("TAMBERLIN_SCREEN"); screen && *screen) {
+    if (!ParseSize(screen, &width, &height)) {
+      std::fprintf(stderr, "tamberlin: TAMBERLIN_SCREEN must be WIDTHxHEIGHT, e.g. 240x320 (got \"%s\")\n", screen);
+      return 2;
+    }
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "tamberlin: cannot start the display: %s\n", SDL_GetError());
+    return 1;
+  }
+  plat::SetStoreRoot(plat::DefaultStoreRoot());
+  int code;
+  {
+    plat::SdlBackend backend(width, height);
+    plat::SetBackend(&backend);
+    plat::sound::SetOutput(plat::sound::Output::Device);
+    code = WinMain(reinterpret_cast<HINSTANCE>(&backend), nullptr, nullptr, SW_SHOW);
+    plat::SetBackend(nullptr);
+  }
+  return code;
+}

@@ -1,0 +1,185 @@
+// The drawing primitives: each takes logical coordinates, applies the
+// coordinate rule with its own choice of offset and factor, and makes one
+// graphics call, creating and releasing its temporary objects around it.
+#include "app/shell.h"
+#include "render/render.h"
+
+RECT TextRect;
+WCHAR NumberText[16];
+
+namespace {
+
+COLORREF Color(int red, int green, int blue) { return RGB(red & 0xFF, green & 0xFF, blue & 0xFF); }
+
+// A bitmap selected into a temporary memory context for one blit.
+struct SelectedBitmap {
+  HDC memory;
+  HGDIOBJ previous;
+};
+
+SelectedBitmap SelectIntoMemory(HDC dc, HBITMAP bitmap) {
+  HDC memory = CreateCompatibleDC(dc);
+  return SelectedBitmap{memory, SelectObject(memory, bitmap)};
+}
+
+void Release(const SelectedBitmap& s) {
+  if (s.previous) SelectObject(s.memory, s.previous);
+  DeleteDC(s.memory);
+}
+
+void Fill(HDC dc, int red, int green, int blue, int left, int top, int right, int bottom, bool offset) {
+  const int f = ScreenFactor();
+  const int ox = offset ? ScreenOffsetX : 0, oy = offset ? ScreenOffsetY : 0;
+  const COLORREF color = Color(red, green, blue);
+  HBRUSH brush = CreateSolidBrush(color);
+  HGDIOBJ oldBrush = SelectObject(dc, brush);
+  LOGPEN nullPen{PS_NULL, POINT{1, 0}, color};
+  HPEN pen = CreatePenIndirect(&nullPen);
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  Rectangle(dc, (left + ox) * f, (top + oy) * f, (right + ox) * f, (bottom + oy) * f);
+  SelectObject(dc, oldBrush);
+  DeleteObject(brush);
+  SelectObject(dc, oldPen);
+  DeleteObject(pen);
+}
+
+// Whole-bitmap and part-of-sheet blits, plain, stretched or keyed.
+enum class Blit { Copy, Stretch, Keyed };
+
+void Transfer(HDC dc, HBITMAP bitmap, Blit kind, int f, int ox, int oy, int srcX, int srcY, int srcWidth,
+              int srcHeight, int x, int y, int width, int height, COLORREF key) {
+  SelectedBitmap s = SelectIntoMemory(dc, bitmap);
+  if (s.previous) {  // an empty slot draws nothing
+    const int dx = (x + ox) * f, dy = (y + oy) * f;
+    switch (kind) {
+      case Blit::Copy:
+        BitBlt(dc, dx, dy, width * f, height * f, s.memory, srcX * f, srcY * f, SRCCOPY);
+        break;
+      case Blit::Stretch:
+        StretchBlt(dc, dx, dy, width * f, height * f, s.memory, srcX * f, srcY * f, srcWidth * f, srcHeight * f,
+                   SRCCOPY);
+        break;
+      case Blit::Keyed:
+        TransparentImage(dc, dx, dy, width * f, height * f, s.memory, srcX * f, srcY * f, srcWidth * f,
+                         srcHeight * f, key);
+        break;
+    }
+  }
+  Release(s);
+}
+
+void Text(HDC dc, const WCHAR* text, int tr, int tg, int tb, int br, int bg, int bb, int left, int top, int right,
+          int bottom, std::uint8_t transparent, std::uint16_t format, bool offset) {
+  const int f = ScreenFactor();
+  const int ox = offset ? ScreenOffsetX : 0, oy = offset ? ScreenOffsetY : 0;
+  TextRect = RECT{(left + ox) * f, (top + oy) * f, (right + ox) * f, (bottom + oy) * f};
+  SetTextColor(dc, Color(tr, tg, tb));
+  SetBkMode(dc, transparent ? TRANSPARENT : OPAQUE);
+  SetBkColor(dc, Color(br, bg, bb));
+  DrawTextW(dc, text, -1, &TextRect, format | DT_WORDBREAK);
+}
+
+}  // namespace
+
+void FillSolidRect(HDC dc, int red, int green, int blue, int left, int top, int right, int bottom) {
+  Fill(dc, red, green, blue, left, top, right, bottom, false);
+}
+
+void FillSolidRectAtOrigin(HDC dc, int red, int green, int blue, int left, int top, int right, int bottom) {
+  Fill(dc, red, green, blue, left, top, right, bottom, true);
+}
+
+void BlitBitmap(HDC dc, HBITMAP bitmap, int width, int height, int x, int y) {
+  Transfer(dc, bitmap, Blit::Copy, ScreenFactor(), 0, 0, 0, 0, width, height, x, y, width, height, 0);
+}
+
+void BlitBitmapAtOrigin(HDC dc, HBITMAP bitmap, int width, int height, int x, int y) {
+  Transfer(dc, bitmap, Blit::Copy, ScreenFactor(), ScreenOffsetX, ScreenOffsetY, 0, 0, width, height, x, y, width,
+           height, 0);
+}
+
+void BlitBitmapPartAtOrigin(HDC dc, HBITMAP sheet, int width, int height, int srcX, int srcY, int x, int y) {
+  Transfer(dc, sheet, Blit::Copy, ScreenFactor(), ScreenOffsetX, ScreenOffsetY, srcX, srcY, width, height, x, y,
+           width, height, 0);
+}
+
+void StretchBitmap(HDC dc, HBITMAP bitmap, int srcWidth, int srcHeight, int x, int y, int width, int height) {
+  Transfer(dc, bitmap, Blit::Stretch, ScreenFactor(), 0, 0, 0, 0, srcWidth, srcHeight, x, y, width, height, 0);
+}
+
+void StretchBitmapAtOrigin(HDC dc, HBITMAP bitmap, int srcWidth, int srcHeight, int x, int y, int width, int height) {
+  Transfer(dc, bitmap, Blit::Stretch, ScreenFactor(), ScreenOffsetX, ScreenOffsetY, 0, 0, srcWidth, srcHeight, x, y,
+           width, height, 0);
+}
+
+void StretchBitmapKeyedAtOrigin(HDC dc, HBITMAP bitmap, int srcWidth, int srcHeight, int x, int y, int width,
+                                int height, int keyRed, int keyGreen, int keyBlue) {
+  Transfer(dc, bitmap, Blit::Keyed, ScreenFactor(), ScreenOffsetX, ScreenOffsetY, 0, 0, srcWidth, srcHeight, x, y,
+           width, height, Color(keyRed, keyGreen, keyBlue));
+}
+
+void BlitBitmapKeyed(HDC dc, HBITMAP bitmap, int width, int height, int x, int y, int keyRed, int keyGreen,
+                     int keyBlue) {
+  Transfer(dc, bitmap, Blit::Keyed, ScreenFactor(), 0, 0, 0, 0, width, height, x, y, width, height,
+           Color(keyRed, keyGreen, keyBlue));
+}
+
+void BlitBitmapKeyedAtOrigin(HDC dc, HBITMAP bitmap, int width, int height, int x, int y, int keyRed, int keyGreen,
+                             int keyBlue) {
+  Transfer(dc, bitmap, Blit::Keyed, ScreenFactor(), ScreenOffsetX, ScreenOffsetY, 0, 0, width, height, x, y, width,
+           height, Color(keyRed, keyGreen, keyBlue));
+}
+
+void BlitFieldSpriteKeyed(HDC dc, HBITMAP bitmap, int width, int height, int x, int y, int keyRed, int keyGreen,
+                          int keyBlue) {
+  Transfer(dc, bitmap, Blit::Keyed, FieldFactor(), 0, 0, 0, 0, width, height, x, y, width, height,
+           Color(keyRed, keyGreen, keyBlue));
+}
+
+void DrawTextInRect(HDC dc, const WCHAR* text, int textRed, int textGreen, int textBlue, int backRed, int backGreen,
+                    int backBlue, int left, int top, int right, int bottom, std::uint8_t transparent,
+                    std::uint16_t format) {
+  Text(dc, text, textRed, textGreen, textBlue, backRed, backGreen, backBlue, left, top, right, bottom, transparent,
+       format, false);
+}
+
+void DrawTextInRectAtOrigin(HDC dc, const WCHAR* text, int textRed, int textGreen, int textBlue, int backRed,
+                            int backGreen, int backBlue, int left, int top, int right, int bottom,
+                            std::uint8_t transparent, std::uint16_t format) {
+  Text(dc, text, textRed, textGreen, textBlue, backRed, backGreen, backBlue, left, top, right, bottom, transparent,
+       format, true);
+}
+
+void DrawNumberInRect(HDC dc, std::int32_t value, int textRed, int textGreen, int textBlue, int backRed, int backGreen,
+                      int backBlue, int left, int top, int right, int bottom, std::uint8_t transparent,
+                      std::uint16_t format) {
+  wsprintfW(NumberText, u"%d", value);
+  Text(dc, NumberText, textRed, textGreen, textBlue, backRed, backGreen, backBlue, left, top, right, bottom,
+       transparent, format, false);
+}
+
+void DrawNumberInRectAtOrigin(HDC dc, std::int32_t value, int textRed, int textGreen, int textBlue, int backRed,
+                              int backGreen, int backBlue, int left, int top, int right, int bottom,
+                              std::uint8_t transparent, std::uint16_t format) {
+  wsprintfW(NumberText, u"%d", value);
+  Text(dc, NumberText, textRed, textGreen, textBlue, backRed, backGreen, backBlue, left, top, right, bottom,
+       transparent, format, true);
+}
+
+void DrawLineAtOrigin(HDC dc, int red, int green, int blue, int x1, int y1, int x2, int y2) {
+  const int f = ScreenFactor();
+  POINT points[2] = {{(x1 + ScreenOffsetX) * f, (y1 + ScreenOffsetY) * f},
+                     {(x2 + ScreenOffsetX) * f, (y2 + ScreenOffsetY) * f}};
+  HPEN pen = CreatePen(PS_SOLID, f, Color(red, green, blue));
+  HGDIOBJ previous = SelectObject(dc, pen);
+  Polyline(dc, points, 2);
+  SelectObject(dc, previous);
+  DeleteObject(pen);
+}
+
+void CopyFieldRect(HDC source, HDC target, std::int32_t srcX, std::int32_t srcY, std::int16_t width,
+                   std::int16_t height, std::int16_t targetX, std::int16_t targetY) {
+  // Both layers live for the whole run: no temporary context on this hot path.
+  const int f = FieldFactor();
+  BitBlt(target, targetX * f, targetY * f, width * f, height * f, source, srcX * f, srcY * f, SRCCOPY);
+}

@@ -1,0 +1,65 @@
+// Drawing in logical coordinates: the coordinate rule, invalidation, the
+// drawing primitives and the shared widgets.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win32.h"
+
+// Set by the screens that use them, read by the widgets.
+extern std::int32_t OverlayHeight;  // height of the overlay frame (210 or 150)
+extern std::int32_t LayoutY;        // the settings screen's row shift (0 or 5)
+
+extern RECT TextRect;
+extern WCHAR NumberText[16];
+
+// 2 on the 480-class modes 3, 4 and 6, else 1.
+int ScreenFactor();
+// 2 where the field layers are double size: modes 3, 4, 6 and 7.
+int FieldFactor();
+
+void InvalidateLogicalRect(HWND window, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+void InvalidateTopBand(HWND window, std::int32_t height);
+std::int32_t ScaleForMode7(std::int32_t value);
+
+void FillSolidRect(HDC dc, int red, int green, int blue, int left, int top, int right, int bottom);
+void FillSolidRectAtOrigin(HDC dc, int red, int green, int blue, int left, int top, int right, int bottom);
+void BlitBitmap(HDC dc, HBITMAP bitmap, int width, int height, int x, int y);
+void BlitBitmapAtOrigin(HDC dc, HBITMAP bitmap, int width, int height, int x, int y);
+void BlitBitmapPartAtOrigin(HDC dc, HBITMAP sheet, int width, int height, int srcX, int srcY, int x, int y);
+void StretchBitmap(HDC dc, HBITMAP bitmap, int srcWidth, int srcHeight, int x, int y, int width, int height);
+void StretchBitmapAtOrigin(HDC dc, HBITMAP bitmap, int srcWidth, int srcHeight, int x, int y, int width, int height);
+void StretchBitmapKeyedAtOrigin(HDC dc, HBITMAP bitmap, int srcWidth, int srcHeight, int x, int y, int width,
+                                int height, int keyRed, int keyGreen, int keyBlue);
+void BlitBitmapKeyed(HDC dc, HBITMAP bitmap, int width, int height, int x, int y, int keyRed, int keyGreen,
+                     int keyBlue);
+void BlitBitmapKeyedAtOrigin(HDC dc, HBITMAP bitmap, int width, int height, int x, int y, int keyRed, int keyGreen,
+                             int keyBlue);
+void BlitFieldSpriteKeyed(HDC dc, HBITMAP bitmap, int width, int height, int x, int y, int keyRed, int keyGreen,
+                          int keyBlue);
+void DrawTextInRect(HDC dc, const WCHAR* text, int textRed, int textGreen, int textBlue, int backRed, int backGreen,
+                    int backBlue, int left, int top, int right, int bottom, std::uint8_t transparent,
+                    std::uint16_t format);
+void DrawTextInRectAtOrigin(HDC dc, const WCHAR* text, int textRed, int textGreen, int textBlue, int backRed,
+                            int backGreen, int backBlue, int left, int top, int right, int bottom,
+                            std::uint8_t transparent, std::uint16_t format);
+void DrawNumberInRect(HDC dc, std::int32_t value, int textRed, int textGreen, int textBlue, int backRed, int backGreen,
+                      int backBlue, int left, int top, int right, int bottom, std::uint8_t transparent,
+                      std::uint16_t format);
+void DrawNumberInRectAtOrigin(HDC dc, std::int32_t value, int textRed, int textGreen, int textBlue, int backRed,
+                              int backGreen, int backBlue, int left, int top, int right, int bottom,
+                              std::uint8_t transparent, std::uint16_t format);
+void DrawLineAtOrigin(HDC dc, int red, int green, int blue, int x1, int y1, int x2, int y2);
+void CopyFieldRect(HDC source, HDC target, std::int32_t srcX, std::int32_t srcY, std::int16_t width,
+                   std::int16_t height, std::int16_t targetX, std::int16_t targetY);
+
+// Widgets.
+void DrawButton(HDC dc, const WCHAR* text, int x, int y, int width, int height, int cornerWidth, int cornerHeight,
+                int fillRed, int fillGreen, int fillBlue, int textRed, int textGreen, int textBlue);
+void DrawButtonAtOrigin(HDC dc, const WCHAR* text, int x, int y, int width, int height, int cornerWidth,
+                        int cornerHeight, int fillRed, int fillGreen, int fillBlue, int textRed, int textGreen,
+                        int textBlue);
+void DrawOverlayFrame(HDC dc, const WCHAR* title, int red, int green, int blue);
+void DrawMusicVolumeSlider(HDC dc, std::int32_t volume);
+void DrawSoundVolumeSlider(HDC dc, std::int32_t volume);
+void DrawScoreBox(HDC dc);

@@ -1,0 +1,110 @@
+// Widgets shared by several screens: the text button, the overlay frame,
+// the two volume rows and the score box.
+#include "app/game_status.h"
+#include "app/shell.h"
+#include "render/render.h"
+
+namespace {
+
+// Bitmap table slots of the widget pictures.
+constexpr int kFrameBottom = 184, kFrameLeft = 185, kFrameRight = 186, kFrameTitle = 187;
+constexpr int kSliderTrack = 178, kSliderKnob = 179, kLevelHigh = 180, kLevelMiddle = 181, kLevelLow = 182,
+              kLoudspeaker = 183;
+constexpr int kOverlayTitleFont = 6;
+
+void Button(HDC dc, const WCHAR* text, int x, int y, int width, int height, int cornerWidth, int cornerHeight,
+            int fillRed, int fillGreen, int fillBlue, int textRed, int textGreen, int textBlue) {
+  RECT r{static_cast<LONG>(x * ScaleX), static_cast<LONG>(y * ScaleY), static_cast<LONG>((x + width) * ScaleX),
+         static_cast<LONG>((y + height) * ScaleY)};
+  const int cw = static_cast<int>(cornerWidth * ScaleX), ch = static_cast<int>(cornerHeight * ScaleY);
+  HBRUSH brush = CreateSolidBrush(RGB(fillRed & 0xFF, fillGreen & 0xFF, fillBlue & 0xFF));
+  const int penWidth = static_cast<int>(ScaleX * 2) > 0 ? static_cast<int>(ScaleX * 2) : 1;
+  HPEN pen = CreatePen(PS_SOLID, penWidth, RGB(0, 0, 0));
+  HGDIOBJ oldBrush = SelectObject(dc, brush);
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  RoundRect(dc, r.left, r.top, r.right, r.bottom, cw, ch);
+  HGDIOBJ oldFont = SelectObject(dc, FontTable[ButtonFont]);
+  SetTextColor(dc, RGB(textRed & 0xFF, textGreen & 0xFF, textBlue & 0xFF));
+  SetBkMode(dc, TRANSPARENT);
+  DrawTextW(dc, text, -1, &r, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+  SelectObject(dc, oldBrush);
+  DeleteObject(brush);
+  SelectObject(dc, oldPen);
+  DeleteObject(pen);
+  if (oldFont) SelectObject(dc, oldFont);
+}
+
+void VolumeRow(HDC dc, std::int32_t volume, int y) {
+  const int c = ScreenFactor();
+  const int p = volume * c;
+  BlitBitmapAtOrigin(dc, BitmapTable[kLoudspeaker], 20, 23, 15, y);
+  const int level = volume >= 80 ? kLevelHigh : volume >= 41 ? kLevelMiddle : kLevelLow;
+  BlitBitmapAtOrigin(dc, BitmapTable[level], 12, 23, 35, y);
+
+  // The knob is composed onto the track off screen, then copied in one go.
+  HDC track = CreateCompatibleDC(dc);
+  HGDIOBJ oldTrack = SelectObject(track, BitmapTable[kSliderTrack]);
+  HDC knob = CreateCompatibleDC(dc);
+  HGDIOBJ oldKnob = SelectObject(knob, BitmapTable[kSliderKnob]);
+  HBITMAP composed = CreateCompatibleBitmap(dc, 113 * c, 23 * c);
+  HDC canvas = CreateCompatibleDC(dc);
+  HGDIOBJ oldCanvas = SelectObject(canvas, composed);
+  if (oldTrack) BitBlt(canvas, 0, 0, 113 * c, 23 * c, track, 0, 0, SRCCOPY);
+  if (oldKnob) BitBlt(canvas, p, 0, 13 * c, 23 * c, knob, 0, 0, SRCCOPY);
+  BitBlt(dc, (ScreenOffsetX + 56) * c, (ScreenOffsetY + y) * c, 113 * c, 23 * c, canvas, 0, 0, SRCCOPY);
+  if (oldTrack) SelectObject(track, oldTrack);
+  if (oldKnob) SelectObject(knob, oldKnob);
+  if (oldCanvas) SelectObject(canvas, oldCanvas);
+  DeleteDC(track);
+  DeleteDC(knob);
+  DeleteDC(canvas);
+  DeleteObject(composed);
+}
+
+}  // namespace
+
+void DrawButton(HDC dc, const WCHAR* text, int x, int y, int width, int height, int cornerWidth, int cornerHeight,
+                int fillRed, int fillGreen, int fillBlue, int textRed, int textGreen, int textBlue) {
+  Button(dc, text, x, y, width, height, cornerWidth, cornerHeight, fillRed, fillGreen, fillBlue, textRed, textGreen,
+         textBlue);
+}
+
+void DrawButtonAtOrigin(HDC dc, const WCHAR* text, int x, int y, int width, int height, int cornerWidth,
+                        int cornerHeight, int fillRed, int fillGreen, int fillBlue, int textRed, int textGreen,
+                        int textBlue) {
+  Button(dc, text, x + ScreenOffsetX, y + ScreenOffsetY, width, height, cornerWidth, cornerHeight, fillRed, fillGreen,
+         fillBlue, textRed, textGreen, textBlue);
+}
+
+void DrawOverlayFrame(HDC dc, const WCHAR* title, int red, int green, int blue) {
+  FillSolidRect(dc, red, green, blue, 0, 0, 240, OverlayHeight);
+  BlitBitmap(dc, BitmapTable[kFrameTitle], 240, 26, 0, 0);
+  const int strips = (OverlayHeight - 36) / 30;
+  for (int k = 0; k < strips; ++k) {
+    BlitBitmap(dc, BitmapTable[kFrameLeft], 4, 30, 0, 26 + 30 * k);
+    BlitBitmap(dc, BitmapTable[kFrameRight], 4, 30, 236, 26 + 30 * k);
+  }
+  // One more pair closes the gap above the bottom bar.
+  BlitBitmap(dc, BitmapTable[kFrameLeft], 4, 30, 0, OverlayHeight - 40);
+  BlitBitmap(dc, BitmapTable[kFrameRight], 4, 30, 236, OverlayHeight - 40);
+  BlitBitmap(dc, BitmapTable[kFrameBottom], 240, 10, 0, OverlayHeight - 10);
+  HGDIOBJ oldFont = SelectObject(dc, FontTable[kOverlayTitleFont]);
+  DrawTextInRect(dc, title, 255, 255, 255, 0, 0, 0, 0, 6, 240, 25, 1, DT_CENTER);
+  if (oldFont) SelectObject(dc, oldFont);
+}
+
+void DrawMusicVolumeSlider(HDC dc, std::int32_t volume) { VolumeRow(dc, volume, 226 - 11 * LayoutY); }
+
+void DrawSoundVolumeSlider(HDC dc, std::int32_t volume) { VolumeRow(dc, volume, 280 - 13 * LayoutY); }
+
+void DrawScoreBox(HDC dc) {
+  const int px = PlayLayout.panelX, py = PlayLayout.panelY;
+  if (ScreenMode == Display320x320) {
+    // The strip is drawn at field size here while these primitives are not.
+    FillSolidRectAtOrigin(dc, 255, 255, 204, px + 8, py + 292, px + 86, py + 316);
+    DrawNumberInRectAtOrigin(dc, GameStatus.score, 0, 0, 0, 255, 255, 204, px + 12, py + 292, px + 100, py + 334, 0, 0);
+  } else {
+    FillSolidRectAtOrigin(dc, 255, 255, 204, px + 4, py + 146, px + 43, py + 158);
+    DrawNumberInRectAtOrigin(dc, GameStatus.score, 0, 0, 0, 255, 255, 204, px + 6, py + 146, px + 50, py + 167, 0, 0);
+  }
+}

@@ -1,0 +1,205 @@
+// Bitmap files are outside input: well-formed ones of every depth decode to
+// the right pixels, malformed ones give no picture and never read past the data.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/gdi_internal.h"
+#include "platform/win32.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void Put16(Bytes& b, std::size_t at, std::uint32_t v) {
+  b[at] = v & 0xFF;
+  b[at + 1] = (v >> 8) & 0xFF;
+}
+void Put32(Bytes& b, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = (v >> (8 * i)) & 0xFF;
+}
+
+// A BMP with a 40-byte header; `rows` are the file's rows in file order.
+Bytes MakeBmp(int width, int height, int bpp, std::uint32_t compression, const std::vector<std::uint32_t>& palette,
+              const Bytes& pixelData) {
+  const std::size_t headerEnd = 14 + 40 + palette.size() * 4;
+  Bytes b(headerEnd, 0);
+  b[0] = 'B';
+  b[1] = 'M';
+  Put32(b, 2, static_cast<std::uint32_t>(headerEnd + pixelData.size()));
+  Put32(b, 10, static_cast<std::uint32_t>(headerEnd));
+  Put32(b, 14, 40);
+  Put32(b, 18, static_cast<std::uint32_t>(width));
+  Put32(b, 22, static_cast<std::uint32_t>(height));
+  Put16(b, 26, 1);
+  Put16(b, 28, static_cast<std::uint32_t>(bpp));
+  Put32(b, 30, compression);
+  Put32(b, 46, static_cast<std::uint32_t>(palette.size()));
+  for (std::size_t i = 0; i < palette.size(); ++i) Put32(b, 54 + 4 * i, palette[i]);
+  b.insert(b.end(), pixelData.begin(), pixelData.end());
+  return b;
+}
+
+std::unique_ptr<plat::Surface> Decode(const Bytes& b) { return plat::DecodeBmp(b.data(), b.size()); }
+
+TEST(Bmp, TwentyFourBitBottomUp) {
+  // 2x2: file row 0 is the bottom row. Rows padded to 4 bytes.
+  Bytes pixels = {0, 0, 255, 0, 255, 0, 0, 0,     // bottom: red, green
+                  255, 0, 0, 255, 255, 255, 0, 0};  // top: blue, white
+  auto s = Decode(MakeBmp(2, 2, 24, 0, {}, pixels));
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->Row(0)[0], 0x0000FFu);
+  EXPECT_EQ(s->Row(0)[1], 0xFFFFFFu);
+  EXPECT_EQ(s->Row(1)[0], 0xFF0000u);
+  EXPECT_EQ(s->Row(1)[1], 0x00FF00u);
+}
+
+TEST(Bmp, TopDownThirtyTwoBit) {
+  Bytes pixels = {1, 2, 3, 0, 4, 5, 6, 0};
+  Bytes b = MakeBmp(1, -2, 32, 0, {}, pixels);
+  auto s = Decode(b);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->Row(0)[0], 0x030201u);
+  EXPECT_EQ(s->Row(1)[0], 0x060504u);
+}
+
+TEST(Bmp, PalettedDepths) {
+  const std::vector<std::uint32_t> palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
+  // 1 bit: pixels 1,0,1 -> 0b101.....
+  auto one = Decode(MakeBmp(3, 1, 1, 0, {0x000000, 0x123456}, {0xA0, 0, 0, 0}));
+  ASSERT_TRUE(one);
+  EXPECT_EQ(one->Row(0)[0], 0x123456u);
+  EXPECT_EQ(one->Row(0)[1], 0u);
+  EXPECT_EQ(one->Row(0)[2], 0x123456u);
+  // 4 bit: pixels 3, 1.
+  auto four = Decode(MakeBmp(2, 1, 4, 0, palette, {0x31, 0, 0, 0}));
+  ASSERT_TRUE(four);
+  EXPECT_EQ(four->Row(0)[0], 0x0000FFu);
+  EXPECT_EQ(four->Row(0)[1], 0xFF0000u);
+  // 8 bit.
+  auto eight = Decode(MakeBmp(2, 1, 8, 0, palette, {2, 3, 0, 0}));
+  ASSERT_TRUE(eight);
+  EXPECT_EQ(eight->Row(0)[0], 0x00FF00u);
+  EXPECT_EQ(eight->Row(0)[1], 0x0000FFu);
+}
+
+TEST(Bmp, RunLengthEncoded) {
+  const std::vector<std::uint32_t> palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
+  // RLE8, 4x2: bottom row: run of 4 x index 1; top row: absolute 3 pixels 2,3,2 then end of bitmap.
+  Bytes rle8 = {4, 1, 0, 0, 0, 3, 2, 3, 2, 0, 0, 1};
+  auto s = Decode(MakeBmp(4, 2, 8, 1, palette, rle8));
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->Row(1)[0], 0xFF0000u);
+  EXPECT_EQ(s->Row(1)[3], 0xFF0000u);
+  EXPECT_EQ(s->Row(0)[0], 0x00FF00u);
+  EXPECT_EQ(s->Row(0)[1], 0x0000FFu);
+  EXPECT_EQ(s->Row(0)[3], 0u) << "pixels no run reached stay black";
+  // RLE4: run of 3 alternating 1,2.
+  Bytes rle4 = {3, 0x12, 0, 1};
+  auto f = Decode(MakeBmp(3, 1, 4, 2, palette, rle4));
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->Row(0)[0], 0xFF0000u);
+  EXPECT_EQ(f->Row(0)[1], 0x00FF00u);
+  EXPECT_EQ(f->Row(0)[2], 0xFF0000u);
+}
+
+TEST(Bmp, SixteenBitFiveFiveFive) {
+  // 0x7C00 is full red; padded row.
+  auto s = Decode(MakeBmp(1, 1, 16, 0, {}, {0x00, 0x7C, 0, 0}));
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->Row(0)[0], 0xFF0000u);
+}
+
+TEST(Bmp, MalformedFilesGiveNoPicture) {
+  const Bytes good = MakeBmp(2, 2, 24, 0, {}, Bytes(16, 0x7F));
+  ASSERT_TRUE(Decode(good));
+  struct Case {
+    const char* what;
+    Bytes bytes;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"empty", {}});
+  cases.push_back({"not a bitmap", Bytes{'P', 'N', 'G', 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
+                                        18, 19, 20, 21, 22, 23, 24, 25, 26}});
+  cases.push_back({"truncated header", Bytes(good.begin(), good.begin() + 30)});
+  cases.push_back({"truncated pixels", Bytes(good.begin(), good.end() - 1)});
+  Bytes b = good;
+  Put32(b, 10, 100000);
+  cases.push_back({"pixel offset past the end", b});
+  b = good;
+  Put32(b, 18, 0x7FFFFFFF);
+  cases.push_back({"absurd width", b});
+  b = good;
+  Put32(b, 22, 0x80000000u);
+  cases.push_back({"absurd height", b});
+  b = good;
+  Put32(b, 18, 0);
+  cases.push_back({"zero width", b});
+  b = good;
+  Put16(b, 28, 7);
+  cases.push_back({"unknown depth", b});
+  b = good;
+  Put32(b, 14, 0xFFFFFF);
+  cases.push_back({"header larger than the file", b});
+  b = MakeBmp(2, 1, 8, 0, std::vector<std::uint32_t>(2, 0), {0, 1, 0, 0});
+  Put32(b, 46, 100000);
+  cases.push_back({"palette larger than the file", b});
+  b = good;
+  Put32(b, 30, 9);
+  cases.push_back({"unknown compression", b});
+  b = MakeBmp(4, -2, 8, 1, std::vector<std::uint32_t>(4, 0), {4, 1, 0, 1});
+  cases.push_back({"run-length top-down", b});
+  for (const Case& k : cases) EXPECT_FALSE(Decode(k.bytes)) << k.what;
+}
+
+TEST(Bmp, RandomDamageNeverCrashes) {
+  const Bytes good = MakeBmp(7, 5, 8, 1, std::vector<std::uint32_t>(256, 0x102030), {7, 3, 0, 0, 0, 5, 1, 2, 3, 4, 5, 0,
+                                                                                     0, 2, 3, 4, 0, 1});
+  std::mt19937 random(1234);
+  for (int i = 0; i < 3000; ++i) {
+    Bytes b = good;
+    int flips = 1 + static_cast<int>(random() % 8);
+    for (int k = 0; k < flips; ++k) b[random() % b.size()] = static_cast<std::uint8_t>(random());
+    if (random() % 4 == 0) b.resize(random() % b.size());
+    auto s = Decode(b);
+    if (s) EXPECT_EQ(s->pixels.size(), std::size_t(s->width) * s->height);
+  }
+}
+
+TEST(Bmp, FilesLoadByPathWithEitherSeparator) {
+  const auto dir = std::filesystem::temp_directory_path() / ("tamberlin-bmp-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const Bytes good = MakeBmp(3, 2, 24, 0, {}, Bytes(24, 0x40));
+  {
+    std::ofstream out(dir / "pic.bmp", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(good.data()), static_cast<std::streamsize>(good.size()));
+  }
+  std::string path = (dir / "pic.bmp").string();
+  std::u16string wide(path.begin(), path.end());
+  HBITMAP b = SHLoadDIBitmap(reinterpret_cast<LPCWSTR>(wide.c_str()));
+  ASSERT_NE(b, nullptr);
+  BITMAP info{};
+  GetObjectW(b, sizeof info, &info);
+  EXPECT_EQ(info.bmWidth, 3);
+  EXPECT_EQ(info.bmHeight, 2);
+  DeleteObject(b);
+  for (auto& c : wide)
+    if (c == u'/') c = u'\\';
+  b = SHLoadDIBitmap(wide.c_str());
+  EXPECT_NE(b, nullptr);
+  DeleteObject(b);
+  std::string missing = (dir / "absent.bmp").string();
+  EXPECT_EQ(SHLoadDIBitmap(std::u16string(missing.begin(), missing.end()).c_str()), nullptr);
+  std::string folder = dir.string();
+  EXPECT_EQ(SHLoadDIBitmap(std::u16string(folder.begin(), folder.end()).c_str()), nullptr);
+  EXPECT_EQ(SHLoadDIBitmap(nullptr), nullptr);
+  EXPECT_EQ(LoadBitmapW(nullptr, MAKEINTRESOURCEW(1)), nullptr) << "no such resource";
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
