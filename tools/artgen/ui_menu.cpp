@@ -177,7 +177,7 @@ void Mascot(cairo_t* cr) {
   cairo_restore(cr);
   SetColour(cr, {84, 150, 60});
   cairo_fill(cr);
-  const double body[8] = {10, 98, 120, 124, 160, 58, 108, 32};
+  const double body[8] = {10, 94, 120, 114, 160, 56, 108, 30};
   CartoonSnake(cr, body, 16, -0.5, true);
   cairo_restore(cr);
 }
