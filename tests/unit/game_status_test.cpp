@@ -72,7 +72,7 @@ class BoxRecorder : public plat::Backend {
   std::vector<Box> boxes;
 };
 
-class StoreTest : public ::testing::Test {
+class StatusStore : public ::testing::Test {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/tamberlin-status-XXXXXX";
@@ -111,7 +111,7 @@ class StoreTest : public ::testing::Test {
 
 // ------------------------------------------------------------ store round trip
 
-TEST_F(StoreTest, SaveThenReadGivesByteIdenticalImages) {
+TEST_F(StatusStore, SaveThenReadGivesByteIdenticalImages) {
   std::mt19937 rng(1);
   for (int i = 0; i < 4; ++i) FillRandom(Image(i), ValueSizes[i], rng);
   Bytes saved[4];
@@ -130,7 +130,7 @@ TEST_F(StoreTest, SaveThenReadGivesByteIdenticalImages) {
   EXPECT_TRUE(boxes_.boxes.empty());
 }
 
-TEST_F(StoreTest, KeyPathAndValueNamesAreTheGamesOwn) {
+TEST_F(StatusStore, KeyPathAndValueNamesAreTheGamesOwn) {
   EXPECT_EQ(std::u16string(RegistryNames[0]), u"Software\\Farrowdel\\Velmora\\Tamberlin2");
   for (int i = 0; i < 4; ++i) {
     std::u16string expected(ValueNames[i], ValueNames[i] + std::strlen(ValueNames[i]));
@@ -138,7 +138,7 @@ TEST_F(StoreTest, KeyPathAndValueNamesAreTheGamesOwn) {
   }
 }
 
-TEST_F(StoreTest, ValuesAreWrittenInStoredOrder) {
+TEST_F(StatusStore, ValuesAreWrittenInStoredOrder) {
   // With the disk failing after n writes, exactly the first n values exist.
   for (int allowed = 0; allowed <= 4; ++allowed) {
     SCOPED_TRACE(allowed);
@@ -151,7 +151,7 @@ TEST_F(StoreTest, ValuesAreWrittenInStoredOrder) {
   }
 }
 
-TEST_F(StoreTest, SavingTwiceStoresIdenticalValues) {
+TEST_F(StatusStore, SavingTwiceStoresIdenticalValues) {
   ApplyFirstRunDefaults();
   GameStatus.initialised = 1;
   GameStatus.score = 777;
@@ -165,7 +165,7 @@ TEST_F(StoreTest, SavingTwiceStoresIdenticalValues) {
   }
 }
 
-TEST_F(StoreTest, TenCharacterNameIsStoredWithItsTerminatorInTheEleventhUnit) {
+TEST_F(StatusStore, TenCharacterNameIsStoredWithItsTerminatorInTheEleventhUnit) {
   ApplyFirstRunDefaults();
   std::memset(HighScoresEasy.entries[0].name, 0x55, sizeof HighScoresEasy.entries[0].name);
   InsertHighScore(u"Abcdefghij", 9000, 1, ModeEasy);
@@ -186,7 +186,7 @@ TEST_F(StoreTest, TenCharacterNameIsStoredWithItsTerminatorInTheEleventhUnit) {
 
 // ------------------------------------------------------------ reading
 
-TEST_F(StoreTest, MissingValuesLeaveZerosAndAFirstRunAppliesTheDefaults) {
+TEST_F(StatusStore, MissingValuesLeaveZerosAndAFirstRunAppliesTheDefaults) {
   StepPixels = 24;
   ReadAllSettings();
   for (int i = 0; i < 4; ++i) {
@@ -221,7 +221,7 @@ TEST_F(StoreTest, MissingValuesLeaveZerosAndAFirstRunAppliesTheDefaults) {
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(fs::exists(ValueFile(i))) << ValueNames[i];
 }
 
-TEST_F(StoreTest, StoredStatusWithInitialisedZeroKeepsItsOtherFields) {
+TEST_F(StatusStore, StoredStatusWithInitialisedZeroKeepsItsOtherFields) {
   GameStatus.initialised = 0;
   GameStatus.gamesPlayed = 12;
   GameStatus.effectsVolume = 10;
@@ -250,7 +250,7 @@ TEST_F(StoreTest, StoredStatusWithInitialisedZeroKeepsItsOtherFields) {
   EXPECT_EQ(GameStatus.carriedScore, 99);
 }
 
-TEST_F(StoreTest, ShorterValueFillsTheStartOfItsImage) {
+TEST_F(StatusStore, ShorterValueFillsTheStartOfItsImage) {
   WriteValue(1, Bytes{1, 0, 0x34, 0x12, 7, 0, 0, 0});
   WriteValue(0, Bytes{'Q', 0, 'x', 0});
   ReadAllSettings();
@@ -264,7 +264,7 @@ TEST_F(StoreTest, ShorterValueFillsTheStartOfItsImage) {
   EXPECT_EQ(HighScoresEasy.lastInserted, 0);
 }
 
-TEST_F(StoreTest, LongerValueIsNotTaken) {
+TEST_F(StatusStore, LongerValueIsNotTaken) {
   std::mt19937 rng(2);
   for (int i = 0; i < 4; ++i) FillRandom(Image(i), ValueSizes[i], rng);
   Bytes before[4];
@@ -275,7 +275,7 @@ TEST_F(StoreTest, LongerValueIsNotTaken) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(ImageBytes(i), before[i]) << ValueNames[i];
 }
 
-TEST_F(StoreTest, UnopenableKeyReadsAndWritesNothingAndTheGameGoesOn) {
+TEST_F(StatusStore, UnopenableKeyReadsAndWritesNothingAndTheGameGoesOn) {
   // A file where the key's folder should be.
   fs::create_directories(root_ / "registry");
   { std::ofstream(root_ / "registry" / "Software") << "not a folder"; }
@@ -606,7 +606,7 @@ TEST(StoredStatusCheck, StoredNamesAreCutToTenUnitsAndTerminated) {
   EXPECT_EQ(std::memcmp(&easy, &HighScoresEasy, sizeof easy), 0);
 }
 
-TEST_F(StoreTest, RandomStoredBytesNeverCrashAndAlwaysGiveAUsableStatus) {
+TEST_F(StatusStore, RandomStoredBytesNeverCrashAndAlwaysGiveAUsableStatus) {
   std::mt19937 rng(4);
   int resumable = 0;
   for (int round = 0; round < 400; ++round) {

@@ -37,7 +37,7 @@ const std::vector<Entry> HardDefaults = {
 const std::vector<Entry> AdventureDefaults = {
     {u"Dovik", 2658}, {u"Selvaro", 2036}, {u"Imrelle", 1985}, {u"Quenna", 1654}, {u"Tolva", 1023}};
 
-class HighScoreTest : public ::testing::Test {
+class HighScoreTables : public ::testing::Test {
  protected:
   void SetUp() override {
     std::memset(&HighScoresEasy, 0xAB, sizeof HighScoresEasy);
@@ -47,7 +47,7 @@ class HighScoreTest : public ::testing::Test {
   }
 };
 
-TEST_F(HighScoreTest, ResetGivesEveryTableItsDefaultsWhateverItHeld) {
+TEST_F(HighScoreTables, ResetGivesEveryTableItsDefaultsWhateverItHeld) {
   ExpectEntries(HighScoresEasy, EasyDefaults);
   ExpectEntries(HighScoresHard, HardDefaults);
   ExpectEntries(HighScoresAdventure, AdventureDefaults);
@@ -56,14 +56,14 @@ TEST_F(HighScoreTest, ResetGivesEveryTableItsDefaultsWhateverItHeld) {
   EXPECT_EQ(HighScoresAdventure.lastInserted, 4);
 }
 
-TEST_F(HighScoreTest, ResetLeavesTheUnitsAfterEachTerminator) {
+TEST_F(HighScoreTables, ResetLeavesTheUnitsAfterEachTerminator) {
   // "Arvo" was written over what the table held before.
   EXPECT_EQ(HighScoresEasy.entries[2].name[4], 0);
   EXPECT_EQ(HighScoresEasy.entries[2].name[5], char16_t(0xABAB));
   EXPECT_EQ(HighScoresHard.entries[0].name[11], char16_t(0xCDCD));
 }
 
-TEST_F(HighScoreTest, ResetAfterPlayRestoresTheDefaults) {
+TEST_F(HighScoreTables, ResetAfterPlayRestoresTheDefaults) {
   InsertHighScore(u"Winner", 99999, 1, ModeHard);
   InsertHighScore(u"Second", 6000, 1, ModeEasy);
   HighScoresAdventure.lastInserted = 1;
@@ -81,7 +81,7 @@ struct InsertCase {
   int place;  // -1: not inserted
 };
 
-TEST_F(HighScoreTest, InsertionIntoTheEasyTable) {
+TEST_F(HighScoreTables, InsertionIntoTheEasyTable) {
   const InsertCase cases[] = {
       {"equal to the fifth score", u"Zed", 1264, 1, -1},
       {"one more than the fifth", u"Zed", 1265, 1, 4},
@@ -117,7 +117,7 @@ TEST_F(HighScoreTest, InsertionIntoTheEasyTable) {
   }
 }
 
-TEST_F(HighScoreTest, TiesKeepTheOlderEntryAbove) {
+TEST_F(HighScoreTables, TiesKeepTheOlderEntryAbove) {
   InsertHighScore(u"First", 3000, 1, ModeHard);
   InsertHighScore(u"Second", 3000, 1, ModeHard);
   ExpectEntries(HighScoresHard,
@@ -128,7 +128,7 @@ TEST_F(HighScoreTest, TiesKeepTheOlderEntryAbove) {
   EXPECT_EQ(std::u16string(HighScoresHard.entries[4].name), u"Second");
 }
 
-TEST_F(HighScoreTest, EachModeHasItsOwnTableAndOtherModesChangeNothing) {
+TEST_F(HighScoreTables, EachModeHasItsOwnTableAndOtherModesChangeNothing) {
   InsertHighScore(u"Quill", 2000, 1, ModeAdventure);
   ExpectEntries(HighScoresAdventure,
                 {{u"Dovik", 2658}, {u"Selvaro", 2036}, {u"Quill", 2000}, {u"Imrelle", 1985}, {u"Quenna", 1654}});
@@ -149,7 +149,7 @@ TEST_F(HighScoreTest, EachModeHasItsOwnTableAndOtherModesChangeNothing) {
   EXPECT_EQ(HighScoreTableForMode(ModeAdventure), &HighScoresAdventure);
 }
 
-TEST_F(HighScoreTest, LongNamesKeepTheirFirstTenUnits) {
+TEST_F(HighScoreTables, LongNamesKeepTheirFirstTenUnits) {
   InsertHighScore(u"Abcdefghijklmn", 8000, 1, ModeEasy);
   const HighScoreEntry& entry = HighScoresEasy.entries[0];
   EXPECT_EQ(std::u16string(entry.name), u"Abcdefghij");
@@ -160,7 +160,7 @@ TEST_F(HighScoreTest, LongNamesKeepTheirFirstTenUnits) {
   EXPECT_EQ(HighScoresEasy.entries[1].score, 7122);
 }
 
-TEST_F(HighScoreTest, UnitsAfterTheNewNamesTerminatorKeepWhatTheyHeld) {
+TEST_F(HighScoreTables, UnitsAfterTheNewNamesTerminatorKeepWhatTheyHeld) {
   // Place 1 held "Fenwold"; "Al" is written over its first three units.
   InsertHighScore(u"Al", 6000, 1, ModeEasy);
   const HighScoreEntry& entry = HighScoresEasy.entries[1];
@@ -170,20 +170,20 @@ TEST_F(HighScoreTest, UnitsAfterTheNewNamesTerminatorKeepWhatTheyHeld) {
   EXPECT_EQ(std::u16string(HighScoresEasy.entries[2].name), u"Fenwold");
 }
 
-TEST_F(HighScoreTest, NameFromTheSameTableIsTakenBeforeEntriesMove) {
+TEST_F(HighScoreTables, NameFromTheSameTableIsTakenBeforeEntriesMove) {
   InsertHighScore(HighScoresEasy.entries[4].name, 9000, 1, ModeEasy);
   ExpectEntries(HighScoresEasy,
                 {{u"Ottar", 9000}, {u"Ostrel", 7122}, {u"Fenwold", 5124}, {u"Arvo", 4056}, {u"Nerisa", 2742}});
 }
 
-TEST_F(HighScoreTest, NullNameCountsAsEmpty) {
+TEST_F(HighScoreTables, NullNameCountsAsEmpty) {
   InsertHighScore(nullptr, 3000, 1, ModeHard);
   EXPECT_EQ(HighScoresHard.entries[3].name[0], 0);
   EXPECT_EQ(HighScoresHard.entries[3].score, 3000);
   EXPECT_EQ(HighScoresHard.lastInserted, 3);
 }
 
-TEST_F(HighScoreTest, FailedInsertionKeepsLastInserted) {
+TEST_F(HighScoreTables, FailedInsertionKeepsLastInserted) {
   InsertHighScore(u"Mid", 3000, 1, ModeEasy);
   ASSERT_EQ(HighScoresEasy.lastInserted, 3);
   InsertHighScore(u"Mid", 3000, 1, ModeEasy);  // the duplicate

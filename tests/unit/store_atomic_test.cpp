@@ -61,7 +61,7 @@ void MakeOldAndNew(Records* oldRecords, Records* newRecords) {
   }
 }
 
-class AtomicSaveTest : public ::testing::Test {
+class StatusAtomicSave : public ::testing::Test {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/tamberlin-atomic-XXXXXX";
@@ -90,7 +90,7 @@ class AtomicSaveTest : public ::testing::Test {
   Records old_, new_;
 };
 
-TEST_F(AtomicSaveTest, FullDiskLeavesEachValueOldOrNewInStoredOrder) {
+TEST_F(StatusAtomicSave, FullDiskLeavesEachValueOldOrNewInStoredOrder) {
   for (int allowed = 0; allowed <= 5; ++allowed) {
     SCOPED_TRACE(allowed);
     Load(old_);
@@ -115,7 +115,7 @@ TEST_F(AtomicSaveTest, FullDiskLeavesEachValueOldOrNewInStoredOrder) {
   }
 }
 
-TEST_F(AtomicSaveTest, FullDiskOnAFirstSaveLeavesValuesMissingOrWhole) {
+TEST_F(StatusAtomicSave, FullDiskOnAFirstSaveLeavesValuesMissingOrWhole) {
   for (int allowed = 0; allowed <= 4; ++allowed) {
     SCOPED_TRACE(allowed);
     std::error_code ignored;
@@ -134,7 +134,7 @@ TEST_F(AtomicSaveTest, FullDiskOnAFirstSaveLeavesValuesMissingOrWhole) {
   }
 }
 
-TEST_F(AtomicSaveTest, KilledWhileSavingLeavesEachValueOldOrNew) {
+TEST_F(StatusAtomicSave, KilledWhileSavingLeavesEachValueOldOrNew) {
   Load(old_);
   SaveAllSettings();
 
