@@ -376,18 +376,28 @@ void Multiplier(cairo_t* cr, int n) {
   static const Rgb kBadge[5] = {{150, 120, 90}, {60, 160, 60}, {40, 120, 220}, {160, 60, 200}, {230, 60, 30}};
   FillRect(cr, 0, 0, 14, 10, kStripFill);
   Rgb b = kBadge[n - 1];
+  char digit = char('0' + n);
+  if (ClassScale(cr) < 1.5) {
+    // A 3x5 digit after a small x, inside a badge kept off the corners.
+    static const char* const kDigits[5][5] = {{".#.", "##.", ".#.", ".#.", "###"},
+                                              {"##.", "..#", ".#.", "#..", "###"},
+                                              {"##.", "..#", ".#.", "..#", "##."},
+                                              {"#.#", "#.#", "###", "..#", "..#"},
+                                              {"###", "#..", "##.", "..#", "##."}};
+    Pixels(cr, 1, 1, {".oooooooooo.", "ohhhhhhhhhho", "obbbbbbbbbbo", "obbbbbbbbbbo", "obbbbbbbbbbo",
+                      "obbbbbbbbbbo", "oddddddddddo", ".oooooooooo."},
+           {{'o', Dark(b, 0.55)}, {'h', Light(b, 0.35)}, {'b', b}, {'d', Dark(b, 0.15)}});
+    Pixels(cr, 4, 4, {"#.#", ".#.", "#.#"}, {{'#', kWhite}});
+    const char* const* g = kDigits[n - 1];
+    Pixels(cr, 8, 2, {g[0], g[1], g[2], g[3], g[4]}, {{'#', kWhite}});
+    return;
+  }
   // Kept clear of the corners, which stay the strip's own colour.
   RoundRect(cr, 2.0, 2.0, 10.0, 6.0, 1.5);
   Outlined(cr, b, Dark(b, 0.55), 1.0);
   FillRect(cr, 2, 2, 10, 1, Light(b, 0.35));
-  char digit = char('0' + n);
-  if (ClassScale(cr) < 1.5) {
-    TinyChar(cr, 3, 3, 'x', kWhite);
-    TinyChar(cr, 7, 2, digit, kWhite);
-  } else {
-    BoxChar(cr, 2.5, 4.0, 3.5, 3.5, 'x', kWhite);
-    BoxChar(cr, 6.5, 2.0, 4.5, 6.0, digit, kWhite);
-  }
+  BoxChar(cr, 2.5, 4.0, 3.5, 3.5, 'x', kWhite);
+  BoxChar(cr, 6.5, 2.0, 4.5, 6.0, digit, kWhite);
 }
 
 void StatusBar(cairo_t* cr) {
