@@ -150,6 +150,10 @@ int main(int argc, char** argv) {
   const std::filesystem::path dir = argv[1];
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
+  if (!std::filesystem::is_directory(dir, ec)) {
+    std::fprintf(stderr, "tamberlin-musicgen: %s is not a folder\n", dir.c_str());
+    return 1;
+  }
 
   auto begin = std::chrono::steady_clock::now();
   const std::vector<Song> songs = musicgen::ComposeAll();

@@ -412,6 +412,10 @@ int main(int argc, char** argv) {
   const std::filesystem::path dir = std::filesystem::path(argv[1]) / "wave";
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
+  if (!std::filesystem::is_directory(dir, ec)) {
+    std::fprintf(stderr, "tamberlin-sfxgen: cannot make the folder %s\n", dir.c_str());
+    return 1;
+  }
 
   const Effect effects[] = {
       {2000, Step, 0.28},          {2001, Fruit, 0.7},     {2002, ItemAppears, 0.6}, {2003, ItemEaten, 0.7},
