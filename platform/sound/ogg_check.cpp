@@ -62,7 +62,7 @@ bool CheckIdentification(const std::vector<std::uint8_t>& packet, int& channels)
   if (!PacketStartsWith(r, 1) || r.Read(32) != 0) return false;
   channels = static_cast<int>(r.Read(8));
   const std::uint32_t rate = r.Read(32);
-  r.Read(32 * 3);  // bit rates
+  for (int i = 0; i < 3; ++i) r.Read(32);  // bit rates
   const int small = 1 << r.Read(4), large = 1 << r.Read(4);
   return r.Read(1) == 1 && r.ok() && channels >= 1 && rate >= 1 && small >= 64 && large >= small && large <= 8192;
 }
