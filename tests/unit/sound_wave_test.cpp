@@ -224,6 +224,17 @@ TEST_F(WaveTest, DataCutShortPlaysWhatIsThere) {
   EXPECT_EQ(sound.frames(), 499);
 }
 
+TEST_F(WaveTest, ProgramResourcesLoadAndAMissingOneStaysEmpty) {
+  hssSound sound;
+  ASSERT_EQ(sound.load(nullptr, 2000, 0), hssOk);
+  EXPECT_FALSE(sound.streamed());
+  EXPECT_GT(sound.frames(), 0);
+  ASSERT_GE(speaker.playSound(&sound, hssPlayAnyChannel), 0);
+  EXPECT_FALSE(PlayToEnd(speaker, sound, 10'000'000).empty());
+  EXPECT_EQ(sound.load(nullptr, 2006, 0), hssErrorData);  // the program has no 2006
+  EXPECT_TRUE(sound.empty());
+}
+
 TEST(WaveDamage, BrokenHeadersLeaveTheSoundEmpty) {
   const Bytes pcm16 = PcmFormat(1, 22050, 16);
   auto withFormat = [](Bytes f, std::size_t at, std::uint16_t value) {
