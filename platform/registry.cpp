@@ -191,7 +191,10 @@ LONG RegSetValueExW(HKEY key, LPCWSTR name, DWORD, DWORD, const BYTE* data, DWOR
   if (WritesAllowed() == 0) return ERROR_DISK_FULL;
   if (WritesAllowed() > 0) --WritesAllowed();
 
-  std::string temp = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+  std::string temp = file.parent_path().string();
+  temp += "/.";
+  temp += file.filename().string();
+  temp += ".XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return ErrorFromErrno(errno);
   bool ok = WriteAll(fd, data, size) && ::fsync(fd) == 0;

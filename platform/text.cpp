@@ -185,6 +185,7 @@ class FontInstance {
     glyph.advance = static_cast<int>((slot->advance.x + extra + 32) >> 6);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return glyph;
     const FT_Bitmap& bm = slot->bitmap;
+    if (bm.pixel_mode != FT_PIXEL_MODE_GRAY || bm.num_grays != 256) return glyph;  // only 8-bit coverage is blended
     glyph.left = slot->bitmap_left;
     glyph.top = slot->bitmap_top;
     glyph.width = static_cast<int>(bm.width);

@@ -312,6 +312,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
 BOOL DestroyWindow(HWND window);
 BOOL ShowWindow(HWND window, int command);
 BOOL UpdateWindow(HWND window);
+BOOL GetUpdateRect(HWND window, RECT* rect, BOOL erase);
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 BOOL GetWindowRect(HWND window, RECT* rect);
 BOOL GetClientRect(HWND window, RECT* rect);
@@ -335,7 +336,7 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
 BOOL SHFullScreen(HWND window, DWORD state);
 
 // Resources are named by integer identifiers.
-constexpr LPCWSTR MAKEINTRESOURCEW(int id) {
+inline LPCWSTR MAKEINTRESOURCEW(int id) {
   return reinterpret_cast<LPCWSTR>(static_cast<std::uintptr_t>(static_cast<WORD>(id)));
 }
 HICON LoadIconW(HINSTANCE instance, LPCWSTR name);

@@ -306,6 +306,22 @@ BOOL UpdateWindow(HWND window) {
   return TRUE;
 }
 
+BOOL GetUpdateRect(HWND window, RECT* rect, BOOL) {
+  if (!Alive(window) || window->update.empty()) {
+    if (rect) *rect = RECT{0, 0, 0, 0};
+    return FALSE;
+  }
+  RECT bounds = window->update.front();
+  for (const RECT& r : window->update) {
+    bounds.left = std::min(bounds.left, r.left);
+    bounds.top = std::min(bounds.top, r.top);
+    bounds.right = std::max(bounds.right, r.right);
+    bounds.bottom = std::max(bounds.bottom, r.bottom);
+  }
+  if (rect) *rect = bounds;
+  return TRUE;
+}
+
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
   if (!Alive(window) || !paint) return nullptr;
   std::vector<RECT> clip;

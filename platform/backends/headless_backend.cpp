@@ -128,15 +128,26 @@ bool HeadlessBackend::WaitForInput(std::optional<std::uint64_t> deadline) {
 
 bool HeadlessBackend::RunCommands() {
   std::string text;
-  while (script_ && std::getline(*script_, text)) {
-    ++line_;
+  for (;;) {
+    if (pendingLine_) {
+      text = std::move(*pendingLine_);
+      pendingLine_.reset();
+    } else {
+      if (!script_ || !std::getline(*script_, text)) break;
+      ++line_;
+      // A later start may have knocked while the script was waiting for
+      // input: the game sees that before the next command.
+      if (CheckInstanceRequests()) {
+        pendingLine_ = std::move(text);
+        return true;
+      }
+    }
     if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
     std::istringstream in(text);
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
     if (words.empty()) continue;
     if (Execute(words)) return true;
-    if (CheckInstanceRequests()) return true;
   }
   return false;
 }

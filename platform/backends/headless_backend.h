@@ -55,6 +55,7 @@ class HeadlessBackend : public Backend {
   std::istream* script_;
   std::string scriptName_;
   int line_ = 0;
+  std::optional<std::string> pendingLine_;
   std::optional<std::uint64_t> waitUntil_;
   long long ticksLeft_ = 0;
   bool ticking_ = false;

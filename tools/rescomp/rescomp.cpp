@@ -159,6 +159,8 @@ int main(int argc, char** argv) {
     }
     s << ".Lres" << i << "_end:\n";
   }
+  // The table holds addresses, so it lives where the loader may relocate it.
+  s << "\t.section .data.rel.ro,\"aw\"\n";
   s << "\t.balign 8\n\t.globl tamberlin_resource_table\n\t.type tamberlin_resource_table, @object\n";
   s << "tamberlin_resource_table:\n";
   for (size_t i = 0; i < resources.size(); ++i) {

@@ -1,0 +1,254 @@
+// Start-up, screen modes, single instance and key handling, driven through
+// the real game by tamberlin-script.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/game_status.h"
+#include "tests/support/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path KeyFolder(const std::string& store) {
+  return fs::path(store) / "registry" / "Software" / "Farrowdel" / "Velmora" / "Tamberlin2";
+}
+
+// A saved easy game the way the game leaves one: a four-piece snake going
+// right in the middle of the field, round 1, paused when it was saved.
+void StoreSavedEasyGame(const std::string& store) {
+  GameStatusRecord s{};
+  s.initialised = 1;
+  s.effectsVolume = 100;
+  s.musicVolume = 40;
+  s.helpEnabled = 1;
+  s.useKeys = 1;
+  s.soundOn = 1;
+  s.gameMode = ModeEasy;
+  s.gameSpeed = 1;
+  s.ticksPerStep = 5;
+  s.snakeLength = 4;
+  s.lives = 3;
+  s.requestedDirection = 2;
+  s.score = 120;
+  s.headCell = 5 * 18 + 10;
+  s.snakeSegments[1] = 20;
+  s.snakeSegments[2] = 60;
+  s.snakeSegments[3] = 60;
+  s.snakeSegments[4] = 100;
+  s.stageNumber = 1;
+  s.roundNumber = 1;
+  s.playState = PlayRunning;
+  s.frameRound = 1;
+  s.scoreMultiplier = 1;
+  s.fruitsLeft = 30;
+  s.fruitTimeLeft = 20;
+  for (int i = 0; i < 7; ++i) s.roundProgress[i] = RoundOpen;
+  fs::create_directories(KeyFolder(store));
+  std::ofstream out(KeyFolder(store) / "GameStatus", std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&s), sizeof s);
+}
+
+TEST(Startup, UnsupportedScreensShowTheWarningAndTouchNothing) {
+  for (const char* size : {"320x480", "800x600", "640x640", "240x300"}) {
+    const std::string store = test::FreshDir(std::string("unsupported-") + size) + "/store";
+    test::RunResult r = test::RunScript("dump\n", store, size);
+    EXPECT_EQ(r.status, 0) << size << r.err;
+    ASSERT_EQ(r.dumps.size(), 1u) << size << r.out;
+    const test::Json& end = r.dumps[0];
+    EXPECT_EQ(end["exited"].Int(), 0);
+    ASSERT_EQ(end["boxes"].array.size(), 1u);
+    EXPECT_EQ(end["boxes"][0]["text"].string, "This screen is not supported.");
+    EXPECT_EQ(end["boxes"][0]["caption"].string, "Warning!");
+    EXPECT_FALSE(fs::exists(store)) << size << ": nothing is created in the store";
+  }
+}
+
+TEST(Startup, EverySupportedSizeGetsItsModeScaleAndOffsets) {
+  struct Case {
+    const char* size;
+    int mode;
+    double scale;
+    int offsetX, offsetY;
+    int windowTopOffset;
+  };
+  const Case cases[] = {
+      {"240x320", 1, 1.0, 0, 0, 26 + 3},  {"240x400", 1, 1.0, 0, 40, 26 + 3},  {"320x240", 2, 1.0, 0, 0, 26 + 3},
+      {"400x240", 2, 1.0, 40, 0, 26 + 3}, {"480x240", 2, 1.0, 40, 0, 26 + 3},  {"640x240", 2, 1.0, 40, 0, 26 + 3},
+      {"480x640", 3, 2.0, 0, 0, 52 + 6},  {"480x800", 3, 2.0, 0, 40, 52 + 6},  {"640x480", 4, 2.0, 0, 0, 52 + 6},
+      {"800x480", 4, 2.0, 40, 0, 52 + 6}, {"240x240", 5, 1.0, 0, 0, 26 + 3},   {"480x480", 6, 2.0, 0, 0, 52 + 6},
+      {"320x320", 7, 1.0, 0, 0, 26 + 4},
+  };
+  for (const Case& k : cases) {
+    const std::string store = test::FreshDir(std::string("mode-") + k.size);
+    test::RunResult r = test::RunScript("dump\n", store, k.size);
+    ASSERT_EQ(r.status, 0) << k.size << r.err;
+    ASSERT_EQ(r.dumps.size(), 1u) << k.size;
+    const test::Json& d = r.dumps[0];
+    EXPECT_EQ(d["screenMode"].Int(), k.mode) << k.size;
+    EXPECT_EQ(d["scale"].number, k.scale) << k.size;
+    EXPECT_EQ(d["offsetX"].Int(), k.offsetX) << k.size;
+    EXPECT_EQ(d["offsetY"].Int(), k.offsetY) << k.size;
+    EXPECT_EQ(d["windowTopOffset"].Int(), k.windowTopOffset) << k.size;
+    EXPECT_TRUE(d["exited"].IsNull());
+    // A first run goes to the language choice with nothing stored yet.
+    EXPECT_EQ(d["screenState"].Int(), 9) << k.size;
+    EXPECT_FALSE(fs::exists(KeyFolder(store) / "GameStatus"));
+  }
+}
+
+TEST(Startup, AResumedGameIsLaidOutForItsScreen) {
+  struct Case {
+    const char* size;
+    int fieldX, fieldY, panelX, panelY, exitX, exitY;
+  };
+  const Case cases[] = {
+      {"240x320", 48, 88, 40, 83, 223, 1}, {"480x640", 48, 88, 40, 83, 223, 1}, {"240x400", 48, 88, 40, 83, 223, 1},
+      {"320x240", 88, 48, 80, 43, 223, 1}, {"640x480", 88, 48, 80, 43, 223, 1}, {"800x480", 88, 48, 80, 43, 223, 1},
+      {"240x240", 48, 48, 40, 43, 223, 1}, {"480x480", 48, 48, 40, 43, 223, 1}, {"320x320", 8, 8, 0, 0, 303, -1},
+  };
+  for (const Case& k : cases) {
+    const std::string store = test::FreshDir(std::string("layout-") + k.size);
+    StoreSavedEasyGame(store);
+    test::RunResult r = test::RunScript("dump\n", store, k.size);
+    ASSERT_EQ(r.status, 0) << k.size << r.err;
+    ASSERT_EQ(r.dumps.size(), 1u);
+    const test::Json& d = r.dumps[0];
+    EXPECT_EQ(d["screenState"].Int(), 1) << "the play screen";
+    EXPECT_EQ(d["pauseState"].Int(), 1) << "paused on its first paint";
+    EXPECT_EQ(d["status"]["score"].Int(), 120);
+    const test::Json& l = d["playLayout"];
+    EXPECT_EQ(l["fieldX"].Int(), k.fieldX) << k.size;
+    EXPECT_EQ(l["fieldY"].Int(), k.fieldY) << k.size;
+    EXPECT_EQ(l["touchFieldX"].Int(), k.fieldX) << k.size;
+    EXPECT_EQ(l["touchFieldY"].Int(), k.fieldY) << k.size;
+    EXPECT_EQ(l["panelX"].Int(), k.panelX) << k.size;
+    EXPECT_EQ(l["panelY"].Int(), k.panelY) << k.size;
+    EXPECT_EQ(d["exitIcon"].Ints(), (std::vector<long long>{k.exitX, k.exitY})) << k.size;
+  }
+}
+
+TEST(Startup, RotationFollowsTheScreenAndKeepsTheLastModeOnOddSizes) {
+  const std::string store = test::FreshDir("rotation");
+  test::RunResult r = test::RunScript(
+      "dump\nscreen 400 240\ndump\nscreen 300 300\ndump\nscreen 240 400\ndump\n", store, "240x400");
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.dumps.size(), 4u);
+  EXPECT_EQ(r.dumps[0]["screenMode"].Int(), 1);
+  EXPECT_EQ(r.dumps[0]["offsetY"].Int(), 40);
+  EXPECT_EQ(r.dumps[1]["screenMode"].Int(), 2);
+  EXPECT_EQ(r.dumps[1]["offsetX"].Int(), 40);
+  EXPECT_EQ(r.dumps[1]["offsetY"].Int(), 0);
+  EXPECT_EQ(r.dumps[2]["screenMode"].Int(), 2) << "a size met mid-rotation keeps the last mode";
+  EXPECT_EQ(r.dumps[2]["offsetX"].Int(), 40);
+  EXPECT_EQ(r.dumps[3]["screenMode"].Int(), 1);
+  EXPECT_EQ(r.dumps[3]["offsetX"].Int(), 0);
+  EXPECT_EQ(r.dumps[3]["offsetY"].Int(), 40);
+
+  test::RunResult plain = test::RunScript("screen 320 240\ndump\n", test::FreshDir("rotation-plain"), "240x320");
+  ASSERT_EQ(plain.dumps.size(), 1u);
+  EXPECT_EQ(plain.dumps[0]["screenMode"].Int(), 2);
+  EXPECT_EQ(plain.dumps[0]["offsetX"].Int(), 0);
+  EXPECT_EQ(plain.dumps[0]["offsetY"].Int(), 0);
+}
+
+TEST(Startup, ASecondStartOnTheSameStoreActivatesTheFirstAndLeaves) {
+  const std::string store = test::FreshDir("instance");
+  test::Child first({test::BinPath("tamberlin-script"), "--screen", "240x320", "--store", store, "-"});
+  first.Send("deactivate\ndump\n");
+  test::Json before = test::Json::Parse(first.ReadLine());
+  ASSERT_TRUE(before["suspended"].boolean) << "the first copy runs and has lost the focus";
+
+  test::RunResult second = test::RunScript("dump\n", store, "240x320");
+  EXPECT_EQ(second.status, 0) << second.err;
+  ASSERT_EQ(second.dumps.size(), 1u) << second.out;
+  EXPECT_EQ(second.dumps[0]["exited"].Int(), 0) << "the second copy ends before its script runs";
+  EXPECT_TRUE(second.dumps[0]["boxes"].array.empty());
+
+  first.Send("dump\n");
+  test::Json after = test::Json::Parse(first.ReadLine());
+  EXPECT_FALSE(after["suspended"].boolean) << "the first copy was activated";
+  EXPECT_EQ(first.Finish(), 0);
+
+  // A different store is a different game: both run.
+  test::Child a({test::BinPath("tamberlin-script"), "--store", test::FreshDir("instance-a"), "-"});
+  a.Send("dump\n");
+  ASSERT_FALSE(a.ReadLine().empty());
+  test::RunResult b = test::RunScript("dump\n", test::FreshDir("instance-b"), "240x320");
+  ASSERT_EQ(b.dumps.size(), 1u);
+  EXPECT_TRUE(b.dumps[0]["exited"].IsNull());
+  EXPECT_EQ(a.Finish(), 0);
+}
+
+TEST(Startup, ControlChordsChangeNothingAndAHeldKeyActsOnce) {
+  const std::string store = test::FreshDir("keys");
+  test::RunResult r = test::RunScript(
+      "dump\nkey ctrl+a\nkey ctrl+q\ndump\nkeydown down\ndump\nkeydown down\ndump\nkeyup down\ndump\n", store);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.dumps.size(), 5u);
+  for (const char* field : {"screenState", "overlayState", "dialogState", "pauseState"})
+    EXPECT_EQ(r.dumps[0][field].Int(), r.dumps[1][field].Int()) << field;
+  EXPECT_EQ(r.dumps[0]["status"]["textLanguage"].Int(), r.dumps[1]["status"]["textLanguage"].Int());
+  EXPECT_FALSE(r.dumps[1]["keyHeld"].boolean) << "the chords never reach the key handling";
+  EXPECT_TRUE(r.dumps[2]["keyHeld"].boolean);
+  EXPECT_TRUE(r.dumps[3]["keyHeld"].boolean) << "auto-repeat does not re-arm the key";
+  EXPECT_FALSE(r.dumps[4]["keyHeld"].boolean);
+}
+
+TEST(Startup, AStoreThatCannotBeOpenedShowsCannotReadValuesAndGoesOn) {
+  const std::string store = test::FreshDir("unopenable");
+  fs::create_directories(fs::path(store) / "registry" / "Software");
+  std::ofstream(fs::path(store) / "registry" / "Software" / "Farrowdel") << "not a folder";
+  test::RunResult r = test::RunScript("dump\n", store);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.dumps.size(), 1u);
+  const test::Json& d = r.dumps[0];
+  ASSERT_EQ(d["boxes"].array.size(), 1u);
+  EXPECT_EQ(d["boxes"][0]["text"].string, "Cannot read values");
+  EXPECT_EQ(d["screenState"].Int(), 9) << "a first run follows";
+  EXPECT_EQ(d["status"]["effectsVolume"].Int(), 100);
+}
+
+TEST(Startup, ScriptMistakesAreReportedWithStatusTwo) {
+  struct Case {
+    const char* script;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"jump\n", "unknown command 'jump'"},
+      {"key space\n", "unknown key 'space'"},
+      {"wait soon\n", "usage: wait MS"},
+      {"tap 10\n", "usage: tap X Y"},
+      {"answer maybe\n", "usage: answer yes|no|ok"},
+  };
+  for (const Case& k : cases) {
+    test::RunResult r = test::RunScript(k.script, test::FreshDir("mistake"));
+    EXPECT_EQ(r.status, 2) << k.script;
+    EXPECT_NE(r.err.find(k.says), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(":1:"), std::string::npos) << "the line is named: " << r.err;
+  }
+  test::RunResult bad = test::Run({test::BinPath("tamberlin-script"), "--screen", "big", "-"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("usage"), std::string::npos);
+}
+
+TEST(Startup, ShotWritesTheScreenAsPng) {
+  const std::string dir = test::FreshDir("shot");
+  test::RunResult r = test::RunScript("shot " + dir + "/screen.png\n", dir + "/store", "320x240");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::ifstream in(dir + "/screen.png", std::ios::binary);
+  std::string header(24, '\0');
+  in.read(header.data(), 24);
+  ASSERT_EQ(header.substr(1, 3), "PNG");
+  auto be32 = [&](int at) {
+    return (static_cast<unsigned char>(header[at]) << 24) | (static_cast<unsigned char>(header[at + 1]) << 16) |
+           (static_cast<unsigned char>(header[at + 2]) << 8) | static_cast<unsigned char>(header[at + 3]);
+  };
+  EXPECT_EQ(be32(16), 320);
+  EXPECT_EQ(be32(20), 240);
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include "png_read.h"
+
+#include <png.h>
+
+#include <cstdio>
+
+namespace test {
+
+bool ReadPng(const std::string& path, Picture* out) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info || setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(file);
+    return false;
+  }
+  png_init_io(png, file);
+  png_read_info(png, info);
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_strip_alpha(png);
+  png_set_gray_to_rgb(png);
+  png_read_update_info(png, info);
+  out->width = static_cast<int>(png_get_image_width(png, info));
+  out->height = static_cast<int>(png_get_image_height(png, info));
+  std::vector<png_byte> row(png_get_rowbytes(png, info));
+  out->pixels.assign(std::size_t(out->width) * out->height, 0);
+  for (int y = 0; y < out->height; ++y) {
+    png_read_row(png, row.data(), nullptr);
+    for (int x = 0; x < out->width; ++x)
+      out->pixels[std::size_t(y) * out->width + x] = (row[3 * x] << 16) | (row[3 * x + 1] << 8) | row[3 * x + 2];
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(file);
+  return true;
+}
+
+}  // namespace test

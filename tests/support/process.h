@@ -1,0 +1,50 @@
+// Running the game's programs from tests.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "json.h"
+
+namespace test {
+
+struct RunResult {
+  int status = -1;  // exit code, or 128 + signal
+  std::string out, err;
+  std::vector<Json> dumps;  // every stdout line that parsed as JSON
+};
+
+// Runs argv to completion with `input` on standard input and `env` added to
+// the environment (NAME=VALUE); gives up after timeoutSeconds (status -1).
+RunResult Run(const std::vector<std::string>& argv, const std::string& input = "",
+              const std::vector<std::string>& env = {}, int timeoutSeconds = 120);
+
+// A started program whose standard input stays open for more commands.
+class Child {
+ public:
+  Child(const std::vector<std::string>& argv, const std::vector<std::string>& env = {});
+  ~Child();
+  void Send(const std::string& text);
+  // Reads one line of standard output (empty on end or after timeout).
+  std::string ReadLine(int timeoutSeconds = 30);
+  // Closes standard input and waits for the exit status.
+  int Finish(int timeoutSeconds = 30);
+  pid_t pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+  int in_ = -1, out_ = -1;
+  std::string buffer_;
+};
+
+// Paths of the build's programs and a fresh empty folder for a test.
+std::string BinPath(const std::string& program);
+std::string FreshDir(const std::string& name);
+
+// The tamberlin-script program with a store, a screen and a script.
+RunResult RunScript(const std::string& script, const std::string& store, const std::string& screen = "240x320",
+                    const std::vector<std::string>& extra = {});
+
+}  // namespace test
