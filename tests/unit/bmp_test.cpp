@@ -167,7 +167,9 @@ TEST(Bmp, RandomDamageNeverCrashes) {
     for (int k = 0; k < flips; ++k) b[random() % b.size()] = static_cast<std::uint8_t>(random());
     if (random() % 4 == 0) b.resize(random() % b.size());
     auto s = Decode(b);
-    if (s) EXPECT_EQ(s->pixels.size(), std::size_t(s->width) * s->height);
+    if (s) {
+      EXPECT_EQ(s->pixels.size(), std::size_t(s->width) * s->height);
+    }
   }
 }
 
