@@ -41,7 +41,7 @@ constexpr Rgb kPupil{16, 18, 16};
 constexpr Rgb kMouth{176, 20, 36};
 constexpr Rgb kTongue{255, 88, 112};
 constexpr Rgb kBruise{232, 72, 40};
-constexpr Rgb kStar{255, 222, 40};
+constexpr Rgb kDazed{156, 178, 60};
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -53,7 +53,6 @@ struct Vec {
 Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
 Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
 Vec operator*(Vec a, double s) { return {a.x * s, a.y * s}; }
-Vec operator*(double s, Vec a) { return {a.x * s, a.y * s}; }
 double Length(Vec a) { return std::hypot(a.x, a.y); }
 Vec Unit(Vec a) {
   const double l = Length(a);
@@ -295,37 +294,21 @@ void DrawMouth(cairo_t* cr, const Head& h, int scale) {
 
 void DrawCrashMarks(cairo_t* cr, const Head& h, int scale) {
   // A red bump on the snout that hit the obstacle.
-  cairo_save(cr);
-  cairo_new_path(cr);
-  Disc(cr, h.centre, kHeadRadius - (scale == 1 ? 0.0 : 0.5));
-  cairo_clip(cr);
-  const Vec front = h.centre + h.facing * (kHeadRadius - 0.5);
   Ink(cr, kBruise);
   if (scale == 1) {
-    const Vec g{Snap(front.x, 1), Snap(front.y, 1)};
-    const Vec side = Perp(h.facing);
-    cairo_rectangle(cr, std::floor(g.x + side.x * 0.5 - 0.5 + h.facing.x * 0.0), std::floor(g.y + side.y * 0.5 - 0.5), 1, 1);
-    cairo_rectangle(cr, std::floor(g.x - side.x * 0.5 - 0.5), std::floor(g.y - side.y * 0.5 - 0.5), 1, 1);
+    // The two middle pixels of the head's front.
+    const Vec front = h.centre + h.facing * (kHeadRadius - 0.5);
+    const Vec side = Perp(h.facing) * 0.5;
+    for (Vec p : {front + side, front - side}) cairo_rectangle(cr, std::floor(p.x), std::floor(p.y), 1, 1);
     cairo_fill(cr);
   } else {
-    Disc(cr, front, 1.2);
-    cairo_fill(cr);
-  }
-  cairo_restore(cr);
-  if (scale > 1) {
-    // A little star of the bump.
-    const Vec c = h.centre + h.facing * 1.0;
-    Ink(cr, kStar);
+    cairo_save(cr);
     cairo_new_path(cr);
-    for (int i = 0; i < 10; ++i) {
-      const double a = i * kPi / 5;
-      const double r = (i % 2 == 0) ? 1.1 : 0.45;
-      const Vec p = c + Vec{std::cos(a) * r, std::sin(a) * r};
-      if (i == 0) cairo_move_to(cr, p.x, p.y);
-      else cairo_line_to(cr, p.x, p.y);
-    }
-    cairo_close_path(cr);
+    Disc(cr, h.centre, kHeadRadius - 0.5);
+    cairo_clip(cr);
+    Disc(cr, h.centre + h.facing * (kHeadRadius - 0.5), 1.2);
     cairo_fill(cr);
+    cairo_restore(cr);
   }
 }
 
@@ -372,8 +355,9 @@ Raster RenderScene(const Scene& s, int scale) {
     FillTubes(cr, s, 2.0, kBelly);
     for (const Mark& m : s.marks) DrawMark(cr, m, scale);
     for (const Head& h : s.heads) {
-      // The top of the head covers the belly stripe that runs into it.
-      Ink(cr, kBody);
+      // The top of the head covers the belly stripe that runs into it. A
+      // crashed head turns pale.
+      Ink(cr, h.mood == Mood::Crashed ? kDazed : kBody);
       cairo_new_path(cr);
       Disc(cr, h.centre, kHeadRadius - 1.0);
       cairo_fill(cr);
@@ -588,10 +572,12 @@ Scene TailCorner(int kind, int k) {
   const Vec heading = c.Heading(phi);
   // The tip's path: from the back edge of T round to the far edge of C.
   const Vec a0 = c.centre - c.from * 11.5;
-  const Vec a1 = c.centre - c.to * 4.0 - c.from * 5.0;
+  const Vec a1 = c.centre - c.to * 2.5 - c.from * 5.5;
   const Vec a2 = c.centre - c.to * 3.5;
   Vec tip = a0 * ((1 - u) * (1 - u)) + a1 * (2 * u * (1 - u)) + a2 * (u * u);
-  const Vec control = joint - heading * 4.0;
+  // The tail leaves the joint along the body and bends towards the tip; a
+  // tail lying straight (the last frame) is the straight tail exactly.
+  const Vec control = joint - heading * (Length(tip - joint) * (4.0 / 7.5));
   // The wag as on a straight tail pointing the way the tip lies.
   tip = tip + Perp(Unit(control - tip)) * (FrameB(k) ? kWag : -kWag);
   Tube tail;
