@@ -145,9 +145,10 @@ struct Head {
   Mood mood = Mood::Calm;
 };
 
-// A darker scale on one of the two green bands of the body.
+// A darker scale on one half of the belly stripe.
 struct Mark {
   Vec at;
+  Vec along;  // the tube's direction there
 };
 
 struct Scene {
@@ -155,7 +156,6 @@ struct Scene {
   std::vector<Tube> tubes;
   std::vector<Mark> marks;
   std::vector<Head> heads;
-  bool bellyUnderHead = false;
   // A rectangle left as key colour after drawing (the leading pixels of a
   // leaving piece).
   bool clearRect = false;
@@ -315,7 +315,17 @@ void DrawCrashMarks(cairo_t* cr, const Head& h, int scale) {
 void DrawMark(cairo_t* cr, const Mark& m, int scale) {
   Ink(cr, kMark);
   cairo_new_path(cr);
-  Disc(cr, m.at, scale == 1 ? 0.75 : 0.6);
+  if (scale == 1) {
+    Disc(cr, m.at, 0.75);
+  } else {
+    // A scale drawn out along the body.
+    cairo_save(cr);
+    cairo_translate(cr, m.at.x, m.at.y);
+    cairo_rotate(cr, std::atan2(m.along.y, m.along.x));
+    cairo_scale(cr, 1.0, 0.45);
+    cairo_arc(cr, 0, 0, 1.0, 0, 2 * kPi);
+    cairo_restore(cr);
+  }
   cairo_fill(cr);
 }
 
@@ -361,7 +371,18 @@ Raster RenderScene(const Scene& s, int scale) {
       cairo_new_path(cr);
       Disc(cr, h.centre, kHeadRadius - 1.0);
       cairo_fill(cr);
-      if (h.mood == Mood::Open) DrawMouth(cr, h, scale);
+      if (h.mood == Mood::Open) {
+        DrawMouth(cr, h, scale);
+      } else if (scale > 1) {
+        // Nostrils at the snout.
+        Ink(cr, kOutline);
+        const Vec side = Perp(h.facing);
+        for (double sign : {-1.0, 1.0}) {
+          cairo_new_path(cr);
+          Disc(cr, h.centre + h.facing * 2.9 + side * (0.75 * sign), 0.3);
+          cairo_fill(cr);
+        }
+      }
       DrawEyes(cr, h, scale);
       if (h.mood == Mood::Crashed) DrawCrashMarks(cr, h, scale);
     }
@@ -404,12 +425,12 @@ void AddStraight(Scene& s, Vec origin, int d) {
 // scales gliding forward and swapping sides every half cell.
 void AddStraightMark(Scene& s, Vec origin, bool vertical, bool frameB) {
   const double lateral = frameB ? 4.5 : 3.5;
-  s.marks.push_back({vertical ? origin + Vec{lateral, 4} : origin + Vec{4, lateral}});
+  s.marks.push_back({vertical ? origin + Vec{lateral, 4} : origin + Vec{4, lateral}, vertical ? Vec{0, 1} : Vec{1, 0}});
 }
 
 void AddCornerMark(Scene& s, const Corner& c, bool frameB) {
   const Vec mid = Unit(c.At(kPi / 4) - c.pivot);
-  s.marks.push_back({c.pivot + mid * (frameB ? 4.5 : 3.5)});
+  s.marks.push_back({c.pivot + mid * (frameB ? 4.5 : 3.5), c.Heading(kPi / 4)});
 }
 
 Scene StraightBody(bool vertical, bool frameB, bool marked) {
@@ -431,8 +452,9 @@ Scene CornerPiece(int from, int to, bool frameB) {
   return s;
 }
 
-// A head lying on the cell at `origin`, heading d, its neck at the back edge.
-// `turn` (0..1) swings the face towards `side` (a direction number, or 0).
+// A head lying on the cell at `origin`, heading d. With `side` (a direction
+// number, 0 for none) the face swings `turnDegrees` that way and the eyes
+// look there.
 Head MakeHead(Vec origin, int d, int side, double turnDegrees, Mood mood) {
   Head h;
   h.centre = origin + Vec{4, 4};
