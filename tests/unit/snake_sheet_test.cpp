@@ -289,6 +289,26 @@ int CellDifference(const Sprite& a, int cx, int cy, const Sprite& b) {
   return n;
 }
 
+// The heads of one direction tell their states apart: plain, looking either
+// way before a turn, mouth open, crashed straight and crashed in either of the
+// turns that start from this direction.
+TEST_F(SnakeSheet, EachDirectionsHeadsShowDifferentStates) {
+  const std::vector<int> heads[4] = {
+      {5000, 5016, 5017, 5204, 5190, 5194, 5195},  // up
+      {5001, 5020, 5021, 5205, 5191, 5198, 5199},  // right
+      {5002, 5018, 5019, 5206, 5192, 5196, 5197},  // down
+      {5003, 5022, 5023, 5207, 5193, 5200, 5201},  // left
+  };
+  for (int s : {1, 2}) {
+    const Image& sheet = Sheet(s);
+    for (const std::vector<int>& ids : heads)
+      for (std::size_t a = 0; a < ids.size(); ++a)
+        for (std::size_t b = a + 1; b < ids.size(); ++b)
+          EXPECT_GT(CellDifference(Cut(sheet, ids[a], s), 0, 0, Cut(sheet, ids[b], s)), 0)
+              << "sprites " << ids[a] << " and " << ids[b] << " class scale " << s;
+  }
+}
+
 // When a turn ends the game goes on with the plain head in the next cell and
 // the corner piece (frame A) in the corner cell; when a tail corner ends, with
 // the straight tail (frame A) in the corner cell. The last frames show
