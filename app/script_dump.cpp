@@ -37,6 +37,9 @@ void WriteScriptDump(plat::JsonWriter& json) {
   json.Int(ExitIconY);
   json.EndArray();
   json.Field("screenInitialised", ScreenInitialised);
+  int bitmaps = 0;
+  for (HBITMAP b : BitmapTable) bitmaps += b != nullptr;
+  json.Field("bitmapsLoaded", bitmaps);
   json.Key("keyHeld");
   json.Bool(KeyHeld != 0);
   json.Key("suspended");

@@ -11,10 +11,7 @@
 #include "platform/script_hooks.h"
 #include "platform/util.h"
 
-#if __has_include("platform/sound/hss.h")
 #include "platform/sound/hss.h"
-#define TAMBERLIN_HAVE_MIXER 1
-#endif
 
 namespace plat {
 namespace {
@@ -271,9 +268,7 @@ bool HeadlessBackend::Execute(const std::vector<std::string>& words) {
     if (words.size() != 3 || !ParseDouble(words[1], &seconds) || seconds < 0 || seconds > 600)
       Fail("usage: sound SECONDS FILE");
     std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * 44100) * 2, 0);
-#ifdef TAMBERLIN_HAVE_MIXER
     sound::Pull(samples.data(), samples.size() / 2);
-#endif
     if (!WriteWave(words[2], samples)) Fail("cannot write " + words[2]);
     return false;
   }

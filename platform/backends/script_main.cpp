@@ -10,10 +10,7 @@
 #include "platform/json.h"
 #include "platform/store.h"
 
-#if __has_include("platform/sound/hss.h")
 #include "platform/sound/hss.h"
-#define TAMBERLIN_HAVE_MIXER 1
-#endif
 
 namespace {
 
@@ -107,9 +104,7 @@ int main(int argc, char** argv) {
 
   plat::HeadlessBackend backend(options);
   plat::SetBackend(&backend);
-#ifdef TAMBERLIN_HAVE_MIXER
   plat::sound::SetOutput(plat::sound::Output::Pull);
-#endif
   int code = WinMain(reinterpret_cast<HINSTANCE>(&backend), nullptr, nullptr, SW_SHOW);
   if (plat::RunEndedFromOutside()) return 0;  // the script ran out; the game was still running
 

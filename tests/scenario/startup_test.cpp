@@ -252,3 +252,46 @@ TEST(Startup, ShotWritesTheScreenAsPng) {
 }
 
 }  // namespace
+
+namespace {
+
+// The program finds the files beside it whatever it is called.
+TEST(Startup, AProgramUnderAnotherNameStillFindsItsFiles) {
+  const fs::path dir = test::FreshDir("renamed");
+  const fs::path bin = fs::path(test::BinPath("tamberlin-script")).parent_path();
+  fs::copy_file(bin / "tamberlin-script", dir / "my-snake-game");
+  test::RunResult bare = test::Run({(dir / "my-snake-game").string(), "--store", (dir / "store").string(), "-"},
+                                   "dump\n");
+  ASSERT_EQ(bare.dumps.size(), 1u) << bare.err;
+  const long long withoutFiles = bare.dumps[0]["bitmapsLoaded"].Int();
+  for (const auto& entry : fs::directory_iterator(bin))
+    if (entry.path().extension() == ".bmp") fs::copy_file(entry.path(), dir / entry.path().filename());
+  test::RunResult r = test::Run({(dir / "my-snake-game").string(), "--store", (dir / "store2").string(), "-"},
+                                "dump\n");
+  ASSERT_EQ(r.dumps.size(), 1u) << r.err;
+  EXPECT_EQ(r.dumps[0]["bitmapsLoaded"].Int(), withoutFiles + 21) << "the 21 bitmap files beside the program";
+  EXPECT_EQ(r.dumps[0]["bitmapsLoaded"].Int(), 240) << "every 480-class slot but the 320x320 map and slot 241";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Startup, SoundPullsTheMixersOutputIntoAWaveFile) {
+  const std::string dir = test::FreshDir("sound");
+  test::RunResult r = test::RunScript("sound 0.25 " + dir + "/out.wav\ndump\n", dir + "/store");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::ifstream in(dir + "/out.wav", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_EQ(bytes.size(), 44u + 11025u * 4u) << "a quarter second of 16-bit stereo at 44100 Hz";
+  EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+  EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+  EXPECT_EQ(static_cast<unsigned char>(bytes[22]), 2) << "stereo";
+  EXPECT_EQ(static_cast<unsigned char>(bytes[24]) | (static_cast<unsigned char>(bytes[25]) << 8), 44100 & 0xFFFF);
+  EXPECT_EQ(bytes.find_first_not_of('\0', 44), std::string::npos) << "nothing plays on the first screen";
+  ASSERT_EQ(r.dumps.size(), 1u);
+  EXPECT_TRUE(r.dumps[0]["effects"].array.empty());
+  EXPECT_EQ(r.dumps[0]["music"].Int(), 0);
+}
+
+}  // namespace
