@@ -1,5 +1,6 @@
 // The picture generator's machinery (see framework.h).
 #include "tools/artgen/framework.h"
+#include "render/snake_atlas.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>
@@ -735,31 +736,6 @@ bool WriteOutputs(const std::vector<Output>& outputs, const std::string& resDir,
 
 namespace {
 
-struct AtlasRun {
-  int first, last, w, h, y, x0, step;
-};
-
-// The snake sheet's sprite rectangles, in 240-class pixels.
-const AtlasRun kAtlas[] = {
-    {5000, 5009, 8, 8, 0, 0, 8},      {5010, 5019, 8, 8, 8, 0, 8},      {5020, 5029, 8, 8, 16, 0, 8},
-    {5030, 5031, 8, 8, 24, 0, 8},     {5032, 5035, 16, 8, 24, 16, 16},  {5036, 5040, 16, 8, 32, 0, 16},
-    {5041, 5045, 16, 8, 40, 0, 16},   {5046, 5047, 16, 8, 48, 0, 16},   {5050, 5055, 8, 8, 48, 32, 8},
-    {5056, 5056, 8, 8, 56, 0, 8},     {5057, 5065, 8, 16, 56, 8, 8},    {5066, 5072, 8, 16, 72, 0, 8},
-    {5073, 5073, 16, 8, 72, 56, 0},   {5074, 5074, 16, 8, 80, 56, 0},   {5075, 5079, 16, 8, 88, 0, 16},
-    {5080, 5080, 16, 8, 96, 0, 0},    {5081, 5087, 8, 8, 96, 16, 8},    {5088, 5088, 8, 16, 96, 72, 0},
-    {5089, 5095, 8, 16, 104, 0, 8},   {5096, 5096, 16, 8, 104, 56, 0},  {5097, 5097, 16, 8, 112, 56, 0},
-    {5098, 5102, 16, 8, 120, 0, 16},  {5103, 5103, 16, 8, 128, 0, 0},   {5104, 5111, 8, 16, 128, 16, 8},
-    {5112, 5113, 8, 16, 136, 0, 8},   {5114, 5119, 8, 16, 144, 16, 8},  {5120, 5121, 8, 8, 144, 64, 8},
-    {5122, 5123, 8, 8, 152, 0, 8},    {5124, 5125, 8, 8, 152, 64, 8},   {5126, 5126, 8, 8, 160, 0, 0},
-    {5127, 5130, 16, 8, 160, 8, 16},  {5131, 5134, 16, 8, 168, 0, 16},  {5135, 5142, 8, 16, 176, 0, 8},
-    {5143, 5143, 16, 8, 176, 64, 0},  {5144, 5144, 16, 8, 184, 64, 0},  {5145, 5149, 16, 8, 192, 0, 16},
-    {5150, 5150, 16, 8, 200, 0, 0},   {5151, 5158, 8, 16, 200, 16, 8},  {5159, 5160, 8, 8, 208, 0, 8},
-    {5161, 5165, 8, 8, 216, 0, 8},    {5166, 5167, 16, 8, 216, 40, 16}, {5168, 5172, 16, 8, 224, 0, 16},
-    {5173, 5173, 16, 8, 232, 0, 0},   {5174, 5181, 8, 16, 232, 16, 8},  {5182, 5182, 16, 8, 240, 0, 0},
-    {5183, 5187, 16, 8, 248, 0, 16},  {5188, 5189, 16, 8, 256, 0, 16},  {5190, 5195, 8, 8, 256, 32, 8},
-    {5196, 5205, 8, 8, 264, 0, 8},    {5206, 5207, 8, 8, 272, 0, 8},    {5208, 5209, 7, 8, 272, 17, 7},
-    {5210, 5210, 8, 7, 273, 32, 0},   {5211, 5211, 8, 7, 272, 40, 0},
-};
 
 cairo_surface_t* PreviewSurface(const Output& o, bool showKey) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, o.image.width, o.image.height);
@@ -873,15 +849,16 @@ bool SnakeSheet(const Output& o, int cls, const std::string& path) {
   cairo_surface_destroy(s);
   const double unit = zoom * f;
   SelectFont(cr, Font::Sans, cls == 240 ? 8 : 11);
-  for (const AtlasRun& run : kAtlas) {
-    for (int id = run.first; id <= run.last; ++id) {
-      const double rx = (run.x0 + (id - run.first) * run.step) * unit, ry = run.y * unit;
-      cairo_rectangle(cr, rx + 0.5, ry + 0.5, run.w * unit - 1, run.h * unit - 1);
-      cairo_set_source_rgb(cr, 0.0, 0.75, 0.9);
-      cairo_set_line_width(cr, 1);
-      cairo_stroke(cr);
-      Text(cr, std::to_string(id - 5000), rx + 2, ry + (cls == 240 ? 9 : 12), Align::Left, {0, 40, 120});
-    }
+  // The game's own atlas, so the outlines are exactly what it draws from.
+  for (int id = FirstSnakeSprite; id <= LastSnakeSprite; ++id) {
+    const SnakeSpriteRect& r = SnakeSpriteAtlas[id - FirstSnakeSprite];
+    if (r.width == 0) continue;
+    const double rx = r.sourceX * unit, ry = r.sourceY * unit;
+    cairo_rectangle(cr, rx + 0.5, ry + 0.5, r.width * unit - 1, r.height * unit - 1);
+    cairo_set_source_rgb(cr, 0.0, 0.75, 0.9);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    Text(cr, std::to_string(id - 5000), rx + 2, ry + (cls == 240 ? 9 : 12), Align::Left, {0, 40, 120});
   }
   cairo_destroy(cr);
   bool ok = cairo_surface_write_to_png(page, path.c_str()) == CAIRO_STATUS_SUCCESS;
