@@ -295,3 +295,20 @@ TEST(Startup, SoundPullsTheMixersOutputIntoAWaveFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Startup, TheClockMovesOnlyWhenTheScriptMovesIt) {
+  test::RunResult r = test::RunScript("dump\ndump\nwait 100\ndump\nticks 3\ndump\n", test::FreshDir("clock"), "240x320",
+                                      {"--clock", "5000"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.dumps.size(), 4u);
+  EXPECT_EQ(r.dumps[0]["clock"].Int(), 5050) << "start-up waits 50 ms before showing the window";
+  EXPECT_EQ(r.dumps[1]["clock"].Int(), 5050);
+  EXPECT_EQ(r.dumps[2]["clock"].Int(), 5150);
+  EXPECT_FALSE(r.dumps[2]["timer"]["armed"].boolean);
+  EXPECT_EQ(r.dumps[3]["clock"].Int(), 5150) << "no timer, no ticks";
+  EXPECT_NE(r.err.find("the timer is not armed"), std::string::npos) << r.err;
+}
+
+}  // namespace
