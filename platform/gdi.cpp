@@ -10,14 +10,16 @@
 namespace plat {
 namespace {
 
+// The registries live as long as the process (never destroyed), so objects
+// the game keeps to the end are still known at exit.
 std::unordered_set<HGDIOBJ__*>& LiveObjects() {
-  static std::unordered_set<HGDIOBJ__*> objects;
-  return objects;
+  static auto* objects = new std::unordered_set<HGDIOBJ__*>();
+  return *objects;
 }
 
 std::unordered_set<HDC__*>& LiveDcs() {
-  static std::unordered_set<HDC__*> dcs;
-  return dcs;
+  static auto* dcs = new std::unordered_set<HDC__*>();
+  return *dcs;
 }
 
 HGDIOBJ__* Live(HGDIOBJ object) {

@@ -24,8 +24,8 @@ namespace plat {
 namespace {
 
 std::unordered_set<HKEY>& OpenKeys() {
-  static std::unordered_set<HKEY> keys;
-  return keys;
+  static auto* keys = new std::unordered_set<HKEY>();
+  return *keys;
 }
 
 int& WritesAllowed() {

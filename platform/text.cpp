@@ -62,8 +62,8 @@ struct Library {
 };
 
 Library& Fonts() {
-  static Library library;
-  return library;
+  static auto* library = new Library();  // faces stay loaded for the whole run
+  return *library;
 }
 
 // The vertical extent Windows uses for a face: the OS/2 "win" metrics.

@@ -81,13 +81,17 @@ struct State {
   bool gameQuit = false;
   bool endedOutside = false;
   std::set<WPARAM> keysDown;
+  std::vector<std::unique_ptr<HACCEL__>> accelerators;
+  std::vector<std::unique_ptr<HICON__>> icons;
   POINT lastPointer{0, 0};
   HWND__ remoteWindow;
 };
 
+// Lives as long as the process: windows and tables the game keeps to the end
+// stay reachable at exit.
 State& S() {
-  static State state;
-  return state;
+  static auto* state = new State();
+  return *state;
 }
 
 bool Alive(HWND window) {
@@ -533,7 +537,8 @@ HACCEL LoadAcceleratorsW(HINSTANCE, LPCWSTR name) {
   if (id == 0 || id > 0xFFFF) return nullptr;
   auto bytes = FindResource(ResourceType::Accelerator, static_cast<int>(id));
   if (bytes.size() < 8) return nullptr;
-  auto* table = new HACCEL__();
+  S().accelerators.push_back(std::make_unique<HACCEL__>());
+  HACCEL__* table = S().accelerators.back().get();
   for (std::size_t i = 0; i + 8 <= bytes.size(); i += 8) {
     const std::uint8_t* e = bytes.data() + i;
     HACCEL__::Entry entry{static_cast<BYTE>(e[0] & 0x7F), static_cast<WORD>(e[2] | (e[3] << 8)),
@@ -578,9 +583,9 @@ HICON LoadIconW(HINSTANCE, LPCWSTR name) {
   auto bytes = FindResource(ResourceType::Icon, static_cast<int>(id));
   auto surface = DecodeBmp(bytes.data(), bytes.size());
   if (!surface) return nullptr;
-  auto* icon = new HICON__();
-  icon->surface = std::move(*surface);
-  return icon;
+  S().icons.push_back(std::make_unique<HICON__>());
+  S().icons.back()->surface = std::move(*surface);
+  return S().icons.back().get();
 }
 
 int GetSystemMetrics(int index) {

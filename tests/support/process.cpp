@@ -38,14 +38,15 @@ std::vector<std::string> Environment(const std::vector<std::string>& extra) {
   return env;
 }
 
+// Standard error goes to a pipe when `err` is given, else to the test's own.
 pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, int* in, int* out, int* err) {
-  int pin[2], pout[2], perr[2];
-  if (pipe2(pin, O_CLOEXEC) || pipe2(pout, O_CLOEXEC) || pipe2(perr, O_CLOEXEC)) return -1;
+  int pin[2], pout[2], perr[2] = {-1, -1};
+  if (pipe2(pin, O_CLOEXEC) || pipe2(pout, O_CLOEXEC) || (err && pipe2(perr, O_CLOEXEC))) return -1;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pin[0], 0);
   posix_spawn_file_actions_adddup2(&actions, pout[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, perr[1], 2);
+  if (err) posix_spawn_file_actions_adddup2(&actions, perr[1], 2);
   std::vector<std::string> args = argv, vars = Environment(env);
   auto a = Pointers(args), v = Pointers(vars);
   pid_t pid = -1;
@@ -53,10 +54,12 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
   posix_spawn_file_actions_destroy(&actions);
   close(pin[0]);
   close(pout[1]);
-  close(perr[1]);
   *in = pin[1];
   *out = pout[0];
-  *err = perr[0];
+  if (err) {
+    close(perr[1]);
+    *err = perr[0];
+  }
   return pid;
 }
 
@@ -129,9 +132,7 @@ RunResult Run(const std::vector<std::string>& argv, const std::string& input, co
 }
 
 Child::Child(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
-  int err;
-  pid_ = Spawn(argv, env, &in_, &out_, &err);
-  close(err);
+  pid_ = Spawn(argv, env, &in_, &out_, nullptr);
 }
 
 Child::~Child() {
