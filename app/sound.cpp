@@ -26,7 +26,10 @@ constexpr int EffectElement[19] = {-1, 5, 1, -1, -1, 4, 6, 7, 3, 8, 2, 0, 9, 0, 
 // Music at this percentage or below is not started at all.
 constexpr std::int32_t QuietestMusic = 10;
 
+// What the script driver takes at each dump. The real program never takes
+// it, so it is capped rather than left to grow through a long game.
 std::vector<int> PlayedEffects;
+constexpr std::size_t PlayedEffectsCap = 4096;
 
 int MixerVolume(double volume) {
   if (volume < 0.0) volume = 0.0;
@@ -39,7 +42,7 @@ int MixerVolume(double volume) {
 void PlaySoundEffect(int effect) {
   if (GameStatus.soundOn != 1) return;
   if (effect < 1 || effect > 18 || EffectElement[effect] < 0) return;
-  PlayedEffects.push_back(effect);
+  if (PlayedEffects.size() < PlayedEffectsCap) PlayedEffects.push_back(effect);
   SoundSpeaker.playSound(&EffectSounds[EffectElement[effect]], hssPlayAnyChannel);
 }
 
