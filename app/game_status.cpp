@@ -4,7 +4,8 @@
 
 #include <cstring>
 
-#include "game/play_state.h"
+#include "game/board.h"
+#include "game/game_state.h"
 #include "screens/high_score_tables.h"
 
 GameStatusRecord GameStatus;
@@ -96,89 +97,35 @@ void ApplyFirstRunDefaults() {
 
 static bool InRange(std::int32_t value, std::int32_t low, std::int32_t high) { return value >= low && value <= high; }
 
-static bool IsFieldCell(std::int32_t cell) { return InRange(cell, 1, 288); }
-
-// Segment codes by the role of the piece that may hold them.
-static bool IsHeadCode(std::int32_t code) { return InRange(code, 1, 4) || InRange(code, 21, 28); }
-static bool IsBodyCode(std::int32_t code) { return InRange(code, 5, 8) || InRange(code, 13, 20); }
-static bool IsTailCode(std::int32_t code) { return InRange(code, 9, 12) || InRange(code, 29, 36); }
-
-// The direction a piece entered its cell by (1 up, 2 right, 3 down, 4 left).
-static std::int32_t EntryDirection(std::int32_t code) {
-  static const std::int32_t TurnFrom[9] = {0, 1, 1, 3, 3, 2, 2, 4, 4};
-  if (InRange(code, 1, 4)) return code;
-  if (InRange(code, 5, 8)) return code - 4;
-  if (InRange(code, 9, 12)) return code - 8;
-  if (InRange(code, 13, 20)) return TurnFrom[code - 12];
-  if (InRange(code, 21, 28)) return TurnFrom[code - 20];
-  if (InRange(code, 29, 36)) return TurnFrom[code - 28];
-  return 0;
-}
-
-// The cell of the piece behind one in `cell`, as the snake step walks the
-// body; 0 when that leaves the field or wraps round a row's end.
-static std::int32_t CellBehind(std::int32_t cell, std::int32_t frontCode) {
-  std::int32_t column = (cell - 1) % 18;
-  switch (EntryDirection(frontCode)) {
-    case 1:
-      return cell + 18 <= 288 ? cell + 18 : 0;
-    case 2:
-      return column > 0 ? cell - 1 : 0;
-    case 3:
-      return cell - 18 >= 1 ? cell - 18 : 0;
-    case 4:
-      return column < 17 ? cell + 1 : 0;
-    default:
-      return 0;
-  }
-}
-
-// Whether the steering would refuse `direction` for this head code: the
-// reverse of the way the head is going.
-static bool IsReverseOfHead(std::int32_t direction, std::int32_t headCode) {
-  switch (direction) {
-    case 1:
-      return headCode == 3 || headCode == 26 || headCode == 28;
-    case 3:
-      return headCode == 1 || headCode == 25 || headCode == 27;
-    case 4:
-      return headCode == 2 || headCode == 21 || headCode == 23;
-    case 2:
-      return headCode == 4 || headCode == 22 || headCode == 24;
-    default:
-      return true;
-  }
-}
-
 // The snake as the game leaves it between two sub-steps: a head, body
 // pieces and a tail, zero-terminated; every offset 0 to 8 on the speed's
 // grid; the head's turn phase matching its code; and every piece's cell,
 // walked back from the head, inside the field.
 static bool IsStoredSnakeIntact() {
   const std::int32_t length = GameStatus.snakeLength;
-  if (!InRange(length, 4, 287)) return false;
+  if (!InRange(length, MinSnakeLength, MaxSnakeLength)) return false;
   if (GameStatus.snakeSegments[length + 1] != 0) return false;
 
-  std::int32_t stepPixels = GameStatus.gameSpeed == 3 ? 4 : GameStatus.gameSpeed;
-  for (std::int32_t i = 1; i <= length; ++i) {
+  std::int32_t stepPixels = GameStatus.gameSpeed == SpeedFastest ? 4 : GameStatus.gameSpeed;
+  for (std::int32_t i = HeadIndex; i <= length; ++i) {
     std::int32_t state = GameStatus.snakeSegments[i];
-    if (!InRange(state, 10, 368)) return false;
-    std::int32_t code = state / 10;
-    std::int32_t offset = state % 10;
-    if (offset > 8 || offset % stepPixels != 0) return false;
-    bool fits = i == 1 ? IsHeadCode(code) : i == length ? IsTailCode(code) : IsBodyCode(code);
+    if (!InRange(state, FirstSegmentState, LastSegmentState)) return false;
+    std::int32_t code = SegmentCode(state);
+    std::int32_t offset = SegmentOffset(state);
+    if (offset > MaxSegmentOffset || offset % stepPixels != 0) return false;
+    bool fits = i == HeadIndex ? IsHeadCode(code) : i == length ? IsTailCode(code) : IsBodyCode(code);
     if (!fits) return false;
   }
 
-  std::int32_t headCode = GameStatus.snakeSegments[1] / 10;
-  bool turning = headCode >= 21;
+  std::int32_t headCode = SegmentCode(GameStatus.snakeSegments[HeadIndex]);
+  bool turning = IsHeadTurnCode(headCode);
   if (!InRange(GameStatus.headTurnPhase, 0, 2) || turning != (GameStatus.headTurnPhase != 0)) return false;
   if (IsReverseOfHead(GameStatus.requestedDirection, headCode)) return false;
 
   std::int32_t cell = GameStatus.headCell;
   if (!IsFieldCell(cell)) return false;
-  for (std::int32_t i = 2; i <= length; ++i) {
-    cell = CellBehind(cell, GameStatus.snakeSegments[i - 1] / 10);
+  for (std::int32_t i = HeadIndex + 1; i <= length; ++i) {
+    cell = CellBehind(cell, SegmentCode(GameStatus.snakeSegments[i - 1]));
     if (cell == 0) return false;
   }
   return true;
@@ -188,7 +135,7 @@ static bool IsStoredSnakeIntact() {
 // count or a cell within what the game itself writes.
 static bool IsStoredGameIntact() {
   const std::int32_t ps = GameStatus.playState;
-  if (!(InRange(ps, PlayStart, 4) || ps == 11 || ps == 30)) return false;
+  if (!(InRange(ps, PlayStart, PlayStopping) || ps == PlayRoundComplete || ps == PlayAbandoned)) return false;
   const std::int32_t round = GameStatus.roundNumber;
   if (!(InRange(round, 1, 28) || InRange(round, 30, 33))) return false;
   if (!InRange(GameStatus.stageNumber, 1, 10)) return false;
@@ -198,10 +145,10 @@ static bool IsStoredGameIntact() {
   if (!InRange(GameStatus.scoreMultiplier, 1, 5)) return false;
   if (GameStatus.growPending < 0 || GameStatus.shrinkPending < 0) return false;
   if (GameStatus.fruitsLeft < 0 || GameStatus.fruitTimeLeft < 0) return false;
-  if (!InRange(GameStatus.extraLifeCell, 0, 288)) return false;
-  for (int cell = 1; cell <= 288; ++cell) {
+  if (!InRange(GameStatus.extraLifeCell, 0, LastCell)) return false;
+  for (std::int32_t cell = FirstCell; cell <= LastCell; ++cell) {
     std::int32_t value = GameStatus.board[cell];
-    if (!InRange(value, 0, 7) && value != 10) return false;
+    if (!InRange(value, CellEmpty, CellExtraLife) && value != CellSnake) return false;
   }
   return IsStoredSnakeIntact();
 }

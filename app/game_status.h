@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/game_state.h"
 #include "platform/win32.h"
 
 #pragma pack(push, 1)
@@ -120,11 +121,7 @@ constexpr std::int16_t RoundLocked = 0;
 constexpr std::int16_t RoundOpen = 1;
 constexpr std::int16_t RoundCompleted = 2;
 
-// PlayState
-constexpr std::int32_t PlayStart = 0;
-constexpr std::int32_t PlayRunning = 1;
-constexpr std::int32_t PlayLifeLost = 2;
-constexpr std::int32_t PlayGameOver = 3;
+// PlayState, PauseState and the game speeds: game/game_state.h
 
 extern GameStatusRecord GameStatus;
 extern HighScoreTable HighScoresEasy;

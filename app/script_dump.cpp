@@ -2,7 +2,7 @@
 #include "app/game_status.h"
 #include "app/shell.h"
 #include "app/sound.h"
-#include "game/play_state.h"
+#include "game/game_state.h"
 #include "platform/script_hooks.h"
 
 void WriteScriptDump(plat::JsonWriter& json) {

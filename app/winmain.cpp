@@ -3,7 +3,9 @@
 #include "app/language.h"
 #include "app/shell.h"
 #include "app/sound.h"
-#include "game/play_state.h"
+#include "game/game_state.h"
+#include "game/gameplay.h"
+#include "screens/screens.h"
 #include "platform/win32.h"
 
 namespace {

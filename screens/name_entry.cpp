@@ -1,8 +1,6 @@
 #include "app/shell.h"
 #include "screens/screens.h"
 
-std::int32_t NamePanelX;
-std::int32_t NamePanelY;
 
 void PlaceNamePanel() {
   switch (ScreenMode) {

@@ -30,6 +30,13 @@ void OnPointerMove(HWND window, int x, int y);
 void OnOverlayPointerDown(HWND window, int x, int y);
 void OnOverlayPointerUp(HWND window, int x, int y);
 
+// Every global of the screens is defined in screens/screens_state.cpp and
+// put back to its start value by ResetScreensState.
+// The mode chosen on the main menu (a GameMode); the menu item held down.
+extern std::int32_t ChosenMode;
+extern std::int32_t PressedMenuItem;
+void ResetScreensState();
+
 // The name-entry panel's place for the current screen mode.
 extern std::int32_t NamePanelX;
 extern std::int32_t NamePanelY;

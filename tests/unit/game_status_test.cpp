@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/game_status.h"
-#include "game/play_state.h"
+#include "game/game_state.h"
 #include "platform/backend.h"
 #include "platform/json.h"
 #include "platform/store.h"

@@ -6,7 +6,7 @@
 
 #include "app/game_status.h"
 #include "app/shell.h"
-#include "game/play_state.h"
+#include "game/game_state.h"
 #include "platform/backend.h"
 #include "screens/language_combo.h"
 #include "screens/screens.h"

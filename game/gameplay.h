@@ -1,0 +1,87 @@
+// The gameplay's operations, as the play painter, the rules and the screens
+// call one another. Layers are passed as device contexts: `buffer` is the
+// shown field layer (FieldBufferDC), `background` the clean field
+// (FieldBackgroundDC), `sheet` the snake sprite sheet (SnakeSheetDC).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win32.h"
+
+// ---- board and snake model (game/snake_model.cpp)
+void PlaceSnakeAtStart(std::int32_t round);
+void StepSegmentCursor(std::int32_t segmentIndex);
+
+// ---- snake drawing at sub-cell positions (game/snake_draw.cpp)
+void DrawSnakeSpriteMoving(std::int32_t id, std::int32_t d, std::int32_t k, std::int32_t cell, HDC target,
+                           HDC background, HDC sheet);
+void DrawSnakeSpriteOffset(std::int32_t k, std::int32_t id, std::int32_t d, std::int32_t cell, HDC target, HDC sheet);
+void DrawSnakeSpriteLeaving(std::int32_t id, std::int32_t d, std::int32_t k, std::int32_t cell, HDC target,
+                            HDC background, HDC sheet);
+void DrawCornerSpriteTwoCells(std::int32_t id, std::int32_t d, std::int32_t cell, HDC target, HDC background,
+                              HDC sheet);
+void DrawCornerSpritePartial(std::int32_t id, std::int32_t d, std::int32_t cell, HDC target, HDC background,
+                             HDC sheet);
+void DrawSnakeSpriteInCell(std::int32_t id, std::int32_t cell, HDC target, HDC background, HDC sheet);
+
+// ---- sub-step advance (game/snake_advance.cpp)
+void AdvanceSnakeStep(HWND window, HDC dc, HDC buffer, HDC background, HDC sheet);
+
+// ---- tail, growth and shrinking (game/snake_tail.cpp)
+void DecideTailGrowShrink();
+void InheritTailCornerOneBack();
+void InheritTailCornerTwoBack();
+void FinishTailCorner(std::int32_t cornerState);
+void RepairDiagonalCorner(std::int32_t tailState, HDC buffer, HDC background, HDC sheet);
+
+// ---- head entering the next cell, crash (game/snake_head.cpp)
+void StepHeadIntoNextCell(std::int32_t d, HDC buffer, HDC background, HDC sheet);
+void CrashSnake(std::int32_t crashKind, HDC buffer, HDC background, HDC sheet);
+
+// ---- game timer (game/game_timer.cpp)
+void OnGameTimer(HWND window);
+
+// ---- fruit timing, credit and bonus rolls (game/fruit_rules.cpp)
+void SetFruitTimeLimit(std::int32_t table);
+void SelectFruitTimeTable(std::int32_t round);
+void CreditFruit();
+void CreditFruitForMap(HDC field);
+void RollBonusAndSpeed(HDC field);
+void PlaceItemAtRandomCell(std::int32_t kind, HDC field);
+
+// ---- eating (game/eating.cpp)
+void EatItem(std::int32_t boardValue, HWND window, HDC dc, HDC buffer, HDC background);
+
+// ---- status step and round flow (game/round_flow.cpp)
+void StepRoundStatus(HWND window, HDC dc, HDC buffer, HDC background);
+void ResumeRoundAfterLifeLost(HWND window, HDC dc, HDC buffer, HDC background, HDC sheet);
+void MarkAdventureRoundDone(std::int32_t round);
+void EndGameAndCheckHighScore(HWND window, HDC dc, HDC buffer, HDC background);
+void ResetGameState(std::int32_t newGame);
+
+// ---- event animations (game/event_animations.cpp)
+void AnimateEvent(std::int32_t event, HWND window, HDC dc, HDC buffer, HDC background);
+
+// ---- play screen painter (game/play_screen.cpp)
+void DrawPlayScreen(HWND window, HDC dc);
+void DrawRoundStart(std::int32_t round, HWND window, HDC dc, HDC buffer, HDC background, HDC sheet);
+void DrawPlayScreenChrome(std::int32_t round, HWND window, HDC dc);
+void DrawRoundFrame(std::int32_t round, HDC dc, std::int32_t frameOnly);
+
+// ---- play-screen keys (game/play_keys.cpp)
+void HandlePlayKey(HWND window, std::int32_t navKey);
+
+// ---- map objects and map building (game/map_objects.cpp, game/map_layouts.cpp)
+void PlaceMapObject(std::int32_t type, std::int32_t cell);
+void BuildMap(std::int32_t map, std::int32_t roundStart, HWND window, HDC dc, HDC buffer, HDC background);
+void SetAdventureQuota(std::int32_t map);
+
+// ---- status strip and round set-up (game/status_strip.cpp)
+void DrawHudFruitIcons(HWND window, HDC dc);
+void DrawHudLives(HWND window, HDC dc);
+void DrawHudLetters(HWND window, HDC dc);
+void DrawHudMultiplier(HWND window, HDC dc);
+void SpawnFruit(HWND window, HDC field);
+void DrawRoundHud(std::int32_t map, std::int32_t newRound, HWND window, HDC dc, HDC buffer, HDC background);
+void SetUpRound(std::int32_t map, HWND window, HDC dc, HDC buffer, HDC background);
+void RedrawBoardItems(HDC field);
