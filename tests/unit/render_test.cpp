@@ -329,8 +329,12 @@ TEST_F(FramePieces, VolumeRowPlacesTheKnobAndPicksTheLevelIcon) {
     EXPECT_EQ(c.At(35, y), k.icon) << k.volume;
     EXPECT_EQ(c.At(56 + k.volume, y + 5), RGB(60, 0, 0)) << "knob starts at the volume";
     EXPECT_EQ(c.At(56 + k.volume + 12, y + 5), RGB(60, 0, 0));
-    if (k.volume > 0) EXPECT_EQ(c.At(56 + k.volume - 1, y + 5), RGB(50, 0, 0)) << "track before the knob";
-    if (k.volume < 100) EXPECT_EQ(c.At(56 + k.volume + 13, y + 5), RGB(50, 0, 0)) << "track after the knob";
+    if (k.volume > 0) {
+      EXPECT_EQ(c.At(56 + k.volume - 1, y + 5), RGB(50, 0, 0)) << "track before the knob";
+    }
+    if (k.volume < 100) {
+      EXPECT_EQ(c.At(56 + k.volume + 13, y + 5), RGB(50, 0, 0)) << "track after the knob";
+    }
   }
   LayoutY = 5;
   test::Canvas c(240, 320, RGB(0, 0, 99));
