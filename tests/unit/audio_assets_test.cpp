@@ -158,8 +158,11 @@ TEST(SoundEffects, StepTickIsTheSoftestSound) {
 }
 
 TEST(SoundEffects, EverySoundIsItsOwn) {
-  std::set<std::vector<std::uint8_t>> seen;
-  for (int id : EffectIds) EXPECT_TRUE(seen.insert(EffectResource(id).samples).second) << id;
+  std::set<std::string> seen;
+  for (int id : EffectIds) {
+    const std::vector<std::uint8_t> samples = EffectResource(id).samples;
+    EXPECT_TRUE(seen.insert(std::string(samples.begin(), samples.end())).second) << id;
+  }
 }
 
 // The mixer loads each resource and plays it at the speaker's 44100 Hz: the
