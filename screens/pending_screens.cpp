@@ -1,5 +1,6 @@
-// Screens, overlays, dialogs and input handlers whose behaviour lands with
-// the menus and scores work; until then they draw nothing and ignore input.
+// Screens, overlays, dialogs and input handlers that have not landed yet:
+// until then they draw nothing and ignore input. Remove a function from here
+// when its real definition lands.
 #include "screens/screens.h"
 
 void DrawMainMenu(HWND, HDC) {}
@@ -22,3 +23,17 @@ void OnPointerUp(HWND, int, int) {}
 void OnPointerMove(HWND, int, int) {}
 void OnOverlayPointerDown(HWND, int, int) {}
 void OnOverlayPointerUp(HWND, int, int) {}
+
+void HandleMenuKey(HWND, std::int32_t) {}
+void DrawAreaMarkers(HDC) {}
+void DrawAreaRoundPanel(HDC, std::int32_t) {}
+void HandleAreaMapKey(HWND, std::int32_t) {}
+void StartGameMode(HWND, std::int32_t) {}
+void RepaintDialogBand(HWND) {}
+void PressDialogButton(HWND, std::int32_t, std::int32_t, std::int32_t) {}
+void AnswerDialogYes(HWND) {}
+void AnswerDialogNo(HWND) {}
+void ReleaseHelpOkButton(HWND, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
+void HandleKeyboardTap(HWND, std::int32_t, std::int32_t) {}
+void FinishNameEntry(HWND) {}
+void OpenLanguageDropDown(HWND, std::int32_t, std::int32_t) {}

@@ -30,6 +30,28 @@ void OnPointerMove(HWND window, int x, int y);
 void OnOverlayPointerDown(HWND window, int x, int y);
 void OnOverlayPointerUp(HWND window, int x, int y);
 
+// Operations the screens call on one another. NavKey: 1 up, 2 down,
+// 3 left, 4 right, 5 Enter.
+constexpr std::int32_t NavUp = 1;
+constexpr std::int32_t NavDown = 2;
+constexpr std::int32_t NavLeft = 3;
+constexpr std::int32_t NavRight = 4;
+constexpr std::int32_t NavEnter = 5;
+void HandleMenuKey(HWND window, std::int32_t navKey);
+void DrawAreaMarkers(HDC dc);
+void DrawAreaRoundPanel(HDC dc, std::int32_t area);
+void HandleAreaMapKey(HWND window, std::int32_t navKey);
+void StartGameMode(HWND window, std::int32_t mode);
+void RepaintDialogBand(HWND window);
+void PressDialogButton(HWND window, std::int32_t kind, std::int32_t x, std::int32_t y);
+void AnswerDialogYes(HWND window);
+void AnswerDialogNo(HWND window);
+void ReleaseHelpOkButton(HWND window, std::int32_t x, std::int32_t y, std::int32_t left, std::int32_t top,
+                         std::int32_t width, std::int32_t height);
+void HandleKeyboardTap(HWND window, std::int32_t x, std::int32_t y);
+void FinishNameEntry(HWND window);
+void OpenLanguageDropDown(HWND window, std::int32_t x, std::int32_t y);
+
 // Every global of the screens is defined in screens/screens_state.cpp and
 // put back to its start value by ResetScreensState.
 // The mode chosen on the main menu (a GameMode); the menu item held down.
