@@ -13,8 +13,6 @@ void DrawAboutOverlay(HWND, HDC) {}
 void DrawExportOverlay(HWND, HDC) {}
 void DrawHelpOverlay(HWND, HDC) {}
 void DrawLanguageDropDown(HDC) {}
-void DrawOkDialog(HDC) {}
-void DrawYesNoDialog(HDC) {}
 
 void OnKeyDown(WPARAM, HWND) {}
 void OnOverlayKey(WPARAM, HWND) {}
@@ -29,10 +27,6 @@ void DrawAreaMarkers(HDC) {}
 void DrawAreaRoundPanel(HDC, std::int32_t) {}
 void HandleAreaMapKey(HWND, std::int32_t) {}
 void StartGameMode(HWND, std::int32_t) {}
-void RepaintDialogBand(HWND) {}
-void PressDialogButton(HWND, std::int32_t, std::int32_t, std::int32_t) {}
-void AnswerDialogYes(HWND) {}
-void AnswerDialogNo(HWND) {}
 void ReleaseHelpOkButton(HWND, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
 void HandleKeyboardTap(HWND, std::int32_t, std::int32_t) {}
 void FinishNameEntry(HWND) {}

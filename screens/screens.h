@@ -63,3 +63,42 @@ void ResetScreensState();
 extern std::int32_t NamePanelX;
 extern std::int32_t NamePanelY;
 void PlaceNamePanel();
+
+// ---- the message and question boxes (screens/dialogs.cpp)
+// QuestionId: which play-screen question is open.
+constexpr std::int32_t QuestionAbandon = 1;
+constexpr std::int32_t QuestionSaveExit = 2;
+// The kind PressDialogButton is told: the message box or the question box.
+constexpr std::int32_t DialogKindOk = 1;
+constexpr std::int32_t DialogKindYesNo = 2;
+// DialogButtonPressed: none, the OK or Yes button, the No button.
+constexpr std::int32_t DialogButtonNone = 0;
+constexpr std::int32_t DialogButtonFirst = 1;
+constexpr std::int32_t DialogButtonNo = 2;
+constexpr std::int32_t DialogButtonWidth = 210;
+constexpr std::int32_t DialogButtonHeight = 31;
+constexpr std::int32_t DialogNoButtonShift = 34;  // the No button lies this far below Yes
+
+extern const WCHAR* DialogText;
+extern std::int32_t QuestionId;
+// Top left of the OK or Yes button, logical without the screen offset;
+// written by the box painters on every paint.
+extern std::int32_t DialogButtonLeft;
+extern std::int32_t DialogButtonTop;
+extern std::int32_t DialogButtonPressed;
+// The button of a box of `kind` under a logical point (offset removed):
+// DialogButtonFirst, DialogButtonNo or DialogButtonNone. Both ends count.
+std::int32_t DialogButtonAt(std::int32_t kind, std::int32_t x, std::int32_t y);
+// Repaints one button of the box as it now stands.
+void InvalidateDialogButton(HWND window, std::int32_t button);
+
+// ---- state of other screens that the input handlers read and write
+// The area map's key focus, cleared when a game is abandoned.
+extern std::int32_t KeyFocus;
+// The help overlay: shown once per visit of the menu, for HelpMode; the
+// overlays' page timer armed.
+extern std::uint8_t HelpShown;
+extern std::int32_t HelpMode;
+extern std::int32_t OverlayTimerArmed;
+// The high-score screen's table shown (a GameMode, 1 to 3).
+extern std::int32_t HighScoreMode;

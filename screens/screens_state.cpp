@@ -7,6 +7,16 @@ std::int32_t PressedMenuItem;
 std::int32_t NamePanelX;
 std::int32_t NamePanelY;
 LanguageComboRecord LanguageCombo = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
+const WCHAR* DialogText;
+std::int32_t QuestionId;
+std::int32_t DialogButtonLeft;
+std::int32_t DialogButtonTop;
+std::int32_t DialogButtonPressed;
+std::int32_t KeyFocus;
+std::uint8_t HelpShown;
+std::int32_t HelpMode;
+std::int32_t OverlayTimerArmed;
+std::int32_t HighScoreMode = 1;
 
 void ResetScreensState() {
   ChosenMode = 0;
@@ -14,4 +24,14 @@ void ResetScreensState() {
   NamePanelX = 0;
   NamePanelY = 0;
   LanguageCombo = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
+  DialogText = nullptr;
+  QuestionId = 0;
+  DialogButtonLeft = 0;
+  DialogButtonTop = 0;
+  DialogButtonPressed = DialogButtonNone;
+  KeyFocus = 0;
+  HelpShown = 0;
+  HelpMode = 0;
+  OverlayTimerArmed = 0;
+  HighScoreMode = 1;
 }
