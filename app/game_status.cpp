@@ -8,11 +8,6 @@
 #include "game/game_state.h"
 #include "screens/high_score_tables.h"
 
-GameStatusRecord GameStatus;
-HighScoreTable HighScoresEasy;
-HighScoreTable HighScoresHard;
-HighScoreTable HighScoresAdventure;
-
 const WCHAR* const RegistryNames[5] = {
     u"Software\\Farrowdel\\Velmora\\Tamberlin2", u"Prefs", u"GameStatus", u"PrefsHard", u"PrefsAdventure",
 };
