@@ -1,5 +1,6 @@
 // The message box and the question box: a band across the bottom of the
 // layout with one or two buttons, worked by the stylus only.
+#include "app/bitmap_slots.h"
 #include "app/game_status.h"
 #include "app/language.h"
 #include "app/shell.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr int ButtonPressedSlot = 130;   // the blue bar
-constexpr int ButtonReleasedSlot = 131;  // the dark grey bar
 constexpr int ButtonWordFont = 10;
 constexpr int BandHeight = 100;
 
@@ -92,7 +91,7 @@ void FillBand(HDC dc, const DialogGeometry& g) {
 }
 
 void DrawDialogButton(HDC dc, bool pressed, std::int32_t top) {
-  BlitBitmapAtOrigin(dc, BitmapTable[pressed ? ButtonPressedSlot : ButtonReleasedSlot], DialogButtonWidth,
+  BlitBitmapAtOrigin(dc, BitmapTable[pressed ? SlotDialogButtonPressed : SlotDialogButtonReleased], DialogButtonWidth,
                      DialogButtonHeight, DialogButtonLeft, top);
 }
 

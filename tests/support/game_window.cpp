@@ -10,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/store.h"
 #include "screens/screens.h"
+#include "tests/support/globals.h"
 
 namespace test {
 
@@ -30,23 +31,6 @@ LPARAM Point(int x, int y) { return static_cast<LPARAM>((y & 0xFFFF) << 16 | (x 
 
 }  // namespace
 
-void ResetAllGlobals() {
-  ResetGameplayState();
-  ResetScreensState();
-  ScreenState = ScreenMenu;
-  OverlayState = OverlayNone;
-  DialogState = DialogNone;
-  DialogOnlyPaint = 0;
-  OverlayOnlyPaint = 0;
-  ScreenInitialised = 0;
-  KeyHeld = 0;
-  Suspended = 0;
-  GameStatus = GameStatusRecord{};
-  HighScoresEasy = HighScoreTable{};
-  HighScoresHard = HighScoreTable{};
-  HighScoresAdventure = HighScoreTable{};
-}
-
 std::vector<RECT>& GameWindow::Paints() { return paintRects; }
 
 void GameWindow::SetUp() {
@@ -55,6 +39,7 @@ void GameWindow::SetUp() {
   storeRoot = std::filesystem::temp_directory_path() /
               ("tamberlin-screens-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
   std::filesystem::remove_all(storeRoot);
+  previousStoreRoot = plat::StoreRoot();
   plat::SetStoreRoot(storeRoot);
   WNDCLASSW wc{};
   wc.lpfnWndProc = Recording;
@@ -71,6 +56,7 @@ void GameWindow::TearDown() {
   ResetAllGlobals();
   plat::testing::ResetQuitForTests();
   std::filesystem::remove_all(storeRoot);
+  plat::SetStoreRoot(previousStoreRoot);
 }
 
 std::filesystem::path GameWindow::StoreFolder() const {

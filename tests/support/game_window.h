@@ -13,10 +13,6 @@
 
 namespace test {
 
-// Puts the shell's, the gameplay's and the screens' globals and the stored
-// records back to their values at program start.
-void ResetAllGlobals();
-
 class GameWindow : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -39,7 +35,7 @@ class GameWindow : public ::testing::Test {
 
   // The folder of the registry value files the game writes.
   std::filesystem::path StoreFolder() const;
-  std::filesystem::path storeRoot;
+  std::filesystem::path storeRoot, previousStoreRoot;
 
   // The update rectangles of the paints since the last clear.
   static std::vector<RECT>& Paints();

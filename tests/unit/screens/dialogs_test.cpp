@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/bitmap_slots.h"
 #include "app/game_status.h"
 #include "app/language.h"
 #include "app/shell.h"
@@ -45,21 +46,25 @@ class Dialogs : public test::GameWindow {
  protected:
   void SetUp() override {
     GameWindow::SetUp();
-    BitmapTable[130] = test::MakeBitmap(420, 62, [](int, int) { return kPressedColor; });
-    BitmapTable[131] = test::MakeBitmap(420, 62, [](int, int) { return kReleasedColor; });
+    saved[0] = BitmapTable[SlotDialogButtonPressed];
+    saved[1] = BitmapTable[SlotDialogButtonReleased];
+    BitmapTable[SlotDialogButtonPressed] = test::MakeBitmap(420, 62, [](int, int) { return kPressedColor; });
+    BitmapTable[SlotDialogButtonReleased] = test::MakeBitmap(420, 62, [](int, int) { return kReleasedColor; });
+    savedFonts[0] = FontTable[ButtonFont];
+    savedFonts[1] = FontTable[10];
     FontTable[ButtonFont] = MakeFont(15);
     FontTable[10] = MakeFont(18);
     LoadEnglishStrings();
   }
   void TearDown() override {
-    for (int slot : {130, 131}) {
-      DeleteObject(BitmapTable[slot]);
-      BitmapTable[slot] = nullptr;
-    }
-    for (int slot : {ButtonFont, 10}) {
-      DeleteObject(FontTable[slot]);
-      FontTable[slot] = nullptr;
-    }
+    DeleteObject(BitmapTable[SlotDialogButtonPressed]);
+    DeleteObject(BitmapTable[SlotDialogButtonReleased]);
+    BitmapTable[SlotDialogButtonPressed] = saved[0];
+    BitmapTable[SlotDialogButtonReleased] = saved[1];
+    DeleteObject(FontTable[ButtonFont]);
+    DeleteObject(FontTable[10]);
+    FontTable[ButtonFont] = savedFonts[0];
+    FontTable[10] = savedFonts[1];
     GameWindow::TearDown();
   }
   static HFONT MakeFont(LONG height) {
@@ -70,6 +75,9 @@ class Dialogs : public test::GameWindow {
     for (int i = 0; face[i]; ++i) font.lfFaceName[i] = face[i];
     return CreateFontIndirectW(&font);
   }
+  // The run's own pictures and fonts, put back after the test.
+  HBITMAP saved[2] = {};
+  HFONT savedFonts[2] = {};
   void Place(const Band& b) {
     UseScreen(b.size_w, b.size_h);
     ASSERT_EQ(ScreenMode, b.mode);
