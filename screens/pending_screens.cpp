@@ -14,8 +14,6 @@ void DrawExportOverlay(HWND, HDC) {}
 void DrawHelpOverlay(HWND, HDC) {}
 void DrawLanguageDropDown(HDC) {}
 
-void OnKeyDown(WPARAM, HWND) {}
-void OnOverlayKey(WPARAM, HWND) {}
 void OnPointerDown(HWND, int, int) {}
 void OnPointerUp(HWND, int, int) {}
 void OnPointerMove(HWND, int, int) {}

@@ -92,6 +92,10 @@ std::int32_t DialogButtonAt(std::int32_t kind, std::int32_t x, std::int32_t y);
 // Repaints one button of the box as it now stands.
 void InvalidateDialogButton(HWND window, std::int32_t button);
 
+// ---- key and stylus input (screens/key_input.cpp, screens/stylus_input.cpp)
+// Leaves the settings screen for the menu with the new volumes and language.
+void LeaveSettingsScreen(HWND window);
+
 // ---- state of other screens that the input handlers read and write
 // The area map's key focus, cleared when a game is abandoned.
 extern std::int32_t KeyFocus;
