@@ -1,12 +1,16 @@
 // The screens' globals.
 #include "screens/language_combo.h"
 #include "screens/screens.h"
+#include "screens/site_settings.h"
 
 std::int32_t ChosenMode;
 std::int32_t PressedMenuItem;
 std::int32_t NamePanelX;
 std::int32_t NamePanelY;
 LanguageComboRecord LanguageCombo = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
+WCHAR ExportCodeText[ExportCodeLength];
+std::int32_t HighScoreMode;
+std::uint8_t ShowEnding;
 
 void ResetScreensState() {
   ChosenMode = 0;
@@ -14,4 +18,8 @@ void ResetScreensState() {
   NamePanelX = 0;
   NamePanelY = 0;
   LanguageCombo = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
+  ExportCodeText[0] = 0;
+  HighScoreMode = 0;
+  ShowEnding = 0;
+  ApplyDefaultSiteSettings();
 }
