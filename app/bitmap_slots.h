@@ -35,6 +35,7 @@ constexpr std::int32_t SlotLanguagePick = 144;
 constexpr std::int32_t SlotKeyboardImages = 145;      // 145-149
 constexpr std::int32_t SlotDropDownImages = 150;      // 150-158
 constexpr std::int32_t SlotUiIcons = 159;             // 159-177
+constexpr std::int32_t SlotMakerLogo = 166;
 constexpr std::int32_t SlotSliderTrack = 178;
 constexpr std::int32_t SlotSliderKnob = 179;
 constexpr std::int32_t SlotLevelHigh = 180;

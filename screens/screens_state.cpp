@@ -1,6 +1,8 @@
 // The screens' globals.
+#include "app/game_status.h"
 #include "screens/language_combo.h"
 #include "screens/screens.h"
+#include "screens/site_settings.h"
 
 std::int32_t ChosenMode;
 std::int32_t PressedMenuItem;
@@ -16,7 +18,9 @@ std::int32_t KeyFocus;
 std::uint8_t HelpShown;
 std::int32_t HelpMode;
 std::int32_t OverlayTimerArmed;
-std::int32_t HighScoreMode = 1;
+WCHAR ExportCodeText[ExportCodeLength];
+std::int32_t HighScoreMode = ModeEasy;
+std::uint8_t ShowEnding;
 
 void ResetScreensState() {
   ChosenMode = 0;
@@ -33,5 +37,8 @@ void ResetScreensState() {
   HelpShown = 0;
   HelpMode = 0;
   OverlayTimerArmed = 0;
-  HighScoreMode = 1;
+  ExportCodeText[0] = 0;
+  HighScoreMode = ModeEasy;  // the easy table first
+  ShowEnding = 0;
+  ApplyDefaultSiteSettings();
 }
