@@ -8,6 +8,11 @@ std::int32_t ResumeRound;
 std::int32_t FieldRedrawStage;
 std::int32_t PlayTapsEnabled;
 std::int32_t StepPixels;
+std::int16_t ResumeRequest;
+std::int16_t LifeLostSkipRequest;
+std::int32_t SequenceCountdown;
+std::int32_t SoundIconRedraw;
+std::int32_t RoundStartPending;
 
 void ResetGameplayState() {
   PauseState = PauseNone;
@@ -17,4 +22,9 @@ void ResetGameplayState() {
   FieldRedrawStage = 0;
   PlayTapsEnabled = 0;
   StepPixels = 0;
+  ResumeRequest = 0;
+  LifeLostSkipRequest = 0;
+  SequenceCountdown = 0;
+  SoundIconRedraw = 0;
+  RoundStartPending = 0;
 }

@@ -11,18 +11,13 @@ void DrawSettingsScreen(HWND, HDC) {}
 void DrawHelpOverlay(HWND, HDC) {}
 void DrawLanguageDropDown(HDC) {}
 
-void OnPointerDown(HWND, int, int) {}
-void OnPointerUp(HWND, int, int) {}
 void OnPointerMove(HWND, int, int) {}
-void OnOverlayPointerDown(HWND, int, int) {}
-void OnOverlayPointerUp(HWND, int, int) {}
 
 void HandleMenuKey(HWND, std::int32_t) {}
 void DrawAreaMarkers(HDC) {}
 void DrawAreaRoundPanel(HDC, std::int32_t) {}
 void HandleAreaMapKey(HWND, std::int32_t) {}
 void StartGameMode(HWND, std::int32_t) {}
-void ReleaseHelpOkButton(HWND, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
 void HandleKeyboardTap(HWND, std::int32_t, std::int32_t) {}
 void FinishNameEntry(HWND) {}
 void OpenLanguageDropDown(HWND, std::int32_t, std::int32_t) {}

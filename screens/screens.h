@@ -113,3 +113,41 @@ extern std::int32_t KeyFocus;
 extern std::uint8_t HelpShown;
 extern std::int32_t HelpMode;
 extern std::int32_t OverlayTimerArmed;
+constexpr std::int32_t EasyHelpLastPage = 3;
+extern std::int32_t HelpPage;
+extern std::int32_t HelpOkPressed;
+// The main menu's layout, written by its paints.
+constexpr std::int32_t MenuItemEasy = 1;
+constexpr std::int32_t MenuItemHard = 2;
+constexpr std::int32_t MenuItemAdventure = 3;
+constexpr std::int32_t MenuItemHighScores = 4;
+constexpr std::int32_t MenuItemSettings = 5;
+constexpr std::int32_t MenuButtonCount = 5;
+constexpr std::int32_t MenuButtonWidth = 84;
+constexpr std::int32_t MenuButtonHeight = 19;
+extern std::int32_t MenuTitleX;
+extern std::int32_t MenuTitleY;
+extern std::int32_t MenuButtonsX;
+extern std::int32_t MenuButtonsY;
+// The area map: the level shown, the area chosen, the rounds of the panel's
+// cells and the layout written by its paints.
+constexpr std::int32_t MapPickArea = 1;
+constexpr std::int32_t MapPickRound = 2;
+constexpr std::int16_t AreaForest = 1;
+constexpr std::int16_t AreaSwamp = 2;
+constexpr std::int16_t AreaCountryside = 3;
+constexpr std::int16_t AreaFrozen = 4;
+constexpr std::int32_t RoundCellCount = 8;
+constexpr std::int32_t BossCell = 8;
+extern std::int32_t MapLevel;
+extern std::int16_t ChosenArea;
+extern std::int32_t AreaCellRounds[RoundCellCount];
+extern std::int32_t AreaMapX;
+extern std::int32_t AreaMapY;
+extern std::int32_t RoundPanelX;
+extern std::int32_t RoundPanelY;
+// The high-score screen's tab squares, x and y for the modes 1 to 3,
+// written by its paints.
+extern std::int32_t HighScoreTabPos[6];
+// The settings screen's language list: the rows' pitch.
+constexpr std::int32_t LanguageListRowPitch = 20;

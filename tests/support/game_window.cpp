@@ -50,6 +50,8 @@ void GameWindow::SetUp() {
   UseScreen(240, 320);
   UpdateWindow(window);
   paintRects.clear();
+  // The menu's first paint saves; a test sees only what it causes itself.
+  std::filesystem::remove_all(storeRoot);
 }
 
 void GameWindow::TearDown() {
