@@ -4,7 +4,6 @@
 #include "screens/screens.h"
 
 void DrawMainMenu(HWND, HDC) {}
-void DrawHighScoreScreen(HWND, HDC) {}
 void DrawAreaMap(HWND, HDC) {}
 void DrawLanguagePicker(HWND, HDC) {}
 void DrawSettingsScreen(HWND, HDC) {}

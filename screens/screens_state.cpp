@@ -1,4 +1,5 @@
 // The screens' globals.
+#include "app/game_status.h"
 #include "screens/language_combo.h"
 #include "screens/screens.h"
 #include "screens/site_settings.h"
@@ -9,7 +10,9 @@ std::int32_t NamePanelX;
 std::int32_t NamePanelY;
 LanguageComboRecord LanguageCombo = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
 WCHAR ExportCodeText[ExportCodeLength];
-std::int32_t HighScoreMode;
+std::int32_t HighScoreMode = ModeEasy;
+std::int32_t HighScoreTabPos[6];
+WCHAR PlayedText[48];
 std::uint8_t ShowEnding;
 
 void ResetScreensState() {
@@ -19,7 +22,9 @@ void ResetScreensState() {
   NamePanelY = 0;
   LanguageCombo = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
   ExportCodeText[0] = 0;
-  HighScoreMode = 0;
+  HighScoreMode = ModeEasy;
+  for (std::int32_t& p : HighScoreTabPos) p = 0;
+  PlayedText[0] = 0;
   ShowEnding = 0;
   ApplyDefaultSiteSettings();
 }
