@@ -4,20 +4,11 @@
 #include "screens/screens.h"
 
 void DrawMainMenu(HWND, HDC) {}
-void DrawHighScoreScreen(HWND, HDC) {}
 void DrawAreaMap(HWND, HDC) {}
-void DrawLanguagePicker(HWND, HDC) {}
-void DrawSettingsScreen(HWND, HDC) {}
 void DrawHelpOverlay(HWND, HDC) {}
-void DrawLanguageDropDown(HDC) {}
-
-void OnPointerMove(HWND, int, int) {}
 
 void HandleMenuKey(HWND, std::int32_t) {}
 void DrawAreaMarkers(HDC) {}
 void DrawAreaRoundPanel(HDC, std::int32_t) {}
 void HandleAreaMapKey(HWND, std::int32_t) {}
 void StartGameMode(HWND, std::int32_t) {}
-void HandleKeyboardTap(HWND, std::int32_t, std::int32_t) {}
-void FinishNameEntry(HWND) {}
-void OpenLanguageDropDown(HWND, std::int32_t, std::int32_t) {}

@@ -8,6 +8,13 @@ std::int32_t ChosenMode;
 std::int32_t PressedMenuItem;
 std::int32_t NamePanelX;
 std::int32_t NamePanelY;
+WCHAR NameBuffer[12];
+std::int32_t NameLength;
+std::uint8_t KeyboardShift;
+std::int32_t KeyboardPage;
+std::uint8_t NameFieldSelected;
+std::int32_t KeyboardX;
+std::int32_t KeyboardY;
 LanguageComboRecord LanguageCombo = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
 const WCHAR* DialogText;
 std::int32_t QuestionId;
@@ -34,6 +41,7 @@ std::int32_t RoundPanelY;
 std::int32_t HighScoreTabPos[6];
 WCHAR ExportCodeText[ExportCodeLength];
 std::int32_t HighScoreMode = ModeEasy;
+WCHAR PlayedText[48];
 std::uint8_t ShowEnding;
 
 void ResetScreensState() {
@@ -41,6 +49,12 @@ void ResetScreensState() {
   PressedMenuItem = 0;
   NamePanelX = 0;
   NamePanelY = 0;
+  for (WCHAR& unit : NameBuffer) unit = 0;
+  NameLength = 0;
+  KeyboardShift = 0;
+  KeyboardPage = 0;
+  NameFieldSelected = 0;
+  KeyboardX = KeyboardY = 0;
   LanguageCombo = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
   DialogText = nullptr;
   QuestionId = 0;
@@ -62,7 +76,8 @@ void ResetScreensState() {
   RoundPanelX = RoundPanelY = 0;
   for (std::int32_t& v : HighScoreTabPos) v = 0;
   ExportCodeText[0] = 0;
-  HighScoreMode = ModeEasy;  // the easy table first
+  HighScoreMode = ModeEasy;
+  PlayedText[0] = 0;
   ShowEnding = 0;
   ApplyDefaultSiteSettings();
 }
