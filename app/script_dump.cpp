@@ -46,10 +46,6 @@ void WriteScriptDump(plat::JsonWriter& json) {
   json.Field("dialogButtonTop", DialogButtonTop);
   json.Field("dialogButtonPressed", DialogButtonPressed);
   json.Field("dialogOnlyPaint", DialogOnlyPaint);
-  json.Field("keyFocus", KeyFocus);
-  json.Field("helpShown", HelpShown);
-  json.Field("helpMode", HelpMode);
-  json.Field("overlayTimerArmed", OverlayTimerArmed);
   json.Field("highScoreMode", HighScoreMode);
   int bitmaps = 0;
   for (HBITMAP b : BitmapTable) bitmaps += b != nullptr;
