@@ -175,6 +175,16 @@ TEST_F(KeyInput, OverlaysTakeOnlyEnter) {
   }
 }
 
+TEST_F(KeyInput, AnOverlayTakesTheKeysEvenWithABoxUp) {
+  ScreenState = ScreenHighScores;
+  OverlayState = OverlayExport;
+  OverlayHeight = 150;
+  DialogState = DialogYesNo;
+  Key(VK_RETURN);
+  EXPECT_EQ(OverlayState, OverlayNone);
+  EXPECT_EQ(DialogState, DialogYesNo);
+}
+
 TEST_F(KeyInput, EnterOnTheHelpStartsItsModeWithoutTheOkButton) {
   ScreenState = ScreenMenu;
   OverlayState = OverlayHelp;

@@ -135,6 +135,25 @@ TEST_F(Stylus, TheEdgeCasesOfTheTransformation) {
   EXPECT_EQ(HighScoreMode, ModeAdventure);
 }
 
+TEST_F(Stylus, TheKeyboardTakesHalvedPointsThatKeepTheOffset) {
+  // Its layout already holds the offset: the q key lies 2, 10 into it.
+  for (const ModeCase& m : {ModeCase{240, 400}, ModeCase{480, 800}, ModeCase{800, 480}}) {
+    UseScreen(m.w, m.h);
+    ScreenState = ScreenNameEntry;
+    DialogState = DialogKeyboard;
+    NameBuffer[0] = 0;
+    NameLength = 0;
+    NameFieldSelected = 0;
+    KeyboardPage = 0;
+    KeyboardShift = 0;
+    KeyboardX = ScreenOffsetX;
+    KeyboardY = 118 + ScreenOffsetY;
+    const int f = Factor();
+    Tap((KeyboardX + 2) * f, (KeyboardY + 10) * f);
+    EXPECT_EQ(std::u16string(NameBuffer), u"q") << m.w << "x" << m.h;
+  }
+}
+
 // ---- boxes
 
 TEST_F(Stylus, ABoxButtonActsOnlyWhenReleasedOnTheButtonThatWasPressed) {
