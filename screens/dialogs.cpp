@@ -104,7 +104,7 @@ bool InButtonColumn(std::int32_t x) { return x >= DialogButtonLeft && x <= Dialo
 
 bool InRows(std::int32_t y, std::int32_t top) { return y >= top && y <= top + DialogButtonHeight; }
 
-void RepaintWholeWindow(HWND window) {
+void RepaintEverything(HWND window) {
   InvalidateRect(window, nullptr, FALSE);
   UpdateWindow(window);
 }
@@ -175,7 +175,7 @@ void AnswerDialogYes(HWND window) {
     PressedMenuItem = 0;
     KeyFocus = 0;
     ScreenState = ScreenMenu;
-    RepaintWholeWindow(window);
+    RepaintEverything(window);
   } else if (ScreenState == ScreenPlay && QuestionId == QuestionSaveExit) {
     // A paused round has parked its mode, and the question's opener has
     // already cleared the pause: store the round with its mode so that the
@@ -188,7 +188,7 @@ void AnswerDialogYes(HWND window) {
     ResetHighScoresToDefaults();
     DialogText = LanguageStrings.scoresReset;
     DialogState = DialogOk;
-    RepaintWholeWindow(window);
+    RepaintEverything(window);
   }
 }
 
@@ -196,7 +196,7 @@ void AnswerDialogNo(HWND window) {
   if (ScreenState == ScreenPlay && (QuestionId == QuestionAbandon || QuestionId == QuestionSaveExit)) {
     PlayRedraw = 1;
     SetTimer(window, GameTimerId, 2, nullptr);
-    RepaintWholeWindow(window);
+    RepaintEverything(window);
   } else if (ScreenState == ScreenHighScores) {
     RepaintDialogBand(window);
   }

@@ -27,7 +27,7 @@ std::int32_t NavKeyOf(WPARAM key) {
   return NoNavKey;
 }
 
-void RepaintWholeWindow(HWND window) {
+void RepaintEverything(HWND window) {
   InvalidateRect(window, nullptr, FALSE);
   UpdateWindow(window);
 }
@@ -43,19 +43,19 @@ void LanguageListKey(std::int32_t navKey, HWND window) {
       // The language reached stays in force.
       LanguageCombo.open = 0;
       DialogState = DialogNone;
-      RepaintWholeWindow(window);
+      RepaintEverything(window);
       break;
     case NavUp:
       if (!listLive || LanguageCombo.selection <= 0) return;
       --LanguageCombo.selection;
       GameStatus.textLanguage = static_cast<std::int16_t>(LanguageCombo.selection);
-      RepaintWholeWindow(window);
+      RepaintEverything(window);
       break;
     case NavDown:
       if (!listLive || LanguageCombo.selection >= LanguageCombo.itemCount - 1) return;
       ++LanguageCombo.selection;
       GameStatus.textLanguage = static_cast<std::int16_t>(LanguageCombo.selection);
-      RepaintWholeWindow(window);
+      RepaintEverything(window);
       break;
     default:
       break;
@@ -72,18 +72,18 @@ void HighScoreKey(std::int32_t navKey, HWND window) {
       ScreenInitialised = 0;
       PressedMenuItem = 0;
       ScreenState = ScreenMenu;
-      RepaintWholeWindow(window);
+      RepaintEverything(window);
       GameStatus.gameMode = ModeNone;
       break;
     case NavUp:
     case NavRight:
       HighScoreMode = NextHighScoreMode(HighScoreMode);
-      RepaintWholeWindow(window);
+      RepaintEverything(window);
       break;
     case NavLeft:
     case NavDown:
       HighScoreMode = PreviousHighScoreMode(HighScoreMode);
-      RepaintWholeWindow(window);
+      RepaintEverything(window);
       break;
     default:
       break;
@@ -130,7 +130,7 @@ void LeaveSettingsScreen(HWND window) {
   LoadLanguageStrings();
   ScreenInitialised = 0;
   ScreenState = ScreenMenu;
-  RepaintWholeWindow(window);
+  RepaintEverything(window);
 }
 
 void OnKeyDown(WPARAM key, HWND window) {
@@ -167,7 +167,7 @@ void OnOverlayKey(WPARAM key, HWND window) {
       ScreenInitialised = 0;
       HelpShown = 1;
       StartGameMode(window, HelpMode);
-      RepaintWholeWindow(window);
+      RepaintEverything(window);
       break;
     default:
       break;

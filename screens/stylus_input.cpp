@@ -19,7 +19,7 @@ bool Within(std::int32_t v, std::int32_t low, std::int32_t high) { return v >= l
 // [low, high): the far end excluded.
 bool WithinOpen(std::int32_t v, std::int32_t low, std::int32_t high) { return v >= low && v < high; }
 
-void RepaintWholeWindow(HWND window) {
+void RepaintEverything(HWND window) {
   InvalidateRect(window, nullptr, FALSE);
   UpdateWindow(window);
 }
@@ -31,7 +31,7 @@ void BackToMenu(HWND window) {
   ScreenInitialised = 0;
   PressedMenuItem = 0;
   ScreenState = ScreenMenu;
-  RepaintWholeWindow(window);
+  RepaintEverything(window);
 }
 
 // ---- boxes, the keyboard and the language list
@@ -52,7 +52,7 @@ void LanguageListTap(HWND window, std::int32_t x, std::int32_t y) {
   }
   LanguageCombo.open = 0;
   DialogState = DialogNone;
-  RepaintWholeWindow(window);
+  RepaintEverything(window);
 }
 
 void DialogTap(HWND window, std::int32_t x, std::int32_t y) {
@@ -146,7 +146,7 @@ void MenuRelease(HWND window, std::int32_t x, std::int32_t y) {
     ScreenState = item == MenuItemHighScores ? ScreenHighScores : ScreenSettings;
     ScreenInitialised = 0;
     PressedMenuItem = 0;
-    RepaintWholeWindow(window);
+    RepaintEverything(window);
   }
   PlaySoundEffect(EffectAccept);
 }
@@ -244,7 +244,7 @@ void PlayTap(HWND window, std::int32_t x, std::int32_t y) {
   } else if (gm == ModeNone && y > ResumeBelowY) {
     ResumeRequest = 1;
     PauseState = PauseNone;
-    RepaintWholeWindow(window);
+    RepaintEverything(window);
   } else if (ps == PlayLifeLost && SequenceCountdown < LifeLostSkipBelow && y > ResumeBelowY) {
     LifeLostSkipRequest = 1;
   }
@@ -275,7 +275,7 @@ void HighScoreTap(HWND window, std::int32_t x, std::int32_t y) {
     if (WithinOpen(x, tx, tx + HighScoreTabSize) && Within(y, ty, ty + HighScoreTabSize)) {
       HighScoreMode = mode;
       ScreenInitialised = 0;
-      RepaintWholeWindow(window);
+      RepaintEverything(window);
       return;
     }
   }
@@ -337,7 +337,7 @@ void StartChosenRound(HWND window, std::int32_t round, std::int32_t mode) {
   ScreenInitialised = 0;
   PressedMenuItem = 0;
   ScreenState = ScreenPlay;
-  RepaintWholeWindow(window);
+  RepaintEverything(window);
   if (GameStatus.score == 0) ++GameStatus.gamesPlayed;
   PlaySoundEffect(EffectAccept);
 }
@@ -347,7 +347,7 @@ void RoundChooserTap(HWND window, std::int32_t x, std::int32_t y) {
       !Within(y, RoundPanelY, RoundPanelY + RoundPanelHeight)) {
     KeyFocus = 0;
     MapLevel = MapPickArea;
-    RepaintWholeWindow(window);
+    RepaintEverything(window);
     return;
   }
   const std::int32_t cell = RoundCellAt(x, y);
@@ -402,7 +402,7 @@ void StoryTap(HWND window) {
   ChosenMode = ModeAdventure;
   PressedMenuItem = 0;
   ScreenState = ScreenAreaMap;
-  RepaintWholeWindow(window);
+  RepaintEverything(window);
 }
 
 constexpr std::int32_t LanguagePickRowHeight = 24;
@@ -416,7 +416,7 @@ void LanguagePickTap(HWND window, std::int32_t x, std::int32_t y) {
       GameStatus.initialised = 1;
       ScreenState = ScreenMenu;
       ScreenInitialised = 0;
-      RepaintWholeWindow(window);
+      RepaintEverything(window);
       return;
     }
   }
