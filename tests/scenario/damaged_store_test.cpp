@@ -1,0 +1,34 @@
+// The game started on a store damaged in a way a file store can be: values
+// that are not files.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path KeyFolder(const std::string& store) {
+  return fs::path(store) / "registry" / "Software" / "Farrowdel" / "Velmora" / "Tamberlin2";
+}
+
+TEST(DamagedStore, ANamedPipeForAValueReadsAsMissingAndTheGameStarts) {
+  const std::string store = test::FreshDir("fifo-store");
+  fs::create_directories(KeyFolder(store));
+  ASSERT_EQ(::mkfifo((KeyFolder(store) / "GameStatus").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((KeyFolder(store) / "PrefsHard").c_str(), 0600), 0);
+  test::RunResult r = test::RunScript("dump\n", store);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.dumps.size(), 1u) << r.out;
+  const test::Json& d = r.dumps[0];
+  EXPECT_EQ(d["screenState"].Int(), 9) << "no status stored: the first-run language screen";
+  EXPECT_EQ(d["status"]["effectsVolume"].Int(), 100) << "the first-run defaults";
+  EXPECT_TRUE(d["boxes"].array.empty()) << "the key itself opened";
+}
+
+}  // namespace
