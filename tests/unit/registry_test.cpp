@@ -199,6 +199,8 @@ TEST_F(Registry, AStoreThatCanBeReadButNotWrittenIsNotOpened) {
   const BYTE data[1] = {1};
   ASSERT_EQ(RegSetValueExW(key, u"Prefs", 0, REG_BINARY, data, 1), ERROR_SUCCESS);
   RegCloseKey(key);
+  const fs::perms readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(Folder() / "Prefs", readable);
   fs::permissions(Folder(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   auto opens = [] {
