@@ -39,8 +39,16 @@ extern PlayLayoutRecord PlayLayout;
 
 // ---- start-up
 extern HINSTANCE AppInstance;
-extern WCHAR ModuleDirectory[260];
-extern WCHAR FilePathBuffer[264];
+// The longest path the system hands out, terminator included, and the
+// scratch buffer's room for a path built from one.
+constexpr int MaxPathLength = 260;
+constexpr int FilePathLength = MaxPathLength + 4;
+extern WCHAR ModuleDirectory[MaxPathLength];
+extern WCHAR FilePathBuffer[FilePathLength];
+
+// FilePathBuffer = ModuleDirectory followed by fileName, cut to the buffer
+// if it must be and always terminated.
+void BuildModuleFilePath(const WCHAR* fileName);
 
 // ---- paint layers
 constexpr std::int32_t ScreenMenu = 0;
