@@ -80,6 +80,9 @@ bool RunEndedFromOutside();
 // Whether the game itself posted its quit message.
 bool GameQuit();
 
+// Queues the key-ups of every key still held: a message box took them.
+void ReleaseHeldKeys();
+
 // Writes a framebuffer as PNG; false on failure.
 bool WritePng(const Surface& surface, const std::string& path);
 
