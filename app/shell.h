@@ -97,6 +97,10 @@ void ResetShellState();
 // Start-up and dispatch (app/).
 BOOL InitInstance(HINSTANCE instance, int showCommand);
 void InitApplication(HINSTANCE instance, LPCWSTR className, LPCWSTR title, int showCommand);
+// The part of start-up that follows the store: reads the four records, makes
+// them safe and opens the screen they call for (the first-run language
+// screen, the saved easy or hard game, or the menu).
+void OpenStoredState(HWND window);
 LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void OnPaint(HWND window);
 void PauseForInterruption();

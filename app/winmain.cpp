@@ -112,6 +112,15 @@ void InitApplication(HINSTANCE instance, LPCWSTR className, LPCWSTR title, int s
 
   LoadFontsAndBitmaps();
 
+  OpenStoredState(window);
+
+  SetSoundVolume(GameStatus.effectsVolume * VolumePercentScale);
+  SetMusicVolume(GameStatus.musicVolume * VolumePercentScale);
+  Sleep(50);
+  ShowWindow(window, showCommand);
+}
+
+void OpenStoredState(HWND window) {
   ReadAllSettings();
   ValidateStoredStatus();
   if (GameStatus.initialised == 0) {
@@ -124,9 +133,4 @@ void InitApplication(HINSTANCE instance, LPCWSTR className, LPCWSTR title, int s
     ScreenState = ScreenMenu;
     ScreenInitialised = 0;
   }
-
-  SetSoundVolume(GameStatus.effectsVolume * VolumePercentScale);
-  SetMusicVolume(GameStatus.musicVolume * VolumePercentScale);
-  Sleep(50);
-  ShowWindow(window, showCommand);
 }

@@ -92,6 +92,8 @@ namespace testing {
 void ResetWindowing();
 // Clears a quit request so a test can take messages again.
 void ResetQuitForTests();
+// Drops every queued message, so a run cut short leaves nothing for the next.
+void DropQueuedMessages();
 }  // namespace testing
 
 // Single instance (instance.cpp).

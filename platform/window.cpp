@@ -219,6 +219,7 @@ void ResetQuitForTests() {
   S().endedOutside = false;
   S().gameQuit = false;
 }
+void DropQueuedMessages() { S().queue.clear(); }
 }  // namespace testing
 bool GameQuit() { return S().gameQuit; }
 

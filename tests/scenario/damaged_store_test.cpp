@@ -8,20 +8,17 @@
 #include <string>
 
 #include "tests/support/process.h"
+#include "tests/support/stored_records.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path KeyFolder(const std::string& store) {
-  return fs::path(store) / "registry" / "Software" / "Farrowdel" / "Velmora" / "Tamberlin2";
-}
-
 TEST(DamagedStore, ANamedPipeForAValueReadsAsMissingAndTheGameStarts) {
   const std::string store = test::FreshDir("fifo-store");
-  fs::create_directories(KeyFolder(store));
-  ASSERT_EQ(::mkfifo((KeyFolder(store) / "GameStatus").c_str(), 0600), 0);
-  ASSERT_EQ(::mkfifo((KeyFolder(store) / "PrefsHard").c_str(), 0600), 0);
+  fs::create_directories(test::StoreKeyFolder(store));
+  ASSERT_EQ(::mkfifo((test::StoreKeyFolder(store) / "GameStatus").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((test::StoreKeyFolder(store) / "PrefsHard").c_str(), 0600), 0);
   test::RunResult r = test::RunScript("dump\n", store);
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(r.dumps.size(), 1u) << r.out;
