@@ -102,13 +102,8 @@ int main(int argc, char** argv) {
   GameStatusRecord hard = easy;
   hard.gameMode = ModeHard;
   hard.gameSpeed = SpeedFast;
-  GameStatusRecord menu{};
-  menu.initialised = 1;
-  menu.effectsVolume = 100;
-  menu.musicVolume = 40;
-  menu.gameSpeed = SpeedNormal;
-  menu.frameRound = 1;
-  menu.scoreMultiplier = 1;
+  GameStatusRecord menu = easy;  // the menu, with the last game's leftovers
+  menu.gameMode = ModeNone;
   const std::uint8_t whole[4] = {0, 0, 0, 0}, missing[4] = {255, 255, 255, 255}, shortStatus[4] = {0, 100, 0, 0};
   ok = WriteAll(out / "records" / "saved-easy", RecordsInput(whole, easy)) && ok;
   ok = WriteAll(out / "records" / "saved-hard", RecordsInput(whole, hard)) && ok;
