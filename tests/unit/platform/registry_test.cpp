@@ -4,10 +4,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -150,13 +153,23 @@ TEST_F(Registry, APipeDeviceOrSocketValueReadsAsMissingWithoutWaiting) {
   HKEY key = Open();
   ASSERT_EQ(::mkfifo((Folder() / "GameStatus").c_str(), 0600), 0);
   fs::create_symlink("/dev/zero", Folder() / "Prefs");
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  // Bound where its name fits, then moved in place.
+  const std::string socketPath = (fs::temp_directory_path() / ("tamberlin-value-" + std::to_string(::getpid()))).string();
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  fs::rename(socketPath, Folder() / "PrefsHard");
   BYTE buffer[4] = {7, 7, 7, 7};
-  DWORD size = 4;
-  EXPECT_EQ(RegQueryValueExW(key, u"GameStatus", nullptr, nullptr, buffer, &size), ERROR_FILE_NOT_FOUND)
-      << "a named pipe with no writer must not hold the read up";
-  size = 4;
-  EXPECT_EQ(RegQueryValueExW(key, u"Prefs", nullptr, nullptr, buffer, &size), ERROR_FILE_NOT_FOUND);
+  for (const char16_t* name : {u"GameStatus", u"Prefs", u"PrefsHard"}) {
+    DWORD size = 4;
+    EXPECT_EQ(RegQueryValueExW(key, name, nullptr, nullptr, buffer, &size), ERROR_FILE_NOT_FOUND)
+        << "a pipe with no writer must not hold the read up";
+  }
   EXPECT_EQ(buffer[0], 7) << "nothing is taken";
+  ::close(listener);
   RegCloseKey(key);
 }
 
