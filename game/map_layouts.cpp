@@ -261,7 +261,7 @@ constexpr PlacedObject Map22Objects[] = {
     {ObjectFrozenStone, 97}, {ObjectFrozenStone, 192},
 };
 
-// The igloo village: six igloos round the square, small firs and ice tiles.
+// The igloo village: five igloos round the square, small firs and ice tiles.
 constexpr PlacedObject Map23Objects[] = {
     {ObjectFrozenSnowField, 81}, {ObjectFrozenSnowField, 189},
     {ObjectFrozenIgloo, 20}, {ObjectFrozenIgloo, 32}, {ObjectFrozenIgloo, 218}, {ObjectFrozenIgloo, 230},

@@ -1,5 +1,8 @@
 #include "tests/support/field_layers.h"
 
+#include <iterator>
+#include <string>
+
 #include "app/shell.h"
 #include "game/game_state.h"
 #include "platform/backend.h"
@@ -46,9 +49,10 @@ void UseModeWithBitmaps(int mode) {
   if (SlotSize(ForestGroundSlot).cx == groundWidth) return;
   ForgetTables();
   AppInstance = nullptr;
-  // Resources only: the files beside the program are not needed on the field.
-  const char16_t folder[] = u"/nonexistent-tamberlin-folder/";
-  for (std::size_t i = 0; i < sizeof(folder) / sizeof(folder[0]); ++i) ModuleDirectory[i] = folder[i];
+  const std::string folder = std::string(TAMBERLIN_BIN_DIR) + "/";
+  std::size_t i = 0;
+  for (; i < folder.size() && i + 1 < std::size(ModuleDirectory); ++i) ModuleDirectory[i] = folder[i];
+  ModuleDirectory[i] = 0;
   LoadFontsAndBitmaps();
 }
 
