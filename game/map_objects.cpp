@@ -28,7 +28,8 @@ constexpr MapObjectFootprint Solid(std::int32_t width, std::int32_t height) {
   return Block(width, height, [](std::int32_t, std::int32_t) { return true; });
 }
 
-// Corner walls are two 2-cell bands of a 6 x 6 square.
+// Walls are bands two cells thick and six long; a corner is two such bands
+// along the sides of a 6 x 6 square.
 constexpr std::int32_t CornerSide = 6;
 constexpr std::int32_t CornerBand = 2;
 constexpr bool NearStart(std::int32_t v) { return v < CornerBand; }
@@ -66,8 +67,8 @@ constexpr MapObjectFootprint Footprints[FootprintCount] = {
     Solid(4, 3),
     // the oak leaves its top-right cell free
     Block(3, 4, [](std::int32_t c, std::int32_t r) { return !(r == 0 && c == 2); }),
-    Solid(6, 2),
-    Solid(2, 6),
+    Solid(CornerSide, CornerBand),
+    Solid(CornerBand, CornerSide),
     Block(CornerSide, CornerSide, [](std::int32_t c, std::int32_t r) { return NearStart(r) || NearStart(c); }),
     Block(CornerSide, CornerSide, [](std::int32_t c, std::int32_t r) { return NearStart(r) || NearEnd(c); }),
     Block(CornerSide, CornerSide, [](std::int32_t c, std::int32_t r) { return NearStart(c) || NearEnd(r); }),
@@ -116,7 +117,10 @@ constexpr MapObjectEntry Wall(std::int32_t base, std::int32_t piece, std::int32_
   const Footprint foot = vertical     ? Foot2x6
                          : horizontal ? Foot6x2
                                       : static_cast<Footprint>(FootCornerTopLeft + piece - WallCornerTopLeft);
-  const std::int32_t w = (vertical ? 2 : 6) * CellPixels, h = (horizontal ? 2 : 6) * CellPixels;
+  // A straight wall is a band two cells thick and six long; a corner fills
+  // a 6 x 6 square.
+  const std::int32_t w = (vertical ? CornerBand : CornerSide) * CellPixels;
+  const std::int32_t h = (horizontal ? CornerBand : CornerSide) * CellPixels;
   return Object(base + piece, firstSlot + slotIndex, w, h, key, foot);
 }
 constexpr MapObjectEntry Landmark(std::int32_t type, std::int32_t slot, std::int32_t width, std::int32_t height,
