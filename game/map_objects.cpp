@@ -128,10 +128,10 @@ constexpr MapObjectEntry Landmark(std::int32_t type, std::int32_t slot, std::int
   return {type, slot, slot, width, height, key, footprint, OneCopy, BufferOnly};
 }
 
-constexpr std::int32_t ForestWalls = SlotFirstWall;
-constexpr std::int32_t SwampWalls = SlotFirstWall + WallSlotsPerArea;
-constexpr std::int32_t CountryWalls = SlotFirstWall + 2 * WallSlotsPerArea;
-constexpr std::int32_t FrozenWalls = SlotFirstWall + 3 * WallSlotsPerArea;
+constexpr std::int32_t ForestWalls = SlotWallPieces;
+constexpr std::int32_t SwampWalls = SlotWallPieces + WallPiecesPerArea;
+constexpr std::int32_t CountryWalls = SlotWallPieces + 2 * WallPiecesPerArea;
+constexpr std::int32_t FrozenWalls = SlotWallPieces + 3 * WallPiecesPerArea;
 
 // Slots of the small objects: types 1 to 12 in a run from the first forest
 // slot, the others in a run after the forest path.

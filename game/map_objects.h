@@ -5,28 +5,29 @@
 
 #include <cstdint>
 
-// ---- bitmap table slots of the field's pictures
-// AreaScenery: the 144 x 128 ground of each area, opaque.
-constexpr std::int32_t SlotForestGround = 18;
-constexpr std::int32_t SlotSwampGround = 23;
-constexpr std::int32_t SlotCountrysideGround = 28;
-constexpr std::int32_t SlotFrozenGround = 33;
-// BoardObjectSprites: the small objects of types 1 to 12 lie from the first
-// slot on, the forest path between them, types 13 to 49 after it.
-constexpr std::int32_t SlotFirstForestObject = 34;
-constexpr std::int32_t SlotForestPath = 46;      // 30 x 58 ground patch
-constexpr std::int32_t SlotFirstSwampObject = 47;
-constexpr std::int32_t SlotSwampPuddle = 57;     // 32 x 32, type 23
-constexpr std::int32_t SlotSwampMoss = 58;       // 32 x 32, type 24
-constexpr std::int32_t SlotCountryFlowers = 69;  // floor patch and what the snake leaves of it
-constexpr std::int32_t SlotCountryFlowersTrodden = 70;
-constexpr std::int32_t SlotCountryWheat = 71;
-constexpr std::int32_t SlotCountryStubble = 72;
-constexpr std::int32_t SlotFrozenSnow = 82;
-constexpr std::int32_t SlotFrozenSnowTrodden = 83;
-// MultiCellObjects: eight wall pieces per area, in this order.
-constexpr std::int32_t SlotFirstWall = 88;
-constexpr std::int32_t WallSlotsPerArea = 8;
+#include "app/bitmap_slots.h"
+
+// ---- bitmap table slots of the field's pictures, within the groups of
+// app/bitmap_slots.h
+constexpr std::int32_t SlotForestGround = AreaScenerySlot(1, SceneryGround);
+constexpr std::int32_t SlotSwampGround = AreaScenerySlot(2, SceneryGround);
+constexpr std::int32_t SlotCountrysideGround = AreaScenerySlot(3, SceneryGround);
+constexpr std::int32_t SlotFrozenGround = AreaScenerySlot(4, SceneryGround);
+// Board objects: the small objects of types 1 to 12 lie from the group's
+// first slot on, the forest path after them, types 13 to 49 after it.
+constexpr std::int32_t SlotFirstForestObject = SlotBoardObjects;
+constexpr std::int32_t SlotForestPath = SlotBoardObjects + 12;  // 30 x 58 ground patch
+constexpr std::int32_t SlotFirstSwampObject = SlotForestPath + 1;
+constexpr std::int32_t SlotSwampPuddle = SlotFirstSwampObject + 10;  // 32 x 32, type 23
+constexpr std::int32_t SlotSwampMoss = SlotFirstSwampObject + 11;    // 32 x 32, type 24
+// Floor patches, each with what the snake leaves of it.
+constexpr std::int32_t SlotCountryFlowers = SlotFirstSwampObject + 22;
+constexpr std::int32_t SlotCountryFlowersTrodden = SlotCountryFlowers + 1;
+constexpr std::int32_t SlotCountryWheat = SlotCountryFlowers + 2;
+constexpr std::int32_t SlotCountryStubble = SlotCountryFlowers + 3;
+constexpr std::int32_t SlotFrozenSnow = SlotFirstSwampObject + 35;
+constexpr std::int32_t SlotFrozenSnowTrodden = SlotFrozenSnow + 1;
+// An area's eight wall pieces, in this order.
 constexpr std::int32_t WallSlotVertical = 0;
 constexpr std::int32_t WallSlotVerticalB = 1;
 constexpr std::int32_t WallSlotHorizontal = 2;
@@ -35,11 +36,11 @@ constexpr std::int32_t WallSlotCornerTopLeft = 4;
 constexpr std::int32_t WallSlotCornerTopRight = 5;
 constexpr std::int32_t WallSlotCornerBottomLeft = 6;
 constexpr std::int32_t WallSlotCornerBottomRight = 7;
-// AnimatedLargeObjects: three frames per landmark (at rest, throwing, hit).
-constexpr std::int32_t SlotTreeBoss = 132;
-constexpr std::int32_t SlotBatBoss = 135;
-constexpr std::int32_t SlotScarecrowBoss = 138;
-constexpr std::int32_t SlotYetiBoss = 141;
+// The landmarks' frames: at rest, throwing, hit.
+constexpr std::int32_t SlotTreeBoss = SlotLandmarks;
+constexpr std::int32_t SlotBatBoss = SlotLandmarks + LandmarkFrames;
+constexpr std::int32_t SlotScarecrowBoss = SlotLandmarks + 2 * LandmarkFrames;
+constexpr std::int32_t SlotYetiBoss = SlotLandmarks + 3 * LandmarkFrames;
 constexpr std::int32_t BossFrameRest = 0;
 constexpr std::int32_t BossFrameThrow = 1;
 constexpr std::int32_t BossFrameHit = 2;
