@@ -8,6 +8,8 @@ std::int32_t ResumeRound;
 std::int32_t FieldRedrawStage;
 std::int32_t PlayTapsEnabled;
 std::int32_t StepPixels;
+HDC FieldBufferDC;
+HDC FieldBackgroundDC;
 
 void ResetGameplayState() {
   PauseState = PauseNone;
@@ -17,4 +19,6 @@ void ResetGameplayState() {
   FieldRedrawStage = 0;
   PlayTapsEnabled = 0;
   StepPixels = 0;
+  FieldBufferDC = nullptr;
+  FieldBackgroundDC = nullptr;
 }
