@@ -13,6 +13,8 @@ std::int16_t LifeLostSkipRequest;
 std::int32_t SequenceCountdown;
 std::int32_t SoundIconRedraw;
 std::int32_t RoundStartPending;
+HDC FieldBufferDC;
+HDC FieldBackgroundDC;
 
 void ResetGameplayState() {
   PauseState = PauseNone;
@@ -27,4 +29,6 @@ void ResetGameplayState() {
   SequenceCountdown = 0;
   SoundIconRedraw = 0;
   RoundStartPending = 0;
+  FieldBufferDC = nullptr;
+  FieldBackgroundDC = nullptr;
 }

@@ -50,5 +50,10 @@ extern std::int32_t SequenceCountdown;
 extern std::int32_t SoundIconRedraw;
 extern std::int32_t RoundStartPending;
 
+// The two field layers: the field as shown, and the clean field (ground and
+// map objects) that moving things are erased from.
+extern HDC FieldBufferDC;
+extern HDC FieldBackgroundDC;
+
 // Puts every gameplay global back to its value at program start.
 void ResetGameplayState();
