@@ -8,11 +8,19 @@
 #include <vector>
 
 #include "tests/support/process.h"
-#include "tests/support/store_builder.h"
+#include "tests/support/stored_records.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// A player with no game running: the game starts on the main menu.
+GameStatusRecord MenuStatus() {
+  GameStatusRecord s = test::SavedEasyGame();
+  s.gameMode = ModeNone;
+  s.playState = PlayStart;
+  return s;
+}
 
 // Starts the game on the main menu, then empties its store so that only
 // what the question writes can be found there.
@@ -23,13 +31,13 @@ std::unique_ptr<test::Child> StartOnTheMenu(const std::string& store, GameStatus
   game->Send("dump\n");
   const test::Json start = test::Json::Parse(game->ReadLine());
   EXPECT_EQ(start["screenState"].Int(), 0) << "the main menu";
-  fs::remove_all(test::KeyFolder(store));
+  fs::remove_all(test::StoreKeyFolder(store));
   return game;
 }
 
 TEST(ExitQuestion, NoLeavesTheGameOnTheMenuWithNothingSaved) {
   const std::string store = test::FreshDir("exit-no");
-  auto game = StartOnTheMenu(store, test::ReturningPlayerStatus());
+  auto game = StartOnTheMenu(store, MenuStatus());
   game->Send("answer no\nkey escape\ndump\n");
   const test::Json after = test::Json::Parse(game->ReadLine());
   ASSERT_EQ(after["boxes"].array.size(), 1u);
@@ -39,13 +47,13 @@ TEST(ExitQuestion, NoLeavesTheGameOnTheMenuWithNothingSaved) {
   EXPECT_TRUE(after["exited"].IsNull());
   EXPECT_EQ(after["screenState"].Int(), 0);
   EXPECT_FALSE(after["keyHeld"].boolean) << "the key's release went to the box";
-  EXPECT_FALSE(fs::exists(test::KeyFolder(store))) << "nothing written";
+  EXPECT_FALSE(fs::exists(test::StoreKeyFolder(store))) << "nothing written";
   EXPECT_EQ(game->Finish(), 0);
 }
 
 TEST(ExitQuestion, YesSavesEveryValueAndEndsTheProgram) {
   const std::string store = test::FreshDir("exit-yes");
-  GameStatusRecord status = test::ReturningPlayerStatus();
+  GameStatusRecord status = MenuStatus();
   status.gamesPlayed = 58;
   status.musicVolume = 77;
   auto game = StartOnTheMenu(store, status);
@@ -59,12 +67,12 @@ TEST(ExitQuestion, YesSavesEveryValueAndEndsTheProgram) {
   EXPECT_EQ(saved.gamesPlayed, 58);
   EXPECT_EQ(saved.musicVolume, 77);
   for (const char* value : {"Prefs", "PrefsHard", "PrefsAdventure"})
-    EXPECT_EQ(fs::file_size(test::KeyFolder(store) / value), sizeof(HighScoreTable)) << value;
+    EXPECT_EQ(fs::file_size(test::StoreKeyFolder(store) / value), sizeof(HighScoreTable)) << value;
 }
 
 TEST(ExitQuestion, EscapeWithKeysOffAsksNothing) {
   const std::string store = test::FreshDir("exit-keys-off");
-  GameStatusRecord status = test::ReturningPlayerStatus();
+  GameStatusRecord status = MenuStatus();
   status.useKeys = 0;
   auto game = StartOnTheMenu(store, status);
   game->Send("answer yes\nkey escape\ndump\n");

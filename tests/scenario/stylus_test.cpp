@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/support/process.h"
-#include "tests/support/store_builder.h"
+#include "tests/support/stored_records.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST(StylusScenario, ATapBesideTheFirstRunLanguagesQuitsWithoutSaving) {
     ASSERT_EQ(r.dumps.size(), 2u) << size << r.out;
     EXPECT_EQ(r.dumps[0]["screenState"].Int(), 9) << size;
     EXPECT_EQ(r.dumps[1]["exited"].Int(), 0) << size;
-    EXPECT_FALSE(fs::exists(test::KeyFolder(store) / "GameStatus")) << size << ": nothing saved";
+    EXPECT_FALSE(fs::exists(test::StoreKeyFolder(store) / "GameStatus")) << size << ": nothing saved";
   }
 }
 
