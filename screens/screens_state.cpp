@@ -1,6 +1,7 @@
 // The screens' globals.
 #include "screens/language_combo.h"
 #include "screens/screens.h"
+#include "screens/site_settings.h"
 
 std::int32_t ChosenMode;
 std::int32_t PressedMenuItem;
@@ -14,6 +15,9 @@ std::int32_t NameLength;
 std::uint8_t KeyboardShift;
 const WCHAR* NamePrompt = u"";
 LanguageComboRecord LanguageCombo = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
+WCHAR ExportCodeText[ExportCodeLength];
+std::int32_t HighScoreMode;
+std::uint8_t ShowEnding;
 
 void ResetScreensState() {
   ChosenMode = 0;
@@ -28,4 +32,8 @@ void ResetScreensState() {
   KeyboardShift = 0;
   NamePrompt = u"";
   LanguageCombo = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
+  ExportCodeText[0] = 0;
+  HighScoreMode = 0;
+  ShowEnding = 0;
+  ApplyDefaultSiteSettings();
 }
