@@ -4,38 +4,39 @@
 
 #include <cstdint>
 
+#include "app/bitmap_slots.h"
 #include "platform/win32.h"
 
-// ---- bitmap table slots (240-class id in the comment)
-constexpr int SlotRock1 = 84;            // 1266, boss of round 30
-constexpr int SlotRock2 = 85;            // 1318
-constexpr int SlotRock3 = 86;            // 1366
-constexpr int SlotRock4 = 87;            // 1414
-constexpr int SlotStripBackground = 191; // 986
-constexpr int SlotBossFruit = 192;       // 1011
-constexpr int SlotTimeLabel = 193;       // 1009
-constexpr int SlotFruitLabel = 194;      // 1013
-constexpr int SlotFruitStage10 = 195;    // 987
-constexpr int SlotFruitStage8 = 196;     // 991
-constexpr int SlotFruitStage7 = 197;     // 993
-constexpr int SlotFruitStage9 = 198;     // 989
-constexpr int SlotFruitStage6 = 199;     // 995
-constexpr int SlotFruitStage5 = 200;     // 997
-constexpr int SlotFruitStage4 = 201;     // 999
-constexpr int SlotFruitStage2 = 202;     // 1003
-constexpr int SlotFruitStage3 = 203;     // 1001
-constexpr int SlotClock = 204;           // 1007, also the more-time item
-constexpr int SlotFruitStage1 = 205;     // 1005
-constexpr int SlotLifeDot = 206;         // 1018
-constexpr int SlotNoLifeDot = 207;       // 1017
-constexpr int SlotRedLetterB = 208;      // 1036; O N U S follow
-constexpr int SlotGreyLetterB = 213;     // 1038; O N U S follow
-constexpr int SlotMultiplier1 = 218;     // 1048; x2 to x5 follow
-constexpr int SlotExtraLife = 228;       // 1107
-constexpr int SlotMuchPoints = 229;      // 1109
-constexpr int SlotReduceSize = 230;      // 1111
-constexpr int SlotLetter = 231;          // 1113
-constexpr int SlotTimesUpBanner = 233;   // 700
+// ---- bitmap table slots, by name within their groups (240-class id)
+constexpr int SlotRock1 = SlotBossRocks;                   // 1266, boss of round 30
+constexpr int SlotRock2 = SlotBossRocks + 1;               // 1318
+constexpr int SlotRock3 = SlotBossRocks + 2;               // 1366
+constexpr int SlotRock4 = SlotBossRocks + 3;               // 1414
+constexpr int SlotStripBackground = SlotStatusBar;         // 986
+constexpr int SlotBossFruit = SlotFruitAndItems;           // 1011
+constexpr int SlotTimeLabel = SlotFruitAndItems + 1;       // 1009
+constexpr int SlotFruitLabel = SlotFruitAndItems + 2;      // 1013
+constexpr int SlotFruitStage10 = SlotFruitAndItems + 3;    // 987
+constexpr int SlotFruitStage8 = SlotFruitAndItems + 4;     // 991
+constexpr int SlotFruitStage7 = SlotFruitAndItems + 5;     // 993
+constexpr int SlotFruitStage9 = SlotFruitAndItems + 6;     // 989
+constexpr int SlotFruitStage6 = SlotFruitAndItems + 7;     // 995
+constexpr int SlotFruitStage5 = SlotFruitAndItems + 8;     // 997
+constexpr int SlotFruitStage4 = SlotFruitAndItems + 9;     // 999
+constexpr int SlotFruitStage2 = SlotFruitAndItems + 10;    // 1003
+constexpr int SlotFruitStage3 = SlotFruitAndItems + 11;    // 1001
+constexpr int SlotClock = SlotFruitAndItems + 12;          // 1007, also the more-time item
+constexpr int SlotFruitStage1 = SlotFruitAndItems + 13;    // 1005
+constexpr int SlotLifeDot = SlotLifeDots;                  // 1018
+constexpr int SlotNoLifeDot = SlotLifeDots + 1;            // 1017
+constexpr int SlotRedLetterB = SlotBonusLetters;           // 1036; O N U S follow
+constexpr int SlotGreyLetterB = SlotBonusLetters + 5;      // 1038; O N U S follow
+constexpr int SlotMultiplier1 = SlotMultiplierIcons;       // 1048; x2 to x5 follow
+constexpr int SlotExtraLife = SlotBonusItems;              // 1107
+constexpr int SlotMuchPoints = SlotBonusItems + 1;         // 1109
+constexpr int SlotReduceSize = SlotBonusItems + 2;         // 1111
+constexpr int SlotLetter = SlotBonusItems + 3;             // 1113
+constexpr int SlotTimesUpBanner = SlotMessageImages + 1;   // 700
 
 // ---- fonts: the result font for the counters
 constexpr int ResultFont = 1;

@@ -70,10 +70,6 @@ void ResetScreensState();
 
 // The focused control of the screen shown (0 none).
 extern std::int32_t KeyFocus;
-// The mode whose high-score table is shown (a GameMode).
-extern std::int32_t HighScoreMode;
-// 1 once the last boss is beaten: the story screen shows the ending.
-extern std::uint8_t ShowEnding;
 
 // Name entry: the name being typed (at most 10 characters), its length,
 // the one-shot shift of the letter page and the prompt above the field.

@@ -8,8 +8,6 @@ std::int32_t PressedMenuItem;
 std::int32_t NamePanelX;
 std::int32_t NamePanelY;
 std::int32_t KeyFocus;
-std::int32_t HighScoreMode;
-std::uint8_t ShowEnding;
 WCHAR NameBuffer[NameBufferSize];
 std::int32_t NameLength;
 std::uint8_t KeyboardShift;
@@ -25,8 +23,6 @@ void ResetScreensState() {
   NamePanelX = 0;
   NamePanelY = 0;
   KeyFocus = 0;
-  HighScoreMode = 0;
-  ShowEnding = 0;
   for (WCHAR& unit : NameBuffer) unit = 0;
   NameLength = 0;
   KeyboardShift = 0;
