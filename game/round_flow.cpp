@@ -22,7 +22,6 @@ constexpr std::int32_t ReduceItemAboveLength = 30;
 constexpr std::int32_t NewGameLives = 3;
 constexpr std::int32_t NewGameTicksPerStep = 8;
 constexpr std::int32_t HighScoreEntries = 5;
-constexpr std::int32_t MaxNameLength = 10;
 
 // The TIME'S UP! banner and the band under it, in field pixels.
 constexpr std::int32_t BannerX = 36, BannerY = 58, BannerWidth = 72, BannerHeight = 11, BannerBandHeight = 12;
@@ -97,24 +96,6 @@ HighScoreTable* TableOfMode(std::int32_t mode) {
   }
 }
 
-void OpenNameEntry(const HighScoreTable& table) {
-  DialogState = DialogKeyboard;
-  PlaceNamePanel();
-  KeyboardShift = 0;
-  NamePrompt = u"Your Name:";
-  KeyFocus = 0;
-  const std::int32_t last = table.lastInserted >= 0 && table.lastInserted < HighScoreEntries ? table.lastInserted
-                                                                                               : HighScoreEntries - 1;
-  const WCHAR* name = table.entries[last].name;
-  NameLength = 0;
-  while (NameLength < MaxNameLength && name[NameLength] != 0) {
-    NameBuffer[NameLength] = name[NameLength];
-    ++NameLength;
-  }
-  NameBuffer[NameLength] = 0;
-  ScreenState = ScreenNameEntry;
-}
-
 }  // namespace
 
 void StepRoundStatus(HWND window, HDC dc, HDC buffer, HDC background) {
@@ -180,7 +161,10 @@ void EndGameAndCheckHighScore(HWND window, HDC dc, HDC buffer, HDC background) {
   HighScoreMode = GameStatus.gameMode;
   if (const HighScoreTable* table = TableOfMode(GameStatus.gameMode)) {
     if (GameStatus.score > table->entries[HighScoreEntries - 1].score) {
-      OpenNameEntry(*table);
+      // The field holds the name entered last in this mode.
+      OpenNameEntry();
+      NamePrompt = u"Your Name:";
+      KeyFocus = 0;
     } else {
       ScreenState = ScreenHighScores;
     }

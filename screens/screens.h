@@ -58,8 +58,26 @@ extern WCHAR ExportCodeText[ExportCodeLength];
 const WCHAR* BuildScoreExportCode(std::int32_t score, const WCHAR* modeTag, const WCHAR* commonTag);
 // The mode whose high-score table is shown (a GameMode).
 extern std::int32_t HighScoreMode;
+// The tab squares of modes 1 to 3 (x, y each), written by every paint.
+extern std::int32_t HighScoreTabPos[6];
+// "Played: n" of the high-score screen.
+extern WCHAR PlayedText[48];
 // Set when the last boss round is won: the story shows its ending once.
 extern std::uint8_t ShowEnding;
+
+// Name entry: the name typed, its length (0 to 10), the one-shot shift, the
+// page shown (0 letters, 1 digits and symbols), the field selected, and the
+// keyboard's top left corner.
+extern WCHAR NameBuffer[12];
+extern std::int32_t NameLength;
+extern std::uint8_t KeyboardShift;
+extern std::int32_t KeyboardPage;
+extern std::uint8_t NameFieldSelected;
+extern std::int32_t KeyboardX;
+extern std::int32_t KeyboardY;
+// Opens the name entry for a score of the game that just ended in
+// HighScoreMode: the field holds the name entered last in that mode.
+void OpenNameEntry();
 
 // Every global of the screens is defined in screens/screens_state.cpp and
 // put back to its start value by ResetScreensState.
@@ -71,12 +89,7 @@ void ResetScreensState();
 // The focused control of the screen shown (0 none).
 extern std::int32_t KeyFocus;
 
-// Name entry: the name being typed (at most 10 characters), its length,
-// the one-shot shift of the letter page and the prompt above the field.
-constexpr int NameBufferSize = 12;
-extern WCHAR NameBuffer[NameBufferSize];
-extern std::int32_t NameLength;
-extern std::uint8_t KeyboardShift;
+// The prompt above the name field.
 extern const WCHAR* NamePrompt;
 
 // The name-entry panel's place for the current screen mode.
