@@ -108,7 +108,8 @@ constexpr SpeedRow EasySpeedTable[LastStage / 2] = {
 
 // Sets the speed and the roll range for a stage 1 to 10.
 void SetSpeedForStage(std::int32_t stage) {
-  const SpeedRow& row = (GameStatus.gameMode == ModeHard ? HardSpeedTable : EasySpeedTable)[(stage - 1) / 2];
+  const SpeedRow* table = GameStatus.gameMode == ModeHard ? HardSpeedTable : EasySpeedTable;
+  const SpeedRow& row = table[(stage - 1) / 2];
   const std::int32_t length = GameStatus.snakeLength;
   for (const SpeedBand& band : row.bands) {
     if (length >= band.shortest && length <= band.longest) {
@@ -189,7 +190,8 @@ void SetFruitTimeLimit(std::int32_t table) {
 
 void SelectFruitTimeTable(std::int32_t round) {
   if (round < FirstRound || round > LastBossRound) return;
-  const std::int32_t table = (GameStatus.gameMode == ModeHard ? HardTimeTable : EasyTimeTable)[round - 1];
+  const std::int32_t* tables = GameStatus.gameMode == ModeHard ? HardTimeTable : EasyTimeTable;
+  const std::int32_t table = tables[round - 1];
   if (table != 0) SetFruitTimeLimit(table);
 }
 
