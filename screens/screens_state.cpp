@@ -15,6 +15,8 @@ std::int32_t KeyboardPage;
 std::uint8_t NameFieldSelected;
 std::int32_t KeyboardX;
 std::int32_t KeyboardY;
+std::int32_t KeyFocus;
+const WCHAR* NamePrompt = u"";
 LanguageComboRecord LanguageCombo = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
 const WCHAR* DialogText;
 std::int32_t QuestionId;
@@ -55,6 +57,8 @@ void ResetScreensState() {
   KeyboardPage = 0;
   NameFieldSelected = 0;
   KeyboardX = KeyboardY = 0;
+  KeyFocus = 0;
+  NamePrompt = u"";
   LanguageCombo = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
   DialogText = nullptr;
   QuestionId = 0;
