@@ -69,15 +69,12 @@ extern std::int32_t FieldRedrawStage;
 extern std::int32_t PlayTapsEnabled;
 extern std::int32_t StepPixels;
 
-// Requests that input leaves for the play painter and the tick: end the
-// pause, skip the life-lost banner once the sequence is below
-// LifeLostSkipBelow, redraw the speaker icon, build the chosen round.
+// Requests that input leaves for the play painter: skip the life-lost
+// banner once the sequence is below LifeLostSkipBelow, redraw the speaker
+// icon.
 constexpr std::int32_t LifeLostSkipBelow = 80;
-extern std::int16_t ResumeRequest;
 extern std::int16_t LifeLostSkipRequest;
-extern std::int32_t SequenceCountdown;
 extern std::int32_t SoundIconRedraw;
-extern std::int32_t RoundStartPending;
 
 // The two field layers: the field as shown, and the clean field (ground and
 // map objects) that moving things are erased from.

@@ -133,8 +133,6 @@ void InvalidateDialogButton(HWND window, std::int32_t button);
 void LeaveSettingsScreen(HWND window);
 
 // ---- state of other screens that the input handlers read and write
-// The area map's key focus, cleared when a game is abandoned.
-extern std::int32_t KeyFocus;
 // The help overlay: shown once per visit of the menu, for HelpMode; the
 // overlays' page timer armed.
 extern std::uint8_t HelpShown;

@@ -23,7 +23,6 @@ std::int32_t QuestionId;
 std::int32_t DialogButtonLeft;
 std::int32_t DialogButtonTop;
 std::int32_t DialogButtonPressed;
-std::int32_t KeyFocus;
 std::uint8_t HelpShown;
 std::int32_t HelpMode;
 std::int32_t OverlayTimerArmed;
@@ -65,7 +64,6 @@ void ResetScreensState() {
   DialogButtonLeft = 0;
   DialogButtonTop = 0;
   DialogButtonPressed = DialogButtonNone;
-  KeyFocus = 0;
   HelpShown = 0;
   HelpMode = 0;
   OverlayTimerArmed = 0;
