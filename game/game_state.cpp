@@ -8,6 +8,18 @@ std::int32_t ResumeRound;
 std::int32_t FieldRedrawStage;
 std::int32_t PlayTapsEnabled;
 std::int32_t StepPixels;
+std::int32_t StepCell;
+std::int32_t CursorFrontState;
+std::int32_t ScratchIndex;
+std::int32_t PendingCorner;
+std::int32_t CellPixelPos[2];
+std::uint8_t Eating;
+std::uint8_t GrowNow;
+std::uint8_t ShrinkNow;
+std::int32_t LastTailCell;
+std::int32_t LastTailState;
+std::int32_t LivesChanged;
+std::int32_t SequenceCountdown;
 
 void ResetGameplayState() {
   PauseState = PauseNone;
@@ -17,4 +29,17 @@ void ResetGameplayState() {
   FieldRedrawStage = 0;
   PlayTapsEnabled = 0;
   StepPixels = 0;
+  StepCell = 0;
+  CursorFrontState = 0;
+  ScratchIndex = 0;
+  PendingCorner = 0;
+  CellPixelPos[0] = 0;
+  CellPixelPos[1] = 0;
+  Eating = 0;
+  GrowNow = 0;
+  ShrinkNow = 0;
+  LastTailCell = 0;
+  LastTailState = 0;
+  LivesChanged = 0;
+  SequenceCountdown = 0;
 }

@@ -40,5 +40,40 @@ extern std::int32_t FieldRedrawStage;
 extern std::int32_t PlayTapsEnabled;
 extern std::int32_t StepPixels;
 
+// GameStatus.headTurnPhase: going straight, a turn started in this
+// sub-step, turning through the corner cell.
+constexpr std::int32_t TurnPhaseStraight = 0;
+constexpr std::int32_t TurnPhaseStarted = 1;
+constexpr std::int32_t TurnPhaseTurning = 2;
+
+// Boss rounds, which start the snake upright in column 2.
+constexpr std::int32_t FirstBossRound = 30;
+constexpr std::int32_t LastBossRound = 33;
+
+// The snake step's working state: the walk's cursor and the segment it is
+// on, the corner handed from one segment to the one behind it.
+extern std::int32_t StepCell;
+extern std::int32_t CursorFrontState;
+extern std::int32_t ScratchIndex;
+extern std::int32_t PendingCorner;
+// A drawing helper's cell origin, y first.
+extern std::int32_t CellPixelPos[2];
+// The head is eating the item in the cell it is starting into.
+extern std::uint8_t Eating;
+// The tail grows or shrinks during its current cell.
+extern std::uint8_t GrowNow;
+extern std::uint8_t ShrinkNow;
+// Where the tail was after the last sub-step, and the value at its index.
+extern std::int32_t LastTailCell;
+extern std::int32_t LastTailState;
+
+// Crash results the game timer acts on.
+extern std::int32_t LivesChanged;
+extern std::int32_t SequenceCountdown;
+constexpr std::int32_t LivesLost = 1;
+constexpr std::int32_t LivesGained = 2;
+constexpr std::int32_t LifeLostSequenceTicks = 200;
+constexpr std::int32_t GameOverSequenceTicks = 250;
+
 // Puts every gameplay global back to its value at program start.
 void ResetGameplayState();
