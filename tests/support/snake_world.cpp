@@ -52,7 +52,7 @@ constexpr int kGroundBlue = 200;
 
 COLORREF FieldLayers::Ground(int x, int y) { return RGB(x & 0xFF, y & 0xFF, kGroundBlue + (x >> 8) + 2 * (y >> 8)); }
 
-FieldLayers::FieldLayers(int screenMode) : mode_(screenMode) {
+FieldLayers::FieldLayers(int screenMode, bool keyedSheet) : mode_(screenMode) {
   savedMode_ = ScreenMode;
   savedX_ = ScaleX;
   savedY_ = ScaleY;
@@ -66,7 +66,8 @@ FieldLayers::FieldLayers(int screenMode) : mode_(screenMode) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) SetPixel(background_->dc, x, y, Ground(x, y));
   ClearBuffer();
-  sheetBitmap_ = MakeBitmap(SnakeSheetWidth * factor_, SnakeSheetHeight * factor_, SheetColour);
+  sheetBitmap_ = MakeBitmap(SnakeSheetWidth * factor_, SnakeSheetHeight * factor_,
+                            [keyedSheet](int x, int y) { return keyedSheet ? SnakeSheetKey : SheetColour(x, y); });
   sheetDc_ = CreateCompatibleDC(nullptr);
   sheetPrevious_ = SelectObject(sheetDc_, sheetBitmap_);
 }
@@ -82,6 +83,11 @@ FieldLayers::~FieldLayers() {
 
 void FieldLayers::ClearBuffer() {
   BitBlt(buffer_->dc, 0, 0, buffer_->width, buffer_->height, background_->dc, 0, 0, SRCCOPY);
+}
+
+void FieldLayers::FillBuffer(COLORREF colour) {
+  for (int y = 0; y < buffer_->height; ++y)
+    for (int x = 0; x < buffer_->width; ++x) SetPixel(buffer_->dc, x, y, colour);
 }
 
 std::vector<FieldLayers::Seen> FieldLayers::SeenSprites(int* strays) const {

@@ -32,7 +32,9 @@ void PutSnake(std::int32_t headCell, const std::vector<std::int32_t>& states);
 // their place on the sheet.
 class FieldLayers {
  public:
-  explicit FieldLayers(int screenMode);
+  // `keyedSheet`: every sheet pixel is the key colour, so sprites draw
+  // nothing and only the restored ground shows.
+  explicit FieldLayers(int screenMode, bool keyedSheet = false);
   ~FieldLayers();
   FieldLayers(const FieldLayers&) = delete;
   FieldLayers& operator=(const FieldLayers&) = delete;
@@ -45,6 +47,8 @@ class FieldLayers {
 
   // Copies the whole background onto the buffer.
   void ClearBuffer();
+  // Paints the whole buffer one colour.
+  void FillBuffer(COLORREF colour);
   // The ground colour of device pixel (x, y).
   static COLORREF Ground(int x, int y);
 
