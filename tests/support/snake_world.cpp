@@ -21,6 +21,7 @@ void ResetSnakeWorld(std::int32_t stepPixels) {
   GameStatus.playState = PlayRunning;
   GameStatus.roundNumber = 1;
   GameStatus.stageNumber = 1;
+  GameStatus.soundOn = 1;  // so the played effects are recorded
   TakePlayedEffects();
 }
 
