@@ -4,13 +4,9 @@
 #include "screens/screens.h"
 
 void DrawMainMenu(HWND, HDC) {}
-void DrawHighScoreScreen(HWND, HDC) {}
 void DrawAreaMap(HWND, HDC) {}
-void DrawStoryScreen(HWND, HDC) {}
 void DrawLanguagePicker(HWND, HDC) {}
 void DrawSettingsScreen(HWND, HDC) {}
-void DrawAboutOverlay(HWND, HDC) {}
-void DrawExportOverlay(HWND, HDC) {}
 void DrawHelpOverlay(HWND, HDC) {}
 void DrawLanguageDropDown(HDC) {}
 void DrawOkDialog(HDC) {}
@@ -34,6 +30,4 @@ void PressDialogButton(HWND, std::int32_t, std::int32_t, std::int32_t) {}
 void AnswerDialogYes(HWND) {}
 void AnswerDialogNo(HWND) {}
 void ReleaseHelpOkButton(HWND, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
-void HandleKeyboardTap(HWND, std::int32_t, std::int32_t) {}
-void FinishNameEntry(HWND) {}
 void OpenLanguageDropDown(HWND, std::int32_t, std::int32_t) {}
