@@ -108,6 +108,8 @@ const DrawCase kCases[] = {
     {"BodyRestoresItsOwnSquare", Helper::Moving, 5006, DirRight, 3, 4, true, false, {{X + 3, Y, 8, 8}}, X + 3, Y},
     {"CrashedHeadRestoresItsOwnSquare", Helper::Moving, 5191, DirRight, 8, 2, false, false, {{X + 8, Y, 8, 8}}, X + 8, Y},
     {"GrowPieceRestoresItsOwnSquare", Helper::Moving, 5202, DirUp, 11, 2, true, false, {{X, Y - 11, 8, 8}}, X, Y - 11},
+    // Only the vertical grow piece is in the range that restores its own square.
+    {"HorizontalGrowPieceTrails", Helper::Moving, 5203, DirRight, 10, 2, true, false, {{X + 6, Y, 8, 8}}, X + 10, Y},
     {"NoDirectionDrawsNothing", Helper::Moving, 5001, 5, 3, 1, false, false, {}, -1000, 0},
     {"OverlayLeft", Helper::Offset, 5209, DirLeft, 4, 1, false, false, {}, X - 4, Y},
     {"OverlayUp", Helper::Offset, 5211, DirUp, 3, 1, false, false, {}, X, Y - 5},
