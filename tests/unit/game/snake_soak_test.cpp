@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,10 +19,10 @@
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr long kDefaultSubSteps = 100000;  // the sanitizer build is many times slower
+constexpr long kDefaultSubSteps = 250000;  // the sanitizer build is many times slower
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr long kDefaultSubSteps = 100000;
+constexpr long kDefaultSubSteps = 250000;
 #else
 constexpr long kDefaultSubSteps = 1000000;
 #endif
@@ -66,6 +65,7 @@ class SnakeDrive {
 
   // Checks everything that must hold between sub-steps; returns a failure text or "".
   std::string Check() const {
+    // Cheap checks first: this runs after every one of millions of sub-steps.
     const std::int32_t n = GameStatus.snakeLength;
     if (n < MinSnakeLength || n > MaxSnakeLength) return "length " + std::to_string(n);
     if (Seg(n + 1) != 0) return "no end mark after the tail";
@@ -82,12 +82,17 @@ class SnakeDrive {
     if ((phase == TurnPhaseTurning) != IsHeadTurnCode(SegmentCode(Seg(HeadIndex)))) return "turn phase and head disagree";
     if (GrowNow && ShrinkNow) return "growing and shrinking at once";
 
-    const std::vector<std::int32_t> cells = test::WalkSnakeCells();
-    if (static_cast<std::int32_t>(cells.size()) != n) return "the walk leaves the field";
-    const std::set<std::int32_t> unique(cells.begin(), cells.end());
-    if (unique.size() != cells.size()) return "the snake covers a cell twice";
+    // The walk from the head, marking each cell with this check's number.
+    ++generation_;
+    std::int32_t cell = GameStatus.headCell;
+    for (std::int32_t i = HeadIndex; i <= n; ++i) {
+      if (!IsFieldCell(cell)) return "the walk leaves the field at segment " + std::to_string(i);
+      if (mark_[cell] == generation_) return "the snake covers cell " + std::to_string(cell) + " twice";
+      mark_[cell] = generation_;
+      if (i < n) cell = CellBehind(cell, SegmentCode(Seg(i)));
+    }
     for (std::int32_t c = FirstCell; c <= LastCell; ++c) {
-      const bool snake = unique.count(c) != 0;
+      const bool snake = mark_[c] == generation_;
       const std::int32_t v = GameStatus.board[c];
       if (snake && v != CellSnake) return "snake cell " + std::to_string(c) + " holds " + std::to_string(v);
       if (!snake && v != CellEmpty) return "free cell " + std::to_string(c) + " holds " + std::to_string(v);
@@ -98,8 +103,8 @@ class SnakeDrive {
   // One sub-step of the drive; returns a failure text or "".
   std::string Step(Coverage* cov) {
     Steer();
-    if (Chance(250) && GameStatus.snakeLength < 70) GameStatus.growPending += 1 + Below(3);
-    if (Chance(250)) GameStatus.shrinkPending += 1 + Below(2);
+    if (Chance(120) && GameStatus.snakeLength < 70) GameStatus.growPending += 1 + Below(3);
+    if (Chance(300)) GameStatus.shrinkPending += 1 + Below(2);
 
     const std::int32_t lengthBefore = GameStatus.snakeLength;
     const std::int32_t phaseBefore = GameStatus.headTurnPhase;
@@ -156,7 +161,8 @@ class SnakeDrive {
     std::vector<std::int32_t> open;
     for (std::int32_t d : allowed)
       if (Open(NeighbourCell(from, d))) open.push_back(d);
-    if (open.empty() || Chance(400)) {
+    // Now and then a blind choice, which may crash.
+    if (open.empty() || Chance(1500)) {
       GameStatus.requestedDirection = allowed[static_cast<std::size_t>(Below(3))];
       return;
     }
@@ -171,6 +177,8 @@ class SnakeDrive {
 
   std::int32_t stepPixels_;
   std::mt19937 rng_;
+  mutable std::int32_t mark_[LastCell + 1] = {};
+  mutable std::int32_t generation_ = 0;
 };
 
 class SnakeSoak : public ::testing::TestWithParam<std::int32_t> {};
