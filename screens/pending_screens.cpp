@@ -5,10 +5,7 @@
 
 void DrawMainMenu(HWND, HDC) {}
 void DrawAreaMap(HWND, HDC) {}
-void DrawLanguagePicker(HWND, HDC) {}
-void DrawSettingsScreen(HWND, HDC) {}
 void DrawHelpOverlay(HWND, HDC) {}
-void DrawLanguageDropDown(HDC) {}
 void DrawOkDialog(HDC) {}
 void DrawYesNoDialog(HDC) {}
 
@@ -16,7 +13,6 @@ void OnKeyDown(WPARAM, HWND) {}
 void OnOverlayKey(WPARAM, HWND) {}
 void OnPointerDown(HWND, int, int) {}
 void OnPointerUp(HWND, int, int) {}
-void OnPointerMove(HWND, int, int) {}
 void OnOverlayPointerDown(HWND, int, int) {}
 void OnOverlayPointerUp(HWND, int, int) {}
 
@@ -30,4 +26,3 @@ void PressDialogButton(HWND, std::int32_t, std::int32_t, std::int32_t) {}
 void AnswerDialogYes(HWND) {}
 void AnswerDialogNo(HWND) {}
 void ReleaseHelpOkButton(HWND, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
-void OpenLanguageDropDown(HWND, std::int32_t, std::int32_t) {}

@@ -65,6 +65,9 @@ extern WCHAR PlayedText[48];
 // Set when the last boss round is won: the story shows its ending once.
 extern std::uint8_t ShowEnding;
 
+// The settings screen's language combo, closed: nothing when `hidden`.
+void DrawLanguageCombo(HDC dc, std::int32_t hidden, std::int32_t language);
+
 // Name entry: the name typed, its length (0 to 10), the one-shot shift, the
 // page shown (0 letters, 1 digits and symbols), the field selected, and the
 // keyboard's top left corner.
