@@ -174,7 +174,7 @@ TEST_P(SnakeAdvance, TheFruitPastACornerStaysInViewUntilEaten) {
   const int f = layers.factor();
   constexpr COLORREF kFruit = RGB(1, 250, 3);
   HBITMAP fruit = test::MakeBitmap(16, 16, [](int, int) { return kFruit; });
-  const int slot = StageFruitSlot[1];
+  const int slot = ItemPictureSlot(CellFruit);  // round 1, stage 1
   HBITMAP saved = BitmapTable[slot];
   BitmapTable[slot] = fruit;
   PutTurningSnake(1);
