@@ -49,12 +49,12 @@ void AdvanceStraightBody(std::int32_t index, HDC buffer, HDC background, HDC she
   const std::int32_t d = code - BodyCodeFirst + DirUp;
   const std::int32_t k = SegmentOffset(state);
   const std::int32_t front = Segment(index - 1);
-  const bool behindCorner = IsBodyCornerState(front);
+  const bool frontIsCorner = IsBodyCornerState(front);
   // Behind a turning head the leaving pieces start with the turn's second sub-step.
-  const bool behindTurn = IsHeadTurnCode(SegmentCode(front)) && SegmentOffset(front) != StepPixels;
-  if (behindCorner || behindTurn) {
+  const bool frontIsTurning = IsHeadTurnCode(SegmentCode(front)) && SegmentOffset(front) != StepPixels;
+  if (frontIsCorner || frontIsTurning) {
     if (k > 0 && k < MaxSegmentOffset) {
-      if (behindCorner)
+      if (frontIsCorner)
         DrawSnakeSpriteLeaving(LeavingPiece(d, k), d, k, StepCell, buffer, background, sheet);
       else
         DrawSnakeSpriteMoving(LeavingPiece(d, k), d, k, StepCell, buffer, background, sheet);
