@@ -69,4 +69,5 @@ void WriteScriptDump(plat::JsonWriter& json) {
   json.Field("shrinkNow", ShrinkNow);
   json.Field("lastTailCell", LastTailCell);
   json.Field("lastTailState", LastTailState);
+  json.Field("currentTrack", CurrentTrack);
 }

@@ -20,6 +20,8 @@ std::int32_t LastTailCell;
 std::int32_t LastTailState;
 std::int32_t LivesChanged;
 std::int32_t SequenceCountdown;
+HDC FieldBufferDC;
+HDC FieldBackgroundDC;
 
 void ResetGameplayState() {
   PauseState = PauseNone;
@@ -42,4 +44,6 @@ void ResetGameplayState() {
   LastTailState = 0;
   LivesChanged = 0;
   SequenceCountdown = 0;
+  FieldBufferDC = nullptr;
+  FieldBackgroundDC = nullptr;
 }

@@ -74,6 +74,10 @@ constexpr std::int32_t LivesLost = 1;
 constexpr std::int32_t LivesGained = 2;
 constexpr std::int32_t LifeLostSequenceTicks = 200;
 constexpr std::int32_t GameOverSequenceTicks = 250;
+// The two field layers: the field as shown, and the clean field (ground and
+// map objects) that moving things are erased from.
+extern HDC FieldBufferDC;
+extern HDC FieldBackgroundDC;
 
 // Puts every gameplay global back to its value at program start.
 void ResetGameplayState();

@@ -51,9 +51,9 @@ COLORREF SheetColour(int x, int y) { return RGB(x & 0xFF, y & 0xFF, (y >> 8) + 1
 constexpr int kGroundBlue = 200;
 }  // namespace
 
-COLORREF FieldLayers::Ground(int x, int y) { return RGB(x & 0xFF, y & 0xFF, kGroundBlue + (x >> 8) + 2 * (y >> 8)); }
+COLORREF SnakeLayers::Ground(int x, int y) { return RGB(x & 0xFF, y & 0xFF, kGroundBlue + (x >> 8) + 2 * (y >> 8)); }
 
-FieldLayers::FieldLayers(int screenMode, bool keyedSheet) : mode_(screenMode) {
+SnakeLayers::SnakeLayers(int screenMode, bool keyedSheet) : mode_(screenMode) {
   savedMode_ = ScreenMode;
   savedX_ = ScaleX;
   savedY_ = ScaleY;
@@ -73,7 +73,7 @@ FieldLayers::FieldLayers(int screenMode, bool keyedSheet) : mode_(screenMode) {
   sheetPrevious_ = SelectObject(sheetDc_, sheetBitmap_);
 }
 
-FieldLayers::~FieldLayers() {
+SnakeLayers::~SnakeLayers() {
   SelectObject(sheetDc_, sheetPrevious_);
   DeleteDC(sheetDc_);
   DeleteObject(sheetBitmap_);
@@ -82,16 +82,16 @@ FieldLayers::~FieldLayers() {
   ScaleY = savedY_;
 }
 
-void FieldLayers::ClearBuffer() {
+void SnakeLayers::ClearBuffer() {
   BitBlt(buffer_->dc, 0, 0, buffer_->width, buffer_->height, background_->dc, 0, 0, SRCCOPY);
 }
 
-void FieldLayers::FillBuffer(COLORREF colour) {
+void SnakeLayers::FillBuffer(COLORREF colour) {
   for (int y = 0; y < buffer_->height; ++y)
     for (int x = 0; x < buffer_->width; ++x) SetPixel(buffer_->dc, x, y, colour);
 }
 
-std::vector<FieldLayers::Seen> FieldLayers::SeenSprites(int* strays) const {
+std::vector<SnakeLayers::Seen> SnakeLayers::SeenSprites(int* strays) const {
   std::set<Seen> seen;
   int stray = 0;
   const int f = factor_;
@@ -123,12 +123,12 @@ std::vector<FieldLayers::Seen> FieldLayers::SeenSprites(int* strays) const {
   return {seen.begin(), seen.end()};
 }
 
-bool FieldLayers::Shows(std::int32_t id, std::int32_t x, std::int32_t y) const {
+bool SnakeLayers::Shows(std::int32_t id, std::int32_t x, std::int32_t y) const {
   const std::vector<Seen> seen = SeenSprites();
   return std::find(seen.begin(), seen.end(), Seen{id, x, y}) != seen.end();
 }
 
-bool FieldLayers::IsGround(int x, int y, int width, int height) const {
+bool SnakeLayers::IsGround(int x, int y, int width, int height) const {
   const int f = factor_;
   for (int py = y * f; py < (y + height) * f; ++py)
     for (int px = x * f; px < (x + width) * f; ++px) {
@@ -138,7 +138,7 @@ bool FieldLayers::IsGround(int x, int y, int width, int height) const {
   return true;
 }
 
-std::string DescribeSprites(const std::vector<FieldLayers::Seen>& seen) {
+std::string DescribeSprites(const std::vector<SnakeLayers::Seen>& seen) {
   std::string s;
   for (const auto& v : seen)
     s += std::to_string(v.id) + "@" + std::to_string(v.x) + "," + std::to_string(v.y) + " ";

@@ -30,14 +30,14 @@ void PutSnake(std::int32_t headCell, const std::vector<std::int32_t>& states);
 // 480 class), with ScreenMode and the scales set for it. The background is
 // a ground whose pixels encode their own position; the sheet's pixels encode
 // their place on the sheet.
-class FieldLayers {
+class SnakeLayers {
  public:
   // `keyedSheet`: every sheet pixel is the key colour, so sprites draw
   // nothing and only the restored ground shows.
-  explicit FieldLayers(int screenMode, bool keyedSheet = false);
-  ~FieldLayers();
-  FieldLayers(const FieldLayers&) = delete;
-  FieldLayers& operator=(const FieldLayers&) = delete;
+  explicit SnakeLayers(int screenMode, bool keyedSheet = false);
+  ~SnakeLayers();
+  SnakeLayers(const SnakeLayers&) = delete;
+  SnakeLayers& operator=(const SnakeLayers&) = delete;
 
   int factor() const { return factor_; }
   HDC buffer() const { return buffer_->dc; }
@@ -75,6 +75,6 @@ class FieldLayers {
   HGDIOBJ sheetPrevious_;
 };
 
-std::string DescribeSprites(const std::vector<FieldLayers::Seen>& seen);
+std::string DescribeSprites(const std::vector<SnakeLayers::Seen>& seen);
 
 }  // namespace test

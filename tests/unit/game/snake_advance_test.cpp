@@ -18,14 +18,14 @@
 
 namespace {
 
-using Seen = test::FieldLayers::Seen;
+using Seen = test::SnakeLayers::Seen;
 
 class SnakeAdvance : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override { test::ResetSnakeWorld(1); }
   void TearDown() override { ResetGameplayState(); }
 
-  static void Step(test::FieldLayers& layers) {
+  static void Step(test::SnakeLayers& layers) {
     AdvanceSnakeStep(nullptr, nullptr, layers.buffer(), layers.background(), layers.sheet());
   }
   static std::int32_t Seg(int i) { return GameStatus.snakeSegments[i]; }
@@ -65,7 +65,7 @@ std::vector<Expect> WorkedTurn() {
 }
 
 TEST_P(SnakeAdvance, TheWorkedTurnSubStepBySubStep) {
-  test::FieldLayers layers(GetParam());
+  test::SnakeLayers layers(GetParam());
   PutTurningSnake(1);
   const std::vector<Expect> rows = WorkedTurn();
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -97,7 +97,7 @@ TEST_P(SnakeAdvance, TheWorkedTurnSubStepBySubStep) {
 }
 
 TEST_P(SnakeAdvance, TheTurningSnakeLeavesOnlyGroundBehind) {
-  test::FieldLayers layers(GetParam());
+  test::SnakeLayers layers(GetParam());
   PutTurningSnake(1);
   for (int i = 0; i < 24; ++i) Step(layers);
   int strays = 0;
@@ -112,7 +112,7 @@ TEST_P(SnakeAdvance, TheTurningSnakeLeavesOnlyGroundBehind) {
 }
 
 TEST_P(SnakeAdvance, AStraightSnakeShowsHeadBodyAndTailAndNoTrail) {
-  test::FieldLayers layers(GetParam());
+  test::SnakeLayers layers(GetParam());
   PlaceSnakeAtStart(1);
   // The first sub-step draws every piece at offset 0.
   Step(layers);
@@ -135,7 +135,7 @@ TEST_P(SnakeAdvance, AStraightSnakeShowsHeadBodyAndTailAndNoTrail) {
 }
 
 TEST_P(SnakeAdvance, TheMouthOpensOverTheFruitAhead) {
-  test::FieldLayers layers(GetParam());
+  test::SnakeLayers layers(GetParam());
   PlaceSnakeAtStart(1);
   GameStatus.board[139] = CellFruit;
   for (int i = 0; i < 9; ++i) Step(layers);  // offsets 0 to 8: the head now lies on 138
@@ -155,7 +155,7 @@ TEST_P(SnakeAdvance, TheMouthOpensOverTheFruitAhead) {
 }
 
 TEST_P(SnakeAdvance, EatingThroughATurnShowsTheMouthOverlay) {
-  test::FieldLayers layers(GetParam());
+  test::SnakeLayers layers(GetParam());
   PutTurningSnake(1);
   GameStatus.board[117] = CellFruit;
   for (int i = 0; i < 8; ++i) Step(layers);
@@ -170,7 +170,7 @@ TEST_P(SnakeAdvance, EatingThroughATurnShowsTheMouthOverlay) {
 }
 
 TEST_P(SnakeAdvance, TheFruitPastACornerStaysInViewUntilEaten) {
-  test::FieldLayers layers(GetParam(), true);  // sprites draw nothing: only ground and items show
+  test::SnakeLayers layers(GetParam(), true);  // sprites draw nothing: only ground and items show
   const int f = layers.factor();
   constexpr COLORREF kFruit = RGB(1, 250, 3);
   HBITMAP fruit = test::MakeBitmap(16, 16, [](int, int) { return kFruit; });
@@ -228,7 +228,7 @@ TEST(SnakeAdvanceSpeeds, EachSpeedVisitsItsOffsetsInEveryCell) {
 // At speed 4 the piece behind a turning head shows its plain piece, frame
 // B, at the turn's first sub-step and nothing at offset 8.
 TEST(SnakeAdvanceSpeeds, AtTheFastestSpeedATurnShowsFramesFourAndEight) {
-  test::FieldLayers layers(1);
+  test::SnakeLayers layers(1);
   PutTurningSnake(4);
   auto step = [&] { AdvanceSnakeStep(nullptr, nullptr, layers.buffer(), layers.background(), layers.sheet()); };
   step();  // offset 4 in 134

@@ -33,7 +33,7 @@ struct DrawCase {
   int drawX, drawY;            // the sprite's top-left; drawX < -100: nothing drawn
 };
 
-void Draw(const DrawCase& c, test::FieldLayers& layers) {
+void Draw(const DrawCase& c, test::SnakeLayers& layers) {
   StepPixels = c.stepPixels;
   ShrinkNow = c.shrinking ? 1 : 0;
   Eating = c.eating ? 1 : 0;
@@ -72,7 +72,7 @@ TEST_P(SnakeDrawHelpers, RestoresExactlyItsRectangleAndDrawsWhereItShould) {
     SCOPED_TRACE("screen mode " + std::to_string(mode));
     {
       // Sprites that draw nothing leave only the ground they put back.
-      test::FieldLayers layers(mode, true);
+      test::SnakeLayers layers(mode, true);
       layers.FillBuffer(kDirty);
       Draw(c, layers);
       const int f = layers.factor();
@@ -82,17 +82,17 @@ TEST_P(SnakeDrawHelpers, RestoresExactlyItsRectangleAndDrawsWhereItShould) {
           bool inside = false;
           for (const Rect& r : c.restored)
             inside |= x >= r.x * f && x < (r.x + r.w) * f && y >= r.y * f && y < (r.y + r.h) * f;
-          ASSERT_EQ(buf.At(x, y), inside ? test::FieldLayers::Ground(x, y) : kDirty) << "device pixel " << x << "," << y;
+          ASSERT_EQ(buf.At(x, y), inside ? test::SnakeLayers::Ground(x, y) : kDirty) << "device pixel " << x << "," << y;
         }
     }
     {
-      test::FieldLayers layers(mode);
+      test::SnakeLayers layers(mode);
       Draw(c, layers);
-      const std::vector<test::FieldLayers::Seen> seen = layers.SeenSprites();
+      const std::vector<test::SnakeLayers::Seen> seen = layers.SeenSprites();
       if (c.drawX < -100) {
         EXPECT_TRUE(seen.empty()) << test::DescribeSprites(seen);
       } else {
-        const std::vector<test::FieldLayers::Seen> want{{c.id, c.drawX, c.drawY}};
+        const std::vector<test::SnakeLayers::Seen> want{{c.id, c.drawX, c.drawY}};
         EXPECT_EQ(seen, want) << test::DescribeSprites(seen);
       }
     }
@@ -142,13 +142,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, SnakeDrawHelpers, ::testing::ValuesIn(kCases),
 
 TEST(SnakeDrawHelpersCell, TheLastColumnLiesAtX136) {
   test::ResetSnakeWorld(1);
-  test::FieldLayers layers(1);
+  test::SnakeLayers layers(1);
   DrawSnakeSpriteInCell(5024, 144, layers.buffer(), layers.background(), layers.sheet());
-  const std::vector<test::FieldLayers::Seen> want{{5024, 136, 56}};
+  const std::vector<test::SnakeLayers::Seen> want{{5024, 136, 56}};
   EXPECT_EQ(layers.SeenSprites(), want);
   layers.ClearBuffer();
   DrawSnakeSpriteInCell(5024, 145, layers.buffer(), layers.background(), layers.sheet());
-  const std::vector<test::FieldLayers::Seen> next{{5024, 0, 64}};
+  const std::vector<test::SnakeLayers::Seen> next{{5024, 0, 64}};
   EXPECT_EQ(layers.SeenSprites(), next);
 }
 

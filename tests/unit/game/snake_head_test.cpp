@@ -15,7 +15,7 @@
 
 namespace {
 
-using Seen = test::FieldLayers::Seen;
+using Seen = test::SnakeLayers::Seen;
 
 class SnakeHead : public ::testing::Test {
  protected:
@@ -26,7 +26,7 @@ class SnakeHead : public ::testing::Test {
 };
 
 TEST_F(SnakeHead, CrashesAtTheRightEdgeOnTheExactSubStep) {
-  test::FieldLayers layers(1);
+  test::SnakeLayers layers(1);
   test::PutSnake(142, {21, 61, 61, 101});  // row 7, column 15
   GameStatus.lives = 3;
   int crashedAt = 0;
@@ -78,7 +78,7 @@ TEST_F(SnakeHead, ATurnFromRowOneIntoRowZeroSucceedsWhenTheWayIsFree) {
 }
 
 TEST_F(SnakeHead, TurningDownOffTheBottomRowCrashesInPlace) {
-  test::FieldLayers layers(1);
+  test::SnakeLayers layers(1);
   test::PutSnake(275, {28, 68, 68, 108});  // row 15, heading right
   GameStatus.requestedDirection = DirDown;
   StepHeadIntoNextCell(DirRight, layers.buffer(), layers.background(), layers.sheet());
@@ -143,7 +143,7 @@ TEST_F(SnakeHead, AtTheEndOfATurnTheHeadGoesOnTurnsAgainOrCrashes) {
   EXPECT_EQ(GameStatus.headTurnPhase, TurnPhaseStarted);
   EXPECT_EQ(GameStatus.headCell, 117);
 
-  test::FieldLayers layers(1);
+  test::SnakeLayers layers(1);
   test::ResetSnakeWorld(1);
   test::PutSnake(117, {11, 171, 61, 101});
   GameStatus.headTurnPhase = TurnPhaseTurning;

@@ -15,7 +15,7 @@
 
 namespace {
 
-using Seen = test::FieldLayers::Seen;
+using Seen = test::SnakeLayers::Seen;
 
 class SnakeTail : public ::testing::Test {
  protected:
@@ -83,7 +83,7 @@ TEST_F(SnakeTail, GrowthWaitsWhenTheSegmentListIsFull) {
 }
 
 TEST_F(SnakeTail, AGrowingTailStaysWhileTheNewPieceUnrolls) {
-  test::FieldLayers layers(1);
+  test::SnakeLayers layers(1);
   PlaceSnakeAtStart(FirstBossRound);  // upright, tail in 201 at (16, 88)
   GameStatus.growPending = 1;
   auto step = [&] {
@@ -126,7 +126,7 @@ TEST_F(SnakeTail, GrowthKeepsTheTailsCellTakenAtTheHeadsBoundary) {
 
 TEST_F(SnakeTail, AShrinkingTailSlidesTwoCellsInTheTimeOfOne) {
   test::ResetSnakeWorld(2);
-  test::FieldLayers layers(1);
+  test::SnakeLayers layers(1);
   test::PutSnake(137, {20, 60, 60, 60, 100});  // tail in 133 at (48, 56)
   GameStatus.shrinkPending = 1;
   auto step = [&] {
@@ -188,7 +188,7 @@ TEST_F(SnakeTail, ATailCornerFinishesStraightIntoTheNextCorner) {
 }
 
 TEST_F(SnakeTail, TheDiagonalCornerPieceIsRedrawn) {
-  test::FieldLayers layers(1);
+  test::SnakeLayers layers(1);
   test::PutSnake(100, {11, 51, 171, 61, 295});
   ScratchIndex = 5;
   StepCell = 136;
