@@ -28,13 +28,8 @@ std::int32_t RoundStartPending;
 std::int32_t EventState;
 std::int32_t EventCountdown;
 std::int32_t FruitCreditRound;
-std::int32_t SequenceCountdown;
-std::int32_t LivesChanged;
 std::int32_t TimerKillRequest;
 std::int16_t ResumeRequest;
-std::uint8_t Eating;
-std::uint8_t GrowNow;
-std::uint8_t ShrinkNow;
 
 void ResetGameplayState() {
   PauseState = PauseNone;
@@ -65,11 +60,6 @@ void ResetGameplayState() {
   EventState = EventNone;
   EventCountdown = 0;
   FruitCreditRound = 0;
-  SequenceCountdown = 0;
-  LivesChanged = 0;
   TimerKillRequest = 0;
   ResumeRequest = 0;
-  Eating = 0;
-  GrowNow = 0;
-  ShrinkNow = 0;
 }

@@ -75,10 +75,6 @@ constexpr std::int32_t TurnPhaseStraight = 0;
 constexpr std::int32_t TurnPhaseStarted = 1;
 constexpr std::int32_t TurnPhaseTurning = 2;
 
-// Boss rounds, which start the snake upright in column 2.
-constexpr std::int32_t FirstBossRound = 30;
-constexpr std::int32_t LastBossRound = 33;
-
 // The snake step's working state: the walk's cursor and the segment it is
 // on, the corner handed from one segment to the one behind it.
 extern std::int32_t StepCell;
@@ -96,13 +92,6 @@ extern std::uint8_t ShrinkNow;
 extern std::int32_t LastTailCell;
 extern std::int32_t LastTailState;
 
-// Crash results the game timer acts on.
-extern std::int32_t LivesChanged;
-extern std::int32_t SequenceCountdown;
-constexpr std::int32_t LivesLost = 1;
-constexpr std::int32_t LivesGained = 2;
-constexpr std::int32_t LifeLostSequenceTicks = 200;
-constexpr std::int32_t GameOverSequenceTicks = 250;
 // The two field layers: the field as shown, and the clean field (ground and
 // map objects) that moving things are erased from.
 extern HDC FieldBufferDC;
@@ -122,13 +111,12 @@ constexpr std::int32_t LivesLost = 1;
 constexpr std::int32_t LivesGained = 2;
 extern std::int32_t SequenceCountdown;
 extern std::int32_t LivesChanged;
+// The sequences a crash starts: with lives left, and with the last life.
+constexpr std::int32_t LifeLostSequenceTicks = 200;
+constexpr std::int32_t GameOverSequenceTicks = 250;
 extern std::int32_t TimerKillRequest;
 extern std::int16_t ResumeRequest;
 
-// Snake step flags the round reset clears.
-extern std::uint8_t Eating;
-extern std::uint8_t GrowNow;
-extern std::uint8_t ShrinkNow;
 
 // Puts every gameplay global back to its value at program start.
 void ResetGameplayState();

@@ -6,9 +6,6 @@
 
 #include "platform/win32.h"
 
-// The BitmapTable slot of the picture for a board value (the fruit by the
-// round and stage), or -1 when it has none.
-int ItemPictureSlot(std::int32_t boardValue);
-bool HasItemPicture(std::int32_t boardValue);
-// Draws the picture of the item on `cell` onto a field layer.
+// Draws the picture of whatever item `cell` holds onto a field layer;
+// nothing for a cell without an item.
 void DrawBoardItem(HDC field, std::int32_t cell);

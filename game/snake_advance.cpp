@@ -8,6 +8,7 @@
 #include "game/gameplay.h"
 #include "game/item_picture.h"
 #include "game/snake_sprites.h"
+#include "game/strip_pictures.h"
 #include "render/snake_atlas.h"
 
 namespace {
@@ -159,7 +160,7 @@ void AdvanceHeadTurn(HWND window, HDC dc, HDC buffer, HDC background, HDC sheet)
       // The whole block was restored: bring back the item the head is about
       // to eat, under the head's frame.
       const std::int32_t ahead = NeighbourCell(corner, to);
-      if (Eating && k < MouthFirstOffset && ahead != 0 && HasItemPicture(GameStatus.board[ahead])) {
+      if (Eating && k < MouthFirstOffset && ahead != 0 && ItemPictureSlot(GameStatus.board[ahead]) != NoPicture) {
         DrawBoardItem(buffer, ahead);
         std::int32_t x = CellOriginX(corner), y = CellOriginY(corner);
         if (to == DirUp) y -= CellPixels;

@@ -17,7 +17,6 @@ struct StartPlacement {
 constexpr StartPlacement NormalStart{StartHeadCell, DirRight};
 constexpr StartPlacement BossStart{BossStartHeadCell, DirUp};
 
-constexpr bool IsBossRound(std::int32_t round) { return round >= FirstBossRound && round <= LastBossRound; }
 
 }  // namespace
 

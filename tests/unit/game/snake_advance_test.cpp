@@ -14,6 +14,7 @@
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "game/item_picture.h"
+#include "game/strip_pictures.h"
 #include "tests/support/snake_world.h"
 
 namespace {
