@@ -89,6 +89,12 @@ extern std::int32_t ChosenMode;
 extern std::int32_t PressedMenuItem;
 void ResetScreensState();
 
+// The focused control of the screen shown (0 none).
+extern std::int32_t KeyFocus;
+
+// The prompt above the name field.
+extern const WCHAR* NamePrompt;
+
 // The name-entry panel's place for the current screen mode.
 extern std::int32_t NamePanelX;
 extern std::int32_t NamePanelY;

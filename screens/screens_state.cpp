@@ -15,6 +15,8 @@ std::int32_t KeyboardPage;
 std::uint8_t NameFieldSelected;
 std::int32_t KeyboardX;
 std::int32_t KeyboardY;
+std::int32_t KeyFocus;
+const WCHAR* NamePrompt = u"";
 LanguageComboRecord LanguageCombo = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
 WCHAR ExportCodeText[ExportCodeLength];
 std::int32_t HighScoreMode = ModeEasy;
@@ -33,6 +35,8 @@ void ResetScreensState() {
   KeyboardPage = 0;
   NameFieldSelected = 0;
   KeyboardX = KeyboardY = 0;
+  KeyFocus = 0;
+  NamePrompt = u"";
   LanguageCombo = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
   ExportCodeText[0] = 0;
   HighScoreMode = ModeEasy;
