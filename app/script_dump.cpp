@@ -63,6 +63,22 @@ void WriteScriptDump(plat::JsonWriter& json) {
   for (int effect : TakePlayedEffects()) json.Int(effect);
   json.EndArray();
   json.Field("music", PlayingMusicTrack());
+  // The snake step's working state.
+  json.Field("stepPixels", StepPixels);
+  json.Field("stepCell", StepCell);
+  json.Field("cursorFrontState", CursorFrontState);
+  json.Field("scratchIndex", ScratchIndex);
+  json.Field("pendingCorner", PendingCorner);
+  json.Key("cellPixelPos");
+  json.BeginArray();
+  json.Int(CellPixelPos[0]);
+  json.Int(CellPixelPos[1]);
+  json.EndArray();
+  json.Field("eating", Eating);
+  json.Field("growNow", GrowNow);
+  json.Field("shrinkNow", ShrinkNow);
+  json.Field("lastTailCell", LastTailCell);
+  json.Field("lastTailState", LastTailState);
   json.Field("currentTrack", CurrentTrack);
   // Round rules and round flow.
   json.Key("itemCensus");

@@ -76,6 +76,29 @@ constexpr std::int32_t LifeLostSkipBelow = 80;
 extern std::int16_t LifeLostSkipRequest;
 extern std::int32_t SoundIconRedraw;
 
+// GameStatus.headTurnPhase: going straight, a turn started in this
+// sub-step, turning through the corner cell.
+constexpr std::int32_t TurnPhaseStraight = 0;
+constexpr std::int32_t TurnPhaseStarted = 1;
+constexpr std::int32_t TurnPhaseTurning = 2;
+
+// The snake step's working state: the walk's cursor and the segment it is
+// on, the corner handed from one segment to the one behind it.
+extern std::int32_t StepCell;
+extern std::int32_t CursorFrontState;
+extern std::int32_t ScratchIndex;
+extern std::int32_t PendingCorner;
+// A drawing helper's cell origin, y first.
+extern std::int32_t CellPixelPos[2];
+// The head is eating the item in the cell it is starting into.
+extern std::uint8_t Eating;
+// The tail grows or shrinks during its current cell.
+extern std::uint8_t GrowNow;
+extern std::uint8_t ShrinkNow;
+// Where the tail was after the last sub-step, and the value at its index.
+extern std::int32_t LastTailCell;
+extern std::int32_t LastTailState;
+
 // The two field layers: the field as shown, and the clean field (ground and
 // map objects) that moving things are erased from.
 extern HDC FieldBufferDC;
@@ -95,13 +118,12 @@ constexpr std::int32_t LivesLost = 1;
 constexpr std::int32_t LivesGained = 2;
 extern std::int32_t SequenceCountdown;
 extern std::int32_t LivesChanged;
+// The sequences a crash starts: with lives left, and with the last life.
+constexpr std::int32_t LifeLostSequenceTicks = 200;
+constexpr std::int32_t GameOverSequenceTicks = 250;
 extern std::int32_t TimerKillRequest;
 extern std::int16_t ResumeRequest;
 
-// Snake step flags the round reset clears.
-extern std::uint8_t Eating;
-extern std::uint8_t GrowNow;
-extern std::uint8_t ShrinkNow;
 
 // Puts every gameplay global back to its value at program start.
 void ResetGameplayState();

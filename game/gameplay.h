@@ -11,6 +11,8 @@
 // ---- board and snake model (game/snake_model.cpp)
 void PlaceSnakeAtStart(std::int32_t round);
 void StepSegmentCursor(std::int32_t segmentIndex);
+// Base pixels per sub-step for GameStatus.gameSpeed: 1, 2 or 4.
+std::int32_t StepPixelsForSpeed(std::int32_t gameSpeed);
 
 // ---- snake drawing at sub-cell positions (game/snake_draw.cpp)
 void DrawSnakeSpriteMoving(std::int32_t id, std::int32_t d, std::int32_t k, std::int32_t cell, HDC target,
@@ -28,6 +30,8 @@ void DrawSnakeSpriteInCell(std::int32_t id, std::int32_t cell, HDC target, HDC b
 void AdvanceSnakeStep(HWND window, HDC dc, HDC buffer, HDC background, HDC sheet);
 
 // ---- tail, growth and shrinking (game/snake_tail.cpp)
+// Step 4 of a sub-step: the tail at ScratchIndex in StepCell.
+void AdvanceSnakeTail(HDC buffer, HDC background, HDC sheet);
 void DecideTailGrowShrink();
 void InheritTailCornerOneBack();
 void InheritTailCornerTwoBack();
