@@ -15,6 +15,7 @@
 #include "game/game_state.h"
 #include "screens/high_score_tables.h"
 #include "screens/screens.h"
+#include "tests/support/game_assets.h"
 #include "tests/support/game_window.h"
 
 namespace {
@@ -390,6 +391,33 @@ TEST_F(Dialogs, NoToTheResetWipesOnlyTheBand) {
   EXPECT_EQ(Paints()[0].top, 220);
   EXPECT_EQ(Paints()[0].bottom, 320);
   EXPECT_FALSE(TimerArmed());
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own pictures and fonts: the buttons show pressed in blue and
+// released in dark grey, with white words on them.
+TEST(DialogsWithTheGamesArt, TheButtonsAndWordsOnBothScreenClasses) {
+  for (int mode : {Display240x320, Display480x640}) {
+    test::UseGameMode(mode);
+    const int f = mode == Display480x640 ? 2 : 1;
+    test::Canvas canvas(240 * f, 320 * f, RGB(0, 200, 0));
+    DialogText = LanguageStrings.askSaveExit;
+    DialogButtonPressed = DialogButtonNo;
+    DrawYesNoDialog(canvas.dc);
+    // Probe the buttons' left ends, clear of the centred words.
+    const COLORREF yes = canvas.At(20 * f, (253 + 15) * f), no = canvas.At(20 * f, (287 + 15) * f);
+    EXPECT_GT(GetBValue(no), GetRValue(no) + 40) << "mode " << mode << ": the pressed No is blue";
+    EXPECT_LT(std::abs(GetBValue(yes) - GetRValue(yes)), 40) << "mode " << mode << ": the released Yes is grey";
+    EXPECT_LT(GetRValue(yes), 128) << "mode " << mode << ": and dark";
+    int white = 0;
+    for (int y = (253 + 5) * f; y < (253 + 25) * f; ++y)
+      for (int x = 100 * f; x < 140 * f; ++x) white += canvas.At(x, y) == RGB(255, 255, 255);
+    EXPECT_GT(white, 5 * f) << "mode " << mode << ": the word yes";
+    DialogButtonPressed = DialogButtonNone;
+  }
 }
 
 }  // namespace
