@@ -8,6 +8,7 @@
 
 #include "app/game_status.h"
 #include "tests/support/process.h"
+#include "tests/support/saved_game.h"
 
 namespace {
 
@@ -20,36 +21,16 @@ fs::path KeyFolder(const std::string& store) {
 // A saved easy game the way the game leaves one: a four-piece snake going
 // right in the middle of the field, round 1, paused when it was saved.
 void StoreSavedEasyGame(const std::string& store) {
-  GameStatusRecord s{};
-  s.initialised = 1;
-  s.effectsVolume = 100;
-  s.musicVolume = 40;
-  s.helpEnabled = 1;
-  s.useKeys = 1;
-  s.soundOn = 1;
-  s.gameMode = ModeEasy;
-  s.gameSpeed = 1;
-  s.ticksPerStep = 5;
-  s.snakeLength = 4;
-  s.lives = 3;
-  s.requestedDirection = 2;
-  s.score = 120;
-  s.headCell = 5 * 18 + 10;
-  s.snakeSegments[1] = 20;
-  s.snakeSegments[2] = 60;
-  s.snakeSegments[3] = 60;
-  s.snakeSegments[4] = 100;
-  s.stageNumber = 1;
-  s.roundNumber = 1;
-  s.playState = PlayRunning;
-  s.frameRound = 1;
-  s.scoreMultiplier = 1;
+  test::SavedGameSpec spec;
+  spec.ticksPerStep = 5;
+  GameStatusRecord s = test::BuildSavedGame(spec);
+  s.gamesPlayed = 0;
+  s.reserved3c = 0;
   s.fruitsLeft = 30;
   s.fruitTimeLeft = 20;
-  for (int i = 0; i < 7; ++i) s.roundProgress[i] = RoundOpen;
-  fs::create_directories(KeyFolder(store));
-  std::ofstream out(KeyFolder(store) / "GameStatus", std::ios::binary);
-  out.write(reinterpret_cast<const char*>(&s), sizeof s);
+  s.board[60] = 0;
+  test::PlaceSavedSnake(s, 5 * 18 + 10, {20, 60, 60, 100}, {});
+  test::StoreSavedGame(store, s);
 }
 
 TEST(Startup, UnsupportedScreensShowTheWarningAndTouchNothing) {
