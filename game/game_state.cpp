@@ -1,6 +1,36 @@
 // The gameplay's globals.
 #include "game/game_state.h"
 
+std::int32_t StepCountdown;
+std::int32_t PeriodCountdown;
+std::int32_t PeriodTicks;
+std::int16_t AnimCountdown;
+std::int32_t SequenceCountdown;
+std::int16_t StepRequest;
+std::int16_t LivesRedrawRequest;
+std::int16_t PeriodRequest;
+std::int16_t BonusRollRequest;
+std::int16_t EventRequest;
+std::int16_t LifeLostBannerRequest;
+std::int16_t GameOverRequest;
+std::int16_t RoundCompleteRequest;
+std::int32_t LivesChanged;
+std::int16_t LifeLostSkipRequest;
+std::int32_t TickStopRequest;
+std::int32_t TimerKillRequest;
+std::int16_t ResumeRequest;
+std::int32_t EventState;
+
+std::int32_t BuffersCreated;
+HDC FieldBufferDC;
+HDC FieldBackgroundDC;
+HDC SnakeSheetDC;
+HBITMAP FieldBufferBitmap;
+HBITMAP FieldBackgroundBitmap;
+HBITMAP SnakeSheetCopyBitmap;
+std::int32_t RoundStartPending;
+std::int32_t SoundIconRedraw;
+
 std::int32_t PauseState;
 std::int32_t PlayRedraw;
 std::int32_t SavedGameRestore;
@@ -10,6 +40,42 @@ std::int32_t PlayTapsEnabled;
 std::int32_t StepPixels;
 
 void ResetGameplayState() {
+  StepCountdown = 0;
+  PeriodCountdown = 0;
+  PeriodTicks = 0;
+  AnimCountdown = 0;
+  SequenceCountdown = 0;
+  StepRequest = 0;
+  LivesRedrawRequest = 0;
+  PeriodRequest = 0;
+  BonusRollRequest = 0;
+  EventRequest = 0;
+  LifeLostBannerRequest = 0;
+  GameOverRequest = 0;
+  RoundCompleteRequest = 0;
+  LivesChanged = 0;
+  LifeLostSkipRequest = 0;
+  TickStopRequest = 0;
+  TimerKillRequest = 0;
+  ResumeRequest = 0;
+  EventState = 0;
+  // The layers live for the whole run; a reset gives them back so that the
+  // next pass makes them afresh.
+  if (FieldBufferDC) DeleteDC(FieldBufferDC);
+  if (FieldBackgroundDC) DeleteDC(FieldBackgroundDC);
+  if (SnakeSheetDC) DeleteDC(SnakeSheetDC);
+  if (FieldBufferBitmap) DeleteObject(FieldBufferBitmap);
+  if (FieldBackgroundBitmap) DeleteObject(FieldBackgroundBitmap);
+  if (SnakeSheetCopyBitmap) DeleteObject(SnakeSheetCopyBitmap);
+  BuffersCreated = 0;
+  FieldBufferDC = nullptr;
+  FieldBackgroundDC = nullptr;
+  SnakeSheetDC = nullptr;
+  FieldBufferBitmap = nullptr;
+  FieldBackgroundBitmap = nullptr;
+  SnakeSheetCopyBitmap = nullptr;
+  RoundStartPending = 0;
+  SoundIconRedraw = 0;
   PauseState = PauseNone;
   PlayRedraw = 0;
   SavedGameRestore = RestoreNone;

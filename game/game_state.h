@@ -32,6 +32,60 @@ constexpr std::int32_t SpeedNormal = 1;
 constexpr std::int32_t SpeedFast = 2;
 constexpr std::int32_t SpeedFastest = 3;
 
+// The game timer's pace, in 2 ms ticks.
+constexpr UINT GameTickMs = 2;
+constexpr std::int32_t StatusPeriodTicks = 400;  // a status step and a bonus roll
+constexpr std::int16_t AnimFrameTicks = 5;       // an event animation frame
+
+// LivesChanged
+constexpr std::int32_t LivesLost = 1;
+constexpr std::int32_t LivesGained = 2;
+
+// SequenceCountdown: the sequences' lengths and their moments, in ticks.
+constexpr std::int32_t CrashLifeLostTicks = 200;
+constexpr std::int32_t CrashGameOverTicks = 250;
+constexpr std::int32_t TimeOutTicks = 280;
+constexpr std::int32_t RoundCompleteTicks = 500;
+constexpr std::int32_t LifeLostBannerTick = 140;
+constexpr std::int32_t LifeLostSkipBelow = 80;  // a key or tap below this goes on
+constexpr std::int32_t GameOverBannerTick = 190;
+constexpr std::int32_t GameOverResultTick = 150;
+constexpr std::int32_t RoundCompleteBannerTick = 480;
+constexpr std::int32_t RoundCompleteResultTick = 360;
+
+// ---- the game timer's counters, requests and stop requests
+extern std::int32_t StepCountdown;
+extern std::int32_t PeriodCountdown;
+extern std::int32_t PeriodTicks;
+extern std::int16_t AnimCountdown;
+extern std::int32_t SequenceCountdown;
+extern std::int16_t StepRequest;
+extern std::int16_t LivesRedrawRequest;
+extern std::int16_t PeriodRequest;
+extern std::int16_t BonusRollRequest;
+extern std::int16_t EventRequest;
+extern std::int16_t LifeLostBannerRequest;
+extern std::int16_t GameOverRequest;
+extern std::int16_t RoundCompleteRequest;
+extern std::int32_t LivesChanged;
+extern std::int16_t LifeLostSkipRequest;
+extern std::int32_t TickStopRequest;
+extern std::int32_t TimerKillRequest;
+extern std::int16_t ResumeRequest;
+// The running event animation (0: none).
+extern std::int32_t EventState;
+
+// ---- the play painter's layers and flags
+extern std::int32_t BuffersCreated;
+extern HDC FieldBufferDC;
+extern HDC FieldBackgroundDC;
+extern HDC SnakeSheetDC;
+extern HBITMAP FieldBufferBitmap;
+extern HBITMAP FieldBackgroundBitmap;
+extern HBITMAP SnakeSheetCopyBitmap;
+extern std::int32_t RoundStartPending;
+extern std::int32_t SoundIconRedraw;
+
 extern std::int32_t PauseState;
 extern std::int32_t PlayRedraw;
 extern std::int32_t SavedGameRestore;

@@ -40,6 +40,11 @@ void CrashSnake(std::int32_t crashKind, HDC buffer, HDC background, HDC sheet);
 
 // ---- game timer (game/game_timer.cpp)
 void OnGameTimer(HWND window);
+// The rectangles a tick repaints, each painted at once: the status strip
+// below the field, the field, and the whole window.
+void InvalidateStatusStrip(HWND window);
+void InvalidateField(HWND window);
+void RepaintWholeWindow(HWND window);
 
 // ---- fruit timing, credit and bonus rolls (game/fruit_rules.cpp)
 void SetFruitTimeLimit(std::int32_t table);

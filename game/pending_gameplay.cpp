@@ -21,7 +21,6 @@ void FinishTailCorner(std::int32_t) {}
 void RepairDiagonalCorner(std::int32_t, HDC, HDC, HDC) {}
 void StepHeadIntoNextCell(std::int32_t, HDC, HDC, HDC) {}
 void CrashSnake(std::int32_t, HDC, HDC, HDC) {}
-void OnGameTimer(HWND) {}
 void SetFruitTimeLimit(std::int32_t) {}
 void SelectFruitTimeTable(std::int32_t) {}
 void CreditFruit() {}
@@ -42,7 +41,6 @@ void DrawPlayScreen(HWND, HDC) {
 void DrawRoundStart(std::int32_t, HWND, HDC, HDC, HDC, HDC) {}
 void DrawPlayScreenChrome(std::int32_t, HWND, HDC) {}
 void DrawRoundFrame(std::int32_t, HDC, std::int32_t) {}
-void HandlePlayKey(HWND, std::int32_t) {}
 void PlaceMapObject(std::int32_t, std::int32_t) {}
 void BuildMap(std::int32_t, std::int32_t, HWND, HDC, HDC, HDC) {}
 void SetAdventureQuota(std::int32_t) {}
