@@ -70,9 +70,9 @@ void ResumeSavedGame(HWND window) {
   ScreenState = ScreenPlay;
   ChosenMode = GameStatus.gameMode;
   switch (GameStatus.gameSpeed) {
-    case 1: StepPixels = 1; break;
-    case 2: StepPixels = 2; break;
-    case 3: StepPixels = 4; break;
+    case SpeedNormal: StepPixels = 1; break;
+    case SpeedFast: StepPixels = 2; break;
+    case SpeedFastest: StepPixels = 4; break;
     default: break;
   }
   OnGameTimer(window);

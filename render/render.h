@@ -12,6 +12,7 @@ extern std::int32_t LayoutY;        // the settings screen's row shift (0 or 5)
 
 extern RECT TextRect;
 extern WCHAR NumberText[16];
+void ResetRenderState();
 
 // 2 on the 480-class modes 3, 4 and 6, else 1.
 int ScreenFactor();

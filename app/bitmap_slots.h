@@ -1,0 +1,66 @@
+// Where each picture lies in BitmapTable: the first slot of every group, and
+// the slots that are drawn by name. A slot's picture is the same in both
+// screen classes (the 480-class one twice the size).
+#pragma once
+
+#include <cstdint>
+
+// ---- groups, in table order
+constexpr std::int32_t SlotMenuArt = 0;               // 0-3; 3 is the title picture
+constexpr std::int32_t SlotMenuTitle = 3;
+constexpr std::int32_t SlotMenuButtons = 4;           // 4-13: five buttons, two pictures each
+constexpr std::int32_t SlotAreaScenery = 14;          // 14-33: five per area
+constexpr std::int32_t AreaScenerySlots = 5;
+constexpr std::int32_t SceneryStripBelow = 0;         // offsets within an area's five
+constexpr std::int32_t SceneryStripLeft = 1;
+constexpr std::int32_t SceneryStripRight = 2;
+constexpr std::int32_t SceneryStripAbove = 3;
+constexpr std::int32_t SceneryGround = 4;
+constexpr std::int32_t SlotBoardObjects = 34;         // 34-83: small obstacles and decorations
+constexpr std::int32_t SlotBossRocks = 84;            // 84-87: one per area
+constexpr std::int32_t SlotWallPieces = 88;           // 88-119: eight per area
+constexpr std::int32_t WallPiecesPerArea = 8;
+constexpr std::int32_t SlotAreaMap = 120;             // the 240x240 map picture (file)
+constexpr std::int32_t SlotAreaMapSideLeft = 121;
+constexpr std::int32_t SlotAreaMapSideRight = 122;
+constexpr std::int32_t SlotAreaMapTop = 123;
+constexpr std::int32_t SlotAreaMapBottom = 124;
+constexpr std::int32_t SlotAreaMapSquare = 125;       // mode 7 only
+constexpr std::int32_t SlotRoundPanels = 126;         // 126-129: one per area (files)
+constexpr std::int32_t SlotOkDialogButton = 130;
+constexpr std::int32_t SlotYesNoDialogButtons = 131;
+constexpr std::int32_t SlotLandmarks = 132;           // 132-143: four landmarks, three frames each
+constexpr std::int32_t LandmarkFrames = 3;
+constexpr std::int32_t SlotLanguagePick = 144;
+constexpr std::int32_t SlotKeyboardImages = 145;      // 145-149
+constexpr std::int32_t SlotDropDownImages = 150;      // 150-158
+constexpr std::int32_t SlotUiIcons = 159;             // 159-177
+constexpr std::int32_t SlotSliderTrack = 178;
+constexpr std::int32_t SlotSliderKnob = 179;
+constexpr std::int32_t SlotLevelHigh = 180;
+constexpr std::int32_t SlotLevelMiddle = 181;
+constexpr std::int32_t SlotLevelLow = 182;
+constexpr std::int32_t SlotLoudspeaker = 183;
+constexpr std::int32_t SlotFrameBottom = 184;
+constexpr std::int32_t SlotFrameLeft = 185;
+constexpr std::int32_t SlotFrameRight = 186;
+constexpr std::int32_t SlotFrameTitle = 187;
+constexpr std::int32_t SlotRoundMarkers = 188;        // 188-190: a round's status on the area map
+constexpr std::int32_t SlotStatusBar = 191;
+constexpr std::int32_t SlotFruitAndItems = 192;       // 192-205
+constexpr std::int32_t SlotLifeDots = 206;            // 206-207
+constexpr std::int32_t SlotBonusLetters = 208;        // 208-217: five letters, two states
+constexpr std::int32_t SlotMultiplierIcons = 218;     // 218-222: x1 to x5
+constexpr std::int32_t SlotHighScoreTitles = 223;     // 223-225
+constexpr std::int32_t SlotSnakeSheet = 226;
+constexpr std::int32_t SlotBonusItems = 228;          // 228-231
+constexpr std::int32_t SlotMessageImages = 232;       // 232-238
+constexpr std::int32_t SlotStoryEnding = 236;
+constexpr std::int32_t SlotStoryIntro = 237;
+constexpr std::int32_t SlotMiscImages = 239;          // 239-241
+constexpr std::int32_t SlotMenuMarker = 240;
+
+// The four slots of an area's strips and ground: area 1 to 4.
+constexpr std::int32_t AreaScenerySlot(std::int32_t area, std::int32_t piece) {
+  return SlotAreaScenery + AreaScenerySlots * (area - 1) + piece;
+}
