@@ -3,6 +3,7 @@
 #include "app/shell.h"
 #include "app/sound.h"
 #include "game/game_state.h"
+#include "screens/screens.h"
 #include "platform/script_hooks.h"
 
 void WriteScriptDump(plat::JsonWriter& json) {
@@ -53,4 +54,39 @@ void WriteScriptDump(plat::JsonWriter& json) {
   for (int effect : TakePlayedEffects()) json.Int(effect);
   json.EndArray();
   json.Field("music", PlayingMusicTrack());
+  // The game timer's counters, requests and stop requests.
+  json.Field("stepCountdown", StepCountdown);
+  json.Field("periodCountdown", PeriodCountdown);
+  json.Field("periodTicks", PeriodTicks);
+  json.Field("animCountdown", AnimCountdown);
+  json.Field("sequenceCountdown", SequenceCountdown);
+  json.Field("stepRequest", StepRequest);
+  json.Field("livesRedrawRequest", LivesRedrawRequest);
+  json.Field("periodRequest", PeriodRequest);
+  json.Field("bonusRollRequest", BonusRollRequest);
+  json.Field("eventRequest", EventRequest);
+  json.Field("lifeLostBannerRequest", LifeLostBannerRequest);
+  json.Field("gameOverRequest", GameOverRequest);
+  json.Field("roundCompleteRequest", RoundCompleteRequest);
+  json.Field("livesChanged", LivesChanged);
+  json.Field("lifeLostSkipRequest", LifeLostSkipRequest);
+  json.Field("tickStopRequest", TickStopRequest);
+  json.Field("timerKillRequest", TimerKillRequest);
+  json.Field("resumeRequest", ResumeRequest);
+  json.Field("eventState", EventState);
+  json.Field("showEnding", ShowEnding);
+  // The play painter's layers and flags.
+  json.Field("buffersCreated", BuffersCreated);
+  json.Field("musicLoaded", MusicLoaded);
+  json.Field("currentTrack", CurrentTrack);
+  json.Field("roundStartPending", RoundStartPending);
+  json.Field("resumeRound", ResumeRound);
+  json.Field("savedGameRestore", SavedGameRestore);
+  json.Field("fieldRedrawStage", FieldRedrawStage);
+  json.Field("playRedraw", PlayRedraw);
+  json.Field("soundIconRedraw", SoundIconRedraw);
+  json.Field("playTapsEnabled", PlayTapsEnabled);
+  json.Field("stepPixels", StepPixels);
+  json.Field("mapLevel", MapLevel);
+  json.Field("keyFocus", KeyFocus);
 }

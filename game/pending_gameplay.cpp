@@ -34,13 +34,6 @@ void MarkAdventureRoundDone(std::int32_t) {}
 void EndGameAndCheckHighScore(HWND, HDC, HDC, HDC) {}
 void ResetGameState(std::int32_t) {}
 void AnimateEvent(std::int32_t, HWND, HDC, HDC, HDC) {}
-void DrawPlayScreen(HWND, HDC) {
-  // A resumed round is laid out for the current mode before anything else.
-  if (ResumeRound == 1) ComputeScreenLayout();
-}
-void DrawRoundStart(std::int32_t, HWND, HDC, HDC, HDC, HDC) {}
-void DrawPlayScreenChrome(std::int32_t, HWND, HDC) {}
-void DrawRoundFrame(std::int32_t, HDC, std::int32_t) {}
 void PlaceMapObject(std::int32_t, std::int32_t) {}
 void BuildMap(std::int32_t, std::int32_t, HWND, HDC, HDC, HDC) {}
 void SetAdventureQuota(std::int32_t) {}

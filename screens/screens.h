@@ -56,6 +56,12 @@ void OpenLanguageDropDown(HWND window, std::int32_t x, std::int32_t y);
 // put back to its start value by ResetScreensState.
 // The mode chosen on the main menu (a GameMode); the menu item held down.
 extern std::int32_t ChosenMode;
+// The area map's level: choose an area, then a round of it.
+constexpr std::int32_t MapPickArea = 1;
+constexpr std::int32_t MapPickRound = 2;
+extern std::int32_t MapLevel;
+// The control the keys act on (0: none).
+extern std::int32_t KeyFocus;
 extern std::int32_t PressedMenuItem;
 void ResetScreensState();
 

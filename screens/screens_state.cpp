@@ -4,6 +4,8 @@
 
 std::int32_t ChosenMode;
 std::int32_t PressedMenuItem;
+std::int32_t MapLevel = MapPickArea;
+std::int32_t KeyFocus;
 std::int32_t NamePanelX;
 std::int32_t NamePanelY;
 LanguageComboRecord LanguageCombo = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
@@ -11,6 +13,8 @@ LanguageComboRecord LanguageCombo = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
 void ResetScreensState() {
   ChosenMode = 0;
   PressedMenuItem = 0;
+  MapLevel = MapPickArea;
+  KeyFocus = 0;
   NamePanelX = 0;
   NamePanelY = 0;
   LanguageCombo = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
