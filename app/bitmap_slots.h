@@ -17,6 +17,16 @@ constexpr std::int32_t SceneryStripRight = 2;
 constexpr std::int32_t SceneryStripAbove = 3;
 constexpr std::int32_t SceneryGround = 4;
 constexpr std::int32_t SlotBoardObjects = 34;         // 34-83: small obstacles and decorations
+// Board objects that the high-score screen's tabs show: each area's own
+// marker and a ground tile.
+constexpr std::int32_t SlotHighScoreForestTab = 38;
+constexpr std::int32_t SlotHighScoreForestGround = 41;
+constexpr std::int32_t SlotHighScoreSwampTab = 48;
+constexpr std::int32_t SlotHighScoreSwampGround = 54;
+constexpr std::int32_t SlotHighScoreCountryGround = 66;
+constexpr std::int32_t SlotHighScoreCountryTab = 68;
+constexpr std::int32_t SlotHighScoreFrozenTab = 76;
+constexpr std::int32_t SlotHighScoreFrozenGround = 80;
 constexpr std::int32_t SlotBossRocks = 84;            // 84-87: one per area
 constexpr std::int32_t SlotWallPieces = 88;           // 88-119: eight per area
 constexpr std::int32_t WallPiecesPerArea = 8;
@@ -35,6 +45,9 @@ constexpr std::int32_t SlotLanguagePick = 144;
 constexpr std::int32_t SlotKeyboardImages = 145;      // 145-149
 constexpr std::int32_t SlotDropDownImages = 150;      // 150-158
 constexpr std::int32_t SlotUiIcons = 159;             // 159-177
+constexpr std::int32_t SlotExportIcon = 161;
+constexpr std::int32_t SlotMakerLogo = 166;
+constexpr std::int32_t SlotResetScoresIcon = 172;
 constexpr std::int32_t SlotSliderTrack = 178;
 constexpr std::int32_t SlotSliderKnob = 179;
 constexpr std::int32_t SlotLevelHigh = 180;

@@ -6,6 +6,7 @@
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "screens/screens.h"
+#include "screens/site_settings.h"
 #include "platform/win32.h"
 
 namespace {
@@ -106,6 +107,7 @@ void InitApplication(HINSTANCE instance, LPCWSTR className, LPCWSTR title, int s
 
   ReadAllSettings();
   ValidateStoredStatus();
+  LoadSiteSettings();
   if (GameStatus.initialised == 0) {
     ApplyFirstRunDefaults();
     ScreenState = ScreenLanguagePick;

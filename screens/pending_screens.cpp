@@ -6,13 +6,9 @@
 #include "screens/screens.h"
 
 void DrawMainMenu(HWND, HDC) {}
-void DrawHighScoreScreen(HWND, HDC) {}
 void DrawAreaMap(HWND, HDC) {}
-void DrawStoryScreen(HWND, HDC) {}
 void DrawLanguagePicker(HWND, HDC) {}
 void DrawSettingsScreen(HWND, HDC) {}
-void DrawAboutOverlay(HWND, HDC) {}
-void DrawExportOverlay(HWND, HDC) {}
 void DrawHelpOverlay(HWND, HDC) {}
 void DrawLanguageDropDown(HDC) {}
 void DrawOkDialog(HDC) {}
