@@ -20,7 +20,6 @@ std::int32_t TickStopRequest;
 std::int32_t TimerKillRequest;
 std::int16_t ResumeRequest;
 std::int32_t EventState;
-std::int32_t ShowEnding;
 
 std::int32_t BuffersCreated;
 HDC FieldBufferDC;
@@ -60,7 +59,6 @@ void ResetGameplayState() {
   TimerKillRequest = 0;
   ResumeRequest = 0;
   EventState = 0;
-  ShowEnding = 0;
   // The layers live for the whole run; a reset gives them back so that the
   // next pass makes them afresh.
   if (FieldBufferDC) DeleteDC(FieldBufferDC);

@@ -75,8 +75,6 @@ extern std::int16_t ResumeRequest;
 // The running event animation (0: none).
 extern std::int32_t EventState;
 
-// 1 once the last boss is beaten: the story screen shows the ending.
-extern std::int32_t ShowEnding;
 
 // ---- the play painter's layers and flags
 extern std::int32_t BuffersCreated;
