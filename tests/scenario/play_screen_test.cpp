@@ -221,3 +221,20 @@ TEST(PlayScreen, PausedIsWrittenWhereEachScreenKeepsItsStrip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayScreen, AGameSavedDuringItsGameOverIsNotResumed) {
+  GameStatusRecord s = test::BuildSavedGame();
+  test::PlaceSavedSnake(s, 144, {28, 68, 68, 108}, {141, 142, 143, 144});
+  s.lives = 0;
+  s.playState = PlayGameOver;
+  const std::string store = StoreWith("saved-in-game-over", s);
+  test::RunResult r = test::RunScript("dump\n", store);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.dumps.size(), 1u);
+  EXPECT_EQ(r.dumps[0]["screenState"].Int(), 0) << "the main menu";
+  EXPECT_FALSE(r.dumps[0]["timer"]["armed"].boolean);
+}
+
+}  // namespace

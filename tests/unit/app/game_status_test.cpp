@@ -374,12 +374,6 @@ TEST(StoredStatusCheck, KeepsEveryRunningGameTheGameWrites) {
          GameStatus.lives = 2;
          GameStatus.playState = PlayLifeLost;
        }},
-      {"game over",
-       [] {
-         PlaceSnake(143, {28, 61, 61, 101}, {140, 141, 142, 143});
-         GameStatus.lives = 0;
-         GameStatus.playState = PlayGameOver;
-       }},
       {"time ran out", [] {
          GameStatus.fruitTimeLeft = 0;
          GameStatus.lives = 1;
@@ -470,6 +464,13 @@ TEST(StoredStatusCheck, DropsARunningGameWithAnyValueOutOfRange) {
       {"lives 8", [] { GameStatus.lives = 8; }},
       {"play state 5", [] { GameStatus.playState = 5; }},
       {"play state negative", [] { GameStatus.playState = -1; }},
+      {"saved during the game-over sequence",
+       [] {
+         PlaceSnake(143, {28, 61, 61, 101}, {140, 141, 142, 143});
+         GameStatus.lives = 0;
+         GameStatus.playState = PlayGameOver;
+       }},
+      {"saved after the game ended", [] { GameStatus.playState = PlayStopping; }},
       {"letters 6", [] { GameStatus.bonusLetters = 6; }},
       {"multiplier 0", [] { GameStatus.scoreMultiplier = 0; }},
       {"negative growth", [] { GameStatus.growPending = -1; }},
