@@ -314,6 +314,10 @@ void DrawPlayScreen(HWND window, HDC dc) {
   }
   if (GameOverRequest > 0) StepGameOverSequence(window, dc);
   if (RoundCompleteRequest == 1) StepRoundCompleteSequence();
+  // A sequence that ended the round has left the play screen: the next
+  // round is built when the play screen is shown again, never behind the
+  // area map with the timer running.
+  if (ScreenState != ScreenPlay) return;
   StartPendingRound(window, dc);
   if (PlayRedraw == 1) RedrawWholePlayScreen(window, dc);
   if (ResumeRound == 1) ResumeRound = 0;
