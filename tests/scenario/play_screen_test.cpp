@@ -238,3 +238,78 @@ TEST(PlayScreen, AGameSavedDuringItsGameOverIsNotResumed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bitmap file beside the game, read through the game's own loader.
+struct FilePicture {
+  explicit FilePicture(const std::string& name) {
+    const std::string path = test::BinPath(name);
+    const std::u16string wide(path.begin(), path.end());
+    bitmap = SHLoadDIBitmap(wide.c_str());
+    dc = CreateCompatibleDC(nullptr);
+    old = SelectObject(dc, bitmap);
+  }
+  ~FilePicture() {
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+  }
+  std::uint32_t At(int x, int y) const {
+    const COLORREF c = GetPixel(dc, x, y);
+    return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+  }
+  HBITMAP bitmap;
+  HDC dc;
+  HGDIOBJ old;
+};
+
+// A piece of a strip picture copied unscaled: `source` in the picture shows
+// at `target` on the screen.
+struct Piece {
+  const char* file;
+  int sourceX, sourceY, width, height, targetX, targetY;
+};
+
+int Mismatches(const test::Picture& shot, const Piece& piece) {
+  FilePicture picture(piece.file);
+  int bad = 0;
+  for (int y = 0; y < piece.height; ++y)
+    for (int x = 0; x < piece.width; ++x)
+      bad += shot.At(piece.targetX + x, piece.targetY + y) != picture.At(piece.sourceX + x, piece.sourceY + y);
+  return bad;
+}
+
+TEST(PlayScreen, TheForestFrameSurroundsTheFieldOnEveryKindOfScreen) {
+  struct Case {
+    const char* size;
+    std::vector<Piece> pieces;
+  };
+  // Probed where no other strip, icon or text lies over the piece.
+  const Case cases[] = {
+      {"240x320",
+       {{"Pista1_Up_Q.bmp", 0, 20, 180, 20, 0, 20},
+        {"Pista1_Left_Q.bmp", 40, 60, 48, 120, 0, 100},
+        {"Pista1_Right_Q.bmp", 0, 60, 48, 120, 192, 100},
+        {"Pista1_Down_Q.bmp", 0, 70, 240, 30, 0, 286}}},
+      {"480x640",
+       {{"Pista1_Up_V.bmp", 0, 40, 360, 40, 0, 40},
+        {"Pista1_Left_V.bmp", 80, 120, 96, 240, 0, 200},
+        {"Pista1_Down_V.bmp", 0, 140, 480, 60, 0, 572}}},
+      {"400x240",  // the middle of the top and bottom strips over the field
+       {{"Pista1_Up_Q.bmp", 48, 60, 144, 28, 128, 20}, {"Pista1_Down_Q.bmp", 48, 40, 144, 24, 128, 216}}},
+      {"320x320",  // the large pictures at device places around the doubled field
+       {{"Pista1_Up_V.bmp", 96, 170, 200, 6, 16, 10}, {"Pista1_Left_V.bmp", 160, 120, 16, 200, 0, 40}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    const std::string dir = test::FreshDir(std::string("frame-") + c.size);
+    const std::string store = StoreWith(std::string("frame-store-") + c.size, test::BuildSavedGame());
+    test::RunResult r = test::RunScript("shot " + dir + "/s.png\n", store, c.size);
+    ASSERT_EQ(r.status, 0) << r.err;
+    test::Picture shot = Shot(dir + "/s.png");
+    for (const Piece& p : c.pieces) EXPECT_EQ(Mismatches(shot, p), 0) << p.file;
+  }
+}
+
+}  // namespace
