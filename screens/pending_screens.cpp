@@ -7,10 +7,7 @@
 
 void DrawMainMenu(HWND, HDC) {}
 void DrawAreaMap(HWND, HDC) {}
-void DrawLanguagePicker(HWND, HDC) {}
-void DrawSettingsScreen(HWND, HDC) {}
 void DrawHelpOverlay(HWND, HDC) {}
-void DrawLanguageDropDown(HDC) {}
 void DrawOkDialog(HDC) {}
 void DrawYesNoDialog(HDC) {}
 
@@ -29,7 +26,6 @@ void OnKeyDown(WPARAM key, HWND window) {
 void OnOverlayKey(WPARAM, HWND) {}
 void OnPointerDown(HWND, int, int) {}
 void OnPointerUp(HWND, int, int) {}
-void OnPointerMove(HWND, int, int) {}
 void OnOverlayPointerDown(HWND, int, int) {}
 void OnOverlayPointerUp(HWND, int, int) {}
 
@@ -43,6 +39,3 @@ void PressDialogButton(HWND, std::int32_t, std::int32_t, std::int32_t) {}
 void AnswerDialogYes(HWND) {}
 void AnswerDialogNo(HWND) {}
 void ReleaseHelpOkButton(HWND, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
-void HandleKeyboardTap(HWND, std::int32_t, std::int32_t) {}
-void FinishNameEntry(HWND) {}
-void OpenLanguageDropDown(HWND, std::int32_t, std::int32_t) {}
