@@ -74,6 +74,7 @@ void WriteScriptDump(plat::JsonWriter& json) {
   json.Field("timerKillRequest", TimerKillRequest);
   json.Field("resumeRequest", ResumeRequest);
   json.Field("eventState", EventState);
+  json.Field("eventCountdown", EventCountdown);
   json.Field("showEnding", ShowEnding);
   // The play painter's layers and flags.
   json.Field("buffersCreated", BuffersCreated);

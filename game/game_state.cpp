@@ -20,6 +20,7 @@ std::int32_t TickStopRequest;
 std::int32_t TimerKillRequest;
 std::int16_t ResumeRequest;
 std::int32_t EventState;
+std::int32_t EventCountdown;
 
 std::int32_t BuffersCreated;
 HDC FieldBufferDC;
@@ -59,6 +60,7 @@ void ResetGameplayState() {
   TimerKillRequest = 0;
   ResumeRequest = 0;
   EventState = 0;
+  EventCountdown = 0;
   // The layers live for the whole run; a reset gives them back so that the
   // next pass makes them afresh.
   if (FieldBufferDC) DeleteDC(FieldBufferDC);

@@ -72,8 +72,23 @@ extern std::int16_t LifeLostSkipRequest;
 extern std::int32_t TickStopRequest;
 extern std::int32_t TimerKillRequest;
 extern std::int16_t ResumeRequest;
-// The running event animation (0: none).
+// EventState: the running event animation, one at a time.
+constexpr std::int32_t EventNone = 0;
+constexpr std::int32_t EventLetter1 = 1;  // to EventLetter5 = 5: B, O, N, U, S
+constexpr std::int32_t EventLetter5 = 5;
+constexpr std::int32_t EventWordComplete = 6;
+constexpr std::int32_t EventStageBanner = 7;
+constexpr std::int32_t EventBossThrow1 = 10;  // boss b throws: 10 + 2(b - 1)
+constexpr std::int32_t EventBossHit1 = 11;    // boss b flinches: 11 + 2(b - 1)
+constexpr std::int32_t EventBossHit4 = 17;
+// Their first countdowns, in animation frames.
+constexpr std::int32_t LetterFrames = 40;
+constexpr std::int32_t WordCompleteFrames = 140;
+constexpr std::int32_t StageBannerFrames = 50;
+constexpr std::int32_t BossThrowFrames = 10;
+constexpr std::int32_t BossHitFrames = 20;
 extern std::int32_t EventState;
+extern std::int32_t EventCountdown;
 
 
 // ---- the play painter's layers and flags

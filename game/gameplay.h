@@ -72,6 +72,10 @@ void DrawPlayScreen(HWND window, HDC dc);
 void DrawRoundStart(std::int32_t round, HWND window, HDC dc, HDC buffer, HDC background, HDC sheet);
 void DrawPlayScreenChrome(std::int32_t round, HWND window, HDC dc);
 void DrawRoundFrame(std::int32_t round, HDC dc, std::int32_t frameOnly);
+// The strip's background picture, and its fruit and time counters with the
+// score box as they stand (no status step).
+void DrawStripBackground(HDC dc);
+void DrawStatusCounters(HDC dc);
 
 // ---- play-screen keys (game/play_keys.cpp)
 void HandlePlayKey(HWND window, std::int32_t navKey);

@@ -33,7 +33,6 @@ void ResumeRoundAfterLifeLost(HWND, HDC, HDC, HDC, HDC) {}
 void MarkAdventureRoundDone(std::int32_t) {}
 void EndGameAndCheckHighScore(HWND, HDC, HDC, HDC) {}
 void ResetGameState(std::int32_t) {}
-void AnimateEvent(std::int32_t, HWND, HDC, HDC, HDC) {}
 void PlaceMapObject(std::int32_t, std::int32_t) {}
 void BuildMap(std::int32_t, std::int32_t, HWND, HDC, HDC, HDC) {}
 void SetAdventureQuota(std::int32_t) {}

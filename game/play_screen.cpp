@@ -95,22 +95,6 @@ void WritePaused(HDC dc) {
   SelectObject(dc, oldFont);
 }
 
-// The fruit and time counters and the score as they stand, without a status
-// step: what a full redraw shows while the round is paused.
-void DrawStatusCounters(HDC dc) {
-  HGDIOBJ oldFont = SelectObject(dc, FontTable[StripFont()]);
-  const std::int32_t x = PlayLayout.panelX, y = PlayLayout.panelY;
-  const int f = IsScreen320() ? 2 : 1;
-  FillSolidRectAtOrigin(dc, 255, 255, 204, x + 55 * f, y + 144 * f, x + 69 * f, y + 157 * f);
-  DrawNumberInRectAtOrigin(dc, GameStatus.fruitsLeft, 0, 0, 0, 255, 255, 204, x + 55 * f, y + 143 * f, x + 75 * f,
-                           y + 164 * f, 0, DT_LEFT);
-  FillSolidRectAtOrigin(dc, 255, 255, 204, x + 80 * f, y + 143 * f, x + 94 * f, y + 153 * f);
-  DrawNumberInRectAtOrigin(dc, GameStatus.fruitTimeLeft, 153, 0, 0, 0, 0, 0, x + 80 * f, y + 143 * f, x + 100 * f,
-                           y + 164 * f, 1, DT_LEFT);
-  SelectObject(dc, oldFont);
-  DrawScoreBox(dc);
-}
-
 void DrawSpeakerIcon(HDC dc) {
   const std::int32_t slot = GameStatus.soundOn == 1 ? SlotSpeakerOnIcon : SlotSpeakerOffIcon;
   BlitBitmapAtOrigin(dc, BitmapTable[slot], IconSize, IconSize, ExitIconX - 2 * IconSize - 2, ExitIconY);
@@ -122,16 +106,6 @@ void DrawPlayIcons(HDC dc) {
                           Key[0], Key[1], Key[2]);
   BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotSaveExitIcon], IconSize, IconSize, ExitIconX, ExitIconY, Key[0], Key[1],
                           Key[2]);
-}
-
-void DrawStripBackground(HDC dc) {
-  const std::int32_t x = PlayLayout.panelX, y = PlayLayout.panelY;
-  if (IsScreen320())
-    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotStatusBar], 2 * StripWidth, 2 * StripHeight, x + 6, y + 280, Key[0],
-                            Key[1], Key[2]);
-  else
-    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotStatusBar], StripWidth, StripHeight, x + 3, y + 140, Key[0], Key[1],
-                            Key[2]);
 }
 
 // 1 to 4 for the rounds of an area and its boss; 0 for any other round.
@@ -199,7 +173,12 @@ void StartPendingRound(HWND window, HDC dc) {
   if (RoundStartPending < 1) return;
   ComputeScreenLayout();
   const bool resuming = ResumeRound == 1;
-  if (!resuming) ResetGameState(0);
+  if (!resuming) {
+    ResetGameState(0);
+    // An animation of the last round must not run on into this one.
+    EventState = EventNone;
+    EventCountdown = 0;
+  }
   DrawRoundStart(GameStatus.roundNumber, window, dc, FieldBufferDC, FieldBackgroundDC, SnakeSheetDC);
   if (!resuming) OnGameTimer(window);  // PlayStart: arms the timer
   RoundStartPending = 0;
@@ -249,7 +228,9 @@ void CarryOutRequests(HWND window, HDC dc) {
     BonusRollRequest = 0;
   }
   if (EventRequest > 0) {
+    HGDIOBJ oldFont = SelectObject(dc, FontTable[StripFont()]);
     AnimateEvent(EventRequest, window, dc, FieldBufferDC, FieldBackgroundDC);
+    SelectObject(dc, oldFont);
     EventRequest = 0;
   }
   if (LifeLostBannerRequest > 0) {
@@ -305,6 +286,32 @@ void ShowField(HDC dc) {
 }
 
 }  // namespace
+
+void DrawStripBackground(HDC dc) {
+  const std::int32_t x = PlayLayout.panelX, y = PlayLayout.panelY;
+  if (IsScreen320())
+    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotStatusBar], 2 * StripWidth, 2 * StripHeight, x + 6, y + 280, Key[0],
+                            Key[1], Key[2]);
+  else
+    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotStatusBar], StripWidth, StripHeight, x + 3, y + 140, Key[0], Key[1],
+                            Key[2]);
+}
+
+// The fruit and time counters and the score as they stand, without a status
+// step: what a full redraw shows while the round is paused.
+void DrawStatusCounters(HDC dc) {
+  HGDIOBJ oldFont = SelectObject(dc, FontTable[StripFont()]);
+  const std::int32_t x = PlayLayout.panelX, y = PlayLayout.panelY;
+  const int f = IsScreen320() ? 2 : 1;
+  FillSolidRectAtOrigin(dc, 255, 255, 204, x + 55 * f, y + 144 * f, x + 69 * f, y + 157 * f);
+  DrawNumberInRectAtOrigin(dc, GameStatus.fruitsLeft, 0, 0, 0, 255, 255, 204, x + 55 * f, y + 143 * f, x + 75 * f,
+                           y + 164 * f, 0, DT_LEFT);
+  FillSolidRectAtOrigin(dc, 255, 255, 204, x + 80 * f, y + 143 * f, x + 94 * f, y + 153 * f);
+  DrawNumberInRectAtOrigin(dc, GameStatus.fruitTimeLeft, 153, 0, 0, 0, 0, 0, x + 80 * f, y + 143 * f, x + 100 * f,
+                           y + 164 * f, 1, DT_LEFT);
+  SelectObject(dc, oldFont);
+  DrawScoreBox(dc);
+}
 
 void DrawPlayScreen(HWND window, HDC dc) {
   LoadMusicTracks();
