@@ -313,3 +313,30 @@ TEST(PlayScreen, TheForestFrameSurroundsTheFieldOnEveryKindOfScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayScreen, ARoundSavedWhileItsLostLifeShowedComesBackWithoutLosingAnother) {
+  // Saved with the head crashed into the right edge and the banner up.
+  GameStatusRecord s = test::BuildSavedGame();
+  test::PlaceSavedSnake(s, 144, {28, 68, 68, 108}, {141, 142, 143, 144});
+  s.lives = 2;
+  s.playState = PlayLifeLost;
+  const std::string store = StoreWith("saved-in-life-lost", s);
+  test::RunResult r = test::RunScript("dump\nkey up\nticks 100\ndump\n", store);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.dumps.size(), 2u);
+  const test::Json& loaded = r.dumps[0];
+  EXPECT_EQ(loaded["screenState"].Int(), 1);
+  EXPECT_EQ(loaded["pauseState"].Int(), PausePaused);
+  EXPECT_EQ(loaded["status"]["lives"].Int(), 2);
+  EXPECT_EQ(loaded["status"]["playState"].Int(), PlayRunning);
+  EXPECT_EQ(loaded["sequenceCountdown"].Int(), 0);
+  const test::Json& played = r.dumps[1];
+  EXPECT_EQ(played["status"]["lives"].Int(), 2);
+  EXPECT_EQ(played["status"]["playState"].Int(), PlayRunning);
+  for (const test::Json& d : r.dumps)
+    for (long long effect : d["effects"].Ints()) EXPECT_NE(effect, 5) << "no crash sound";
+}
+
+}  // namespace
