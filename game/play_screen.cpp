@@ -189,14 +189,16 @@ void RedrawWholePlayScreen(HWND window, HDC dc) {
   ComputeScreenLayout();
   DrawPlayScreenChrome(GameStatus.roundNumber, window, dc);
   DrawStripBackground(dc);
-  // A paused round shows its counters as they stand: a status step here
-  // would spend time, credit points or take a life while nobody plays.
-  if (PauseState == PauseNone) PeriodRequest = 1;
+  // A paused round, or one held by a question, shows its counters as they
+  // stand: a status step here would spend time, credit points or take a
+  // life while nobody plays.
+  const bool halted = PauseState != PauseNone || DialogState != DialogNone;
+  if (!halted) PeriodRequest = 1;
   DrawHudFruitIcons(window, dc);
   DrawHudLives(window, dc);
   DrawHudLetters(window, dc);
   DrawHudMultiplier(window, dc);
-  if (PauseState != PauseNone) DrawStatusCounters(dc);
+  if (halted) DrawStatusCounters(dc);
   if (PauseState == PausePaused) WritePaused(dc);
   // A deactivated window keeps the request for its next paint.
   if (!Suspended) PlayRedraw = 0;
