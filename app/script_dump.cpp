@@ -90,4 +90,11 @@ void WriteScriptDump(plat::JsonWriter& json) {
   json.Field("stepPixels", StepPixels);
   json.Field("mapLevel", MapLevel);
   json.Field("keyFocus", KeyFocus);
+  // Round rules and round flow.
+  json.Key("itemCensus");
+  json.BeginArray();
+  for (std::int32_t count : ItemCensus) json.Int(count);
+  json.EndArray();
+  json.Field("bonusRollRange", BonusRollRange);
+  json.Field("fruitCreditRound", FruitCreditRound);
 }

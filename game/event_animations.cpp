@@ -8,6 +8,7 @@
 #include "app/sound.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
+#include "game/strip_pictures.h"
 #include "render/render.h"
 
 namespace {

@@ -39,6 +39,12 @@ std::int32_t ResumeRound;
 std::int32_t FieldRedrawStage;
 std::int32_t PlayTapsEnabled;
 std::int32_t StepPixels;
+std::int32_t ItemCensus[CensusCount];
+std::int32_t BonusRollRange = StartBonusRollRange;
+std::int32_t FruitCreditRound;
+std::uint8_t Eating;
+std::uint8_t GrowNow;
+std::uint8_t ShrinkNow;
 
 void ResetGameplayState() {
   StepCountdown = 0;
@@ -85,4 +91,10 @@ void ResetGameplayState() {
   FieldRedrawStage = 0;
   PlayTapsEnabled = 0;
   StepPixels = 0;
+  for (std::int32_t& count : ItemCensus) count = 0;
+  BonusRollRange = StartBonusRollRange;
+  FruitCreditRound = 0;
+  Eating = 0;
+  GrowNow = 0;
+  ShrinkNow = 0;
 }

@@ -32,14 +32,39 @@ constexpr std::int32_t SpeedNormal = 1;
 constexpr std::int32_t SpeedFast = 2;
 constexpr std::int32_t SpeedFastest = 3;
 
+// EventState: the animation that runs alongside the play.
+constexpr std::int32_t EventNone = 0;
+constexpr std::int32_t EventLetter1 = 1;  // letters B O N U S
+constexpr std::int32_t EventLetter2 = 2;
+constexpr std::int32_t EventLetter3 = 3;
+constexpr std::int32_t EventLetter4 = 4;
+constexpr std::int32_t EventLetter5 = 5;
+constexpr std::int32_t EventWordComplete = 6;
+constexpr std::int32_t EventStageBanner = 7;
+constexpr std::int32_t EventBossThrow1 = 10;
+constexpr std::int32_t EventBossHit1 = 11;
+constexpr std::int32_t EventBossThrow2 = 12;
+constexpr std::int32_t EventBossHit2 = 13;
+constexpr std::int32_t EventBossThrow3 = 14;
+constexpr std::int32_t EventBossHit3 = 15;
+constexpr std::int32_t EventBossThrow4 = 16;
+constexpr std::int32_t EventBossHit4 = 17;
+
+// ItemCensus: what the last status step counted on the board.
+constexpr int CensusFruit = 0;
+constexpr int CensusExtraLife = 1;
+constexpr int CensusMoreTime = 2;
+constexpr int CensusReduceSize = 3;
+constexpr int CensusMuchPoints = 4;
+constexpr int CensusCount = 5;
+
+// The bonus roll's range at program start and at every round reset.
+constexpr std::int32_t StartBonusRollRange = 100;
+
 // The game timer's pace, in 2 ms ticks.
 constexpr UINT GameTickMs = 2;
 constexpr std::int32_t StatusPeriodTicks = 400;  // a status step and a bonus roll
 constexpr std::int16_t AnimFrameTicks = 5;       // an event animation frame
-
-// LivesChanged
-constexpr std::int32_t LivesLost = 1;
-constexpr std::int32_t LivesGained = 2;
 
 // SequenceCountdown: the sequences' lengths and their moments, in ticks.
 constexpr std::int32_t CrashLifeLostTicks = 200;
@@ -53,12 +78,18 @@ constexpr std::int32_t GameOverResultTick = 150;
 constexpr std::int32_t RoundCompleteBannerTick = 480;
 constexpr std::int32_t RoundCompleteResultTick = 360;
 
+// The event animations' first countdowns, in animation frames.
+constexpr std::int32_t LetterFrames = 40;
+constexpr std::int32_t WordCompleteFrames = 140;
+constexpr std::int32_t StageBannerFrames = 50;
+constexpr std::int32_t BossThrowFrames = 10;
+constexpr std::int32_t BossHitFrames = 20;
+
 // ---- the game timer's counters, requests and stop requests
 extern std::int32_t StepCountdown;
 extern std::int32_t PeriodCountdown;
 extern std::int32_t PeriodTicks;
 extern std::int16_t AnimCountdown;
-extern std::int32_t SequenceCountdown;
 extern std::int16_t StepRequest;
 extern std::int16_t LivesRedrawRequest;
 extern std::int16_t PeriodRequest;
@@ -67,39 +98,16 @@ extern std::int16_t EventRequest;
 extern std::int16_t LifeLostBannerRequest;
 extern std::int16_t GameOverRequest;
 extern std::int16_t RoundCompleteRequest;
-extern std::int32_t LivesChanged;
 extern std::int16_t LifeLostSkipRequest;
 extern std::int32_t TickStopRequest;
-extern std::int32_t TimerKillRequest;
-extern std::int16_t ResumeRequest;
-// EventState: the running event animation, one at a time.
-constexpr std::int32_t EventNone = 0;
-constexpr std::int32_t EventLetter1 = 1;  // to EventLetter5 = 5: B, O, N, U, S
-constexpr std::int32_t EventLetter5 = 5;
-constexpr std::int32_t EventWordComplete = 6;
-constexpr std::int32_t EventStageBanner = 7;
-constexpr std::int32_t EventBossThrow1 = 10;  // boss b throws: 10 + 2(b - 1)
-constexpr std::int32_t EventBossHit1 = 11;    // boss b flinches: 11 + 2(b - 1)
-constexpr std::int32_t EventBossHit4 = 17;
-// Their first countdowns, in animation frames.
-constexpr std::int32_t LetterFrames = 40;
-constexpr std::int32_t WordCompleteFrames = 140;
-constexpr std::int32_t StageBannerFrames = 50;
-constexpr std::int32_t BossThrowFrames = 10;
-constexpr std::int32_t BossHitFrames = 20;
-extern std::int32_t EventState;
-extern std::int32_t EventCountdown;
 
-
-// ---- the play painter's layers and flags
+// ---- the play painter's layers and flags (FieldBufferDC, FieldBackgroundDC
+// and RoundStartPending below)
 extern std::int32_t BuffersCreated;
-extern HDC FieldBufferDC;
-extern HDC FieldBackgroundDC;
 extern HDC SnakeSheetDC;
 extern HBITMAP FieldBufferBitmap;
 extern HBITMAP FieldBackgroundBitmap;
 extern HBITMAP SnakeSheetCopyBitmap;
-extern std::int32_t RoundStartPending;
 extern std::int32_t SoundIconRedraw;
 
 extern std::int32_t PauseState;
@@ -109,6 +117,33 @@ extern std::int32_t ResumeRound;
 extern std::int32_t FieldRedrawStage;
 extern std::int32_t PlayTapsEnabled;
 extern std::int32_t StepPixels;
+
+// The two field layers: the field as shown, and the clean field (ground and
+// map objects) that moving things are erased from.
+extern HDC FieldBufferDC;
+extern HDC FieldBackgroundDC;
+// Round rules and round flow.
+extern std::int32_t ItemCensus[CensusCount];
+extern std::int32_t BonusRollRange;
+extern std::int32_t RoundStartPending;
+extern std::int32_t EventState;
+extern std::int32_t EventCountdown;
+// The round whose points and growth rows CreditFruit uses (0: none yet).
+extern std::int32_t FruitCreditRound;
+
+// Game timer: sequences and requests the rules raise.
+// LivesChanged: a life was taken, or an extra life eaten.
+constexpr std::int32_t LivesLost = 1;
+constexpr std::int32_t LivesGained = 2;
+extern std::int32_t SequenceCountdown;
+extern std::int32_t LivesChanged;
+extern std::int32_t TimerKillRequest;
+extern std::int16_t ResumeRequest;
+
+// Snake step flags the round reset clears.
+extern std::uint8_t Eating;
+extern std::uint8_t GrowNow;
+extern std::uint8_t ShrinkNow;
 
 // Puts every gameplay global back to its value at program start.
 void ResetGameplayState();

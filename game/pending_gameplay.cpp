@@ -21,26 +21,3 @@ void FinishTailCorner(std::int32_t) {}
 void RepairDiagonalCorner(std::int32_t, HDC, HDC, HDC) {}
 void StepHeadIntoNextCell(std::int32_t, HDC, HDC, HDC) {}
 void CrashSnake(std::int32_t, HDC, HDC, HDC) {}
-void SetFruitTimeLimit(std::int32_t) {}
-void SelectFruitTimeTable(std::int32_t) {}
-void CreditFruit() {}
-void CreditFruitForMap(HDC) {}
-void RollBonusAndSpeed(HDC) {}
-void PlaceItemAtRandomCell(std::int32_t, HDC) {}
-void EatItem(std::int32_t, HWND, HDC, HDC, HDC) {}
-void StepRoundStatus(HWND, HDC, HDC, HDC) {}
-void ResumeRoundAfterLifeLost(HWND, HDC, HDC, HDC, HDC) {}
-void MarkAdventureRoundDone(std::int32_t) {}
-void EndGameAndCheckHighScore(HWND, HDC, HDC, HDC) {}
-void ResetGameState(std::int32_t) {}
-void PlaceMapObject(std::int32_t, std::int32_t) {}
-void BuildMap(std::int32_t, std::int32_t, HWND, HDC, HDC, HDC) {}
-void SetAdventureQuota(std::int32_t) {}
-void DrawHudFruitIcons(HWND, HDC) {}
-void DrawHudLives(HWND, HDC) {}
-void DrawHudLetters(HWND, HDC) {}
-void DrawHudMultiplier(HWND, HDC) {}
-void SpawnFruit(HWND, HDC) {}
-void DrawRoundHud(std::int32_t, std::int32_t, HWND, HDC, HDC, HDC) {}
-void SetUpRound(std::int32_t, HWND, HDC, HDC, HDC) {}
-void RedrawBoardItems(HDC) {}

@@ -9,6 +9,7 @@
 #include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
+#include "game/strip_pictures.h"
 #include "render/render.h"
 #include "render/snake_atlas.h"
 #include "screens/screens.h"
@@ -21,8 +22,6 @@ constexpr std::int32_t LoadingFont = 8;
 constexpr int Key[3] = {255, 204, 255};
 
 constexpr std::int32_t IconSize = 17;
-constexpr std::int32_t StripWidth = 154;
-constexpr std::int32_t StripHeight = 19;
 
 // Field pictures and the band the time-out banner saved, in field pixels.
 struct FieldPicture {
@@ -289,28 +288,11 @@ void ShowField(HDC dc) {
 
 }  // namespace
 
-void DrawStripBackground(HDC dc) {
-  const std::int32_t x = PlayLayout.panelX, y = PlayLayout.panelY;
-  if (IsScreen320())
-    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotStatusBar], 2 * StripWidth, 2 * StripHeight, x + 6, y + 280, Key[0],
-                            Key[1], Key[2]);
-  else
-    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotStatusBar], StripWidth, StripHeight, x + 3, y + 140, Key[0], Key[1],
-                            Key[2]);
-}
-
 // The fruit and time counters and the score as they stand, without a status
 // step: what a full redraw shows while the round is paused.
 void DrawStatusCounters(HDC dc) {
   HGDIOBJ oldFont = SelectObject(dc, FontTable[StripFont()]);
-  const std::int32_t x = PlayLayout.panelX, y = PlayLayout.panelY;
-  const int f = IsScreen320() ? 2 : 1;
-  FillSolidRectAtOrigin(dc, 255, 255, 204, x + 55 * f, y + 144 * f, x + 69 * f, y + 157 * f);
-  DrawNumberInRectAtOrigin(dc, GameStatus.fruitsLeft, 0, 0, 0, 255, 255, 204, x + 55 * f, y + 143 * f, x + 75 * f,
-                           y + 164 * f, 0, DT_LEFT);
-  FillSolidRectAtOrigin(dc, 255, 255, 204, x + 80 * f, y + 143 * f, x + 94 * f, y + 153 * f);
-  DrawNumberInRectAtOrigin(dc, GameStatus.fruitTimeLeft, 153, 0, 0, 0, 0, 0, x + 80 * f, y + 143 * f, x + 100 * f,
-                           y + 164 * f, 1, DT_LEFT);
+  DrawStripCounters(dc);
   SelectObject(dc, oldFont);
   DrawScoreBox(dc);
 }

@@ -90,10 +90,14 @@ extern std::int32_t ChosenMode;
 constexpr std::int32_t MapPickArea = 1;
 constexpr std::int32_t MapPickRound = 2;
 extern std::int32_t MapLevel;
-// The control the keys act on (0: none).
-extern std::int32_t KeyFocus;
 extern std::int32_t PressedMenuItem;
 void ResetScreensState();
+
+// The focused control of the screen shown (0 none).
+extern std::int32_t KeyFocus;
+
+// The prompt above the name field.
+extern const WCHAR* NamePrompt;
 
 // The name-entry panel's place for the current screen mode.
 extern std::int32_t NamePanelX;

@@ -7,7 +7,6 @@
 std::int32_t ChosenMode;
 std::int32_t PressedMenuItem;
 std::int32_t MapLevel = MapPickArea;
-std::int32_t KeyFocus;
 std::int32_t NamePanelX;
 std::int32_t NamePanelY;
 WCHAR NameBuffer[12];
@@ -17,6 +16,8 @@ std::int32_t KeyboardPage;
 std::uint8_t NameFieldSelected;
 std::int32_t KeyboardX;
 std::int32_t KeyboardY;
+std::int32_t KeyFocus;
+const WCHAR* NamePrompt = u"";
 LanguageComboRecord LanguageCombo = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
 WCHAR ExportCodeText[ExportCodeLength];
 std::int32_t HighScoreMode = ModeEasy;
@@ -28,7 +29,6 @@ void ResetScreensState() {
   ChosenMode = 0;
   PressedMenuItem = 0;
   MapLevel = MapPickArea;
-  KeyFocus = 0;
   NamePanelX = 0;
   NamePanelY = 0;
   for (WCHAR& unit : NameBuffer) unit = 0;
@@ -37,6 +37,8 @@ void ResetScreensState() {
   KeyboardPage = 0;
   NameFieldSelected = 0;
   KeyboardX = KeyboardY = 0;
+  KeyFocus = 0;
+  NamePrompt = u"";
   LanguageCombo = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
   ExportCodeText[0] = 0;
   HighScoreMode = ModeEasy;

@@ -144,8 +144,11 @@ TEST(PlayScreen, TheTimerRequestsAStepEveryEightTicksAndAStatusStepEvery400) {
   test::RunResult r = test::RunScript("key right\nticks 1\ndump\nticks 8\ndump\nticks 391\ndump\nticks 9\ndump\n", store);
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(r.dumps.size(), 4u);
-  const int ticksPerStep = int(r.dumps[0]["status"]["ticksPerStep"].Int());
-  EXPECT_EQ(r.dumps[0]["stepCountdown"].Int(), ticksPerStep - 1);
+  // The restored round starts at 8 ticks a step; the first tick's bonus roll
+  // may change that, but only from the next reload on.
+  EXPECT_EQ(r.dumps[0]["stepCountdown"].Int(), 8 - 1);
+  const int rolled = int(r.dumps[0]["status"]["ticksPerStep"].Int());
+  EXPECT_EQ(r.dumps[1]["stepCountdown"].Int(), rolled - 1) << "reloaded on tick 9 with the rolled value";
   EXPECT_EQ(r.dumps[0]["periodCountdown"].Int(), StatusPeriodTicks - 1);
   EXPECT_EQ(r.dumps[0]["periodTicks"].Int(), StatusPeriodTicks);
   EXPECT_EQ(r.dumps[0]["animCountdown"].Int(), AnimFrameTicks - 1);

@@ -8,29 +8,17 @@
 
 #include "app/game_status.h"
 #include "tests/support/process.h"
-#include "tests/support/saved_game.h"
+#include "tests/support/stored_records.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path KeyFolder(const std::string& store) {
-  return fs::path(store) / "registry" / "Software" / "Farrowdel" / "Velmora" / "Tamberlin2";
-}
-
-// A saved easy game the way the game leaves one: a four-piece snake going
-// right in the middle of the field, round 1, paused when it was saved.
 void StoreSavedEasyGame(const std::string& store) {
-  test::SavedGameSpec spec;
-  spec.ticksPerStep = 5;
-  GameStatusRecord s = test::BuildSavedGame(spec);
-  s.gamesPlayed = 0;
-  s.reserved3c = 0;
-  s.fruitsLeft = 30;
-  s.fruitTimeLeft = 20;
-  s.board[60] = 0;
-  test::PlaceSavedSnake(s, 5 * 18 + 10, {20, 60, 60, 100}, {});
-  test::StoreSavedGame(store, s);
+  const GameStatusRecord s = test::SavedEasyGame();
+  fs::create_directories(test::StoreKeyFolder(store));
+  std::ofstream out(test::StoreKeyFolder(store) / "GameStatus", std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&s), sizeof s);
 }
 
 TEST(Startup, UnsupportedScreensShowTheWarningAndTouchNothing) {
@@ -77,7 +65,7 @@ TEST(Startup, EverySupportedSizeGetsItsModeScaleAndOffsets) {
     EXPECT_TRUE(d["exited"].IsNull());
     // A first run goes to the language choice with nothing stored yet.
     EXPECT_EQ(d["screenState"].Int(), 9) << k.size;
-    EXPECT_FALSE(fs::exists(KeyFolder(store) / "GameStatus"));
+    EXPECT_FALSE(fs::exists(test::StoreKeyFolder(store) / "GameStatus"));
   }
 }
 

@@ -80,10 +80,6 @@ void PlaceSavedSnake(GameStatusRecord& status, std::int32_t headCell, const std:
   for (std::int32_t cell : cells) status.board[cell] = CellSnake;
 }
 
-std::filesystem::path StoreKeyFolder(const std::string& store) {
-  return std::filesystem::path(store) / "registry" / "Software" / "Farrowdel" / "Velmora" / "Tamberlin2";
-}
-
 void StoreSavedGame(const std::string& store, const GameStatusRecord& status) {
   StoreSavedGame(store, status, EmptyTable(), EmptyTable(), EmptyTable());
 }

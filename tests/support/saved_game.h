@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game_status.h"
+#include "tests/support/stored_records.h"  // StoreKeyFolder
 
 namespace test {
 
@@ -33,9 +34,6 @@ GameStatusRecord BuildSavedGame(const SavedGameSpec& spec = {});
 // it covers (marked CellSnake, the old snake's cells cleared).
 void PlaceSavedSnake(GameStatusRecord& status, std::int32_t headCell, const std::vector<std::int32_t>& states,
                      const std::vector<std::int32_t>& cells);
-
-// The registry folder of the game's key below a store root.
-std::filesystem::path StoreKeyFolder(const std::string& store);
 
 // Writes the four stored values into the store: the record as "GameStatus"
 // and three high-score tables (empty unless given) as "Prefs", "PrefsHard"

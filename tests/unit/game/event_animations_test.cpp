@@ -139,7 +139,8 @@ TEST_F(EventAnimation, TheBossThrowsIn11FramesAndFlinchesIn21) {
     EventState = EventBossHit1 + 2 * boss;
     EventCountdown = BossHitFrames;
     EXPECT_EQ(RunToEnd(EventBossHit1 + 2 * boss), BossHitFrames + 1);
-    EXPECT_EQ(TakePlayedEffects(), std::vector<int>{EffectBossHit});
+    // The throw puts a rock on the field with its sound; the hit has its own.
+    EXPECT_EQ(TakePlayedEffects(), (std::vector<int>{EffectBigItemPlaced, EffectBossHit}));
   }
 }
 
