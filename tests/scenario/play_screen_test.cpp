@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/game_status.h"
+#include "app/sound.h"
 #include "game/board.h"
 #include "game/game_state.h"
 #include "tests/support/png_read.h"
@@ -340,6 +341,80 @@ TEST(PlayScreen, ARoundSavedWhileItsLostLifeShowedComesBackWithoutLosingAnother)
   EXPECT_EQ(played["status"]["playState"].Int(), PlayRunning);
   for (const test::Json& d : r.dumps)
     for (long long effect : d["effects"].Ints()) EXPECT_NE(effect, 5) << "no crash sound";
+}
+
+}  // namespace
+
+namespace {
+
+bool Played(const test::Json& dump, long long effect) {
+  for (long long e : dump["effects"].Ints())
+    if (e == effect) return true;
+  return false;
+}
+
+// A round whose time ran out: the first status step after the resume
+// takes a life.
+GameStatusRecord OutOfTime(std::int32_t lives) {
+  GameStatusRecord s = test::BuildSavedGame();
+  s.fruitTimeLeft = 0;
+  s.lives = lives;
+  return s;
+}
+
+TEST(PlayScreen, ALifeLostToTimeShowsItsBannerAfter140TicksAndGoesOnAfterAKeyBelow80) {
+  const std::string store = StoreWith("time-out-life", OutOfTime(2));
+  test::RunResult r = test::RunScript(
+      "key right\nticks 1\ndump\nticks 139\ndump\nticks 2\ndump\nticks 58\nkey up\nticks 2\ndump\n"
+      "ticks 100\nkey up\nticks 2\ndump\n",
+      store);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.dumps.size(), 5u);
+  const test::Json& lost = r.dumps[0];
+  EXPECT_EQ(lost["status"]["playState"].Int(), PlayLifeLost);
+  EXPECT_EQ(lost["status"]["lives"].Int(), 1);
+  EXPECT_EQ(lost["sequenceCountdown"].Int(), TimeOutTicks) << "set by the first tick's status step";
+  EXPECT_EQ(r.dumps[1]["sequenceCountdown"].Int(), TimeOutTicks - 139);
+  EXPECT_EQ(r.dumps[2]["sequenceCountdown"].Int(), LifeLostBannerTick - 1);
+  EXPECT_EQ(r.dumps[2]["lifeLostBannerRequest"].Int(), 0) << "the banner was drawn";
+  // At 80 and above a key only steers.
+  EXPECT_EQ(r.dumps[3]["status"]["playState"].Int(), PlayLifeLost);
+  EXPECT_EQ(r.dumps[3]["sequenceCountdown"].Int(), 79);
+  const test::Json& resumed = r.dumps[4];
+  EXPECT_EQ(resumed["status"]["playState"].Int(), PlayRunning);
+  EXPECT_EQ(resumed["sequenceCountdown"].Int(), 0);
+  EXPECT_EQ(resumed["lifeLostSkipRequest"].Int(), 0);
+  EXPECT_EQ(resumed["status"]["lives"].Int(), 1);
+  EXPECT_GT(resumed["status"]["fruitTimeLeft"].Int(), 0) << "a rebuilt round has its time back";
+}
+
+TEST(PlayScreen, TheLastLifeLostToTimeEndsTheGameThroughItsSequence) {
+  const std::string store = StoreWith("time-out-game", OutOfTime(1));
+  test::RunResult r = test::RunScript(
+      "key right\nticks 1\ndump\nticks 89\ndump\nticks 2\ndump\nticks 40\ndump\nticks 148\ndump\nticks 2\ndump\n"
+      "ticks 1\ndump\n",
+      store);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.dumps.size(), 7u);
+  const test::Json& over = r.dumps[0];
+  EXPECT_EQ(over["status"]["playState"].Int(), PlayGameOver);
+  EXPECT_EQ(over["status"]["lives"].Int(), 0);
+  // The painter counts the game-over sequence, one a tick from 280 from the
+  // next tick on.
+  EXPECT_EQ(r.dumps[1]["sequenceCountdown"].Int(), GameOverBannerTick + 1);
+  EXPECT_FALSE(Played(r.dumps[1], EffectGameOver));
+  EXPECT_TRUE(Played(r.dumps[2], EffectGameOver)) << "the Game Over banner at 190";
+  EXPECT_EQ(r.dumps[3]["sequenceCountdown"].Int(), GameOverResultTick - 1);
+  EXPECT_EQ(r.dumps[4]["sequenceCountdown"].Int(), 1);
+  EXPECT_EQ(r.dumps[4]["status"]["playState"].Int(), PlayGameOver);
+  const test::Json& ended = r.dumps[5];
+  EXPECT_EQ(ended["status"]["playState"].Int(), PlayStopping);
+  EXPECT_EQ(ended["status"]["gameMode"].Int(), ModeNone);
+  EXPECT_EQ(ended["timerKillRequest"].Int(), 1);
+  const test::Json& stopped = r.dumps[6];
+  EXPECT_FALSE(stopped["timer"]["armed"].boolean);
+  EXPECT_EQ(stopped["timerKillRequest"].Int(), 0);
+  EXPECT_NE(stopped["screenState"].Int(), 1) << "the high scores or the name entry";
 }
 
 }  // namespace
