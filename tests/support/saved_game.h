@@ -21,7 +21,7 @@ struct SavedGameSpec {
   std::int32_t lives = 3;
   std::int32_t playState = PlayRunning;
   std::int32_t score = 120;
-  std::int32_t fruitCell = 60;  // 0: no fruit on the board
+  std::int32_t fruitCell = 171;  // open ground in the middle of round 1; 0: no fruit
 };
 
 // Settings of a player who has played before, and a round in progress: stage
