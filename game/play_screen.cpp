@@ -203,11 +203,47 @@ void RedrawWholePlayScreen(HWND window, HDC dc) {
   if (!Suspended) PlayRedraw = 0;
 }
 
+// What a snake step may change, kept across the step that draws a restored
+// snake: the round stays exactly as it was saved until the player resumes
+// it, so it neither moves nor eats nor crashes while it is shown paused.
+struct RoundSnapshot {
+  GameStatusRecord status;
+  std::int32_t livesChanged, sequenceCountdown, eventState, eventCountdown;
+  std::uint8_t eating, growNow, shrinkNow;
+};
+
+void TakeSnapshot(RoundSnapshot* s) {
+  s->status = GameStatus;
+  s->livesChanged = LivesChanged;
+  s->sequenceCountdown = SequenceCountdown;
+  s->eventState = EventState;
+  s->eventCountdown = EventCountdown;
+  s->eating = Eating;
+  s->growNow = GrowNow;
+  s->shrinkNow = ShrinkNow;
+}
+
+void PutBack(const RoundSnapshot& s) {
+  GameStatus = s.status;
+  LivesChanged = s.livesChanged;
+  SequenceCountdown = s.sequenceCountdown;
+  EventState = s.eventState;
+  EventCountdown = s.eventCountdown;
+  Eating = s.eating;
+  GrowNow = s.growNow;
+  ShrinkNow = s.shrinkNow;
+}
+
 void ShowRestoredRoundPaused(HWND window, HDC dc) {
   KillTimer(window, GameTimerId);
   WritePaused(dc);
   RedrawBoardItems(FieldBufferDC);
-  AdvanceSnakeStep(window, dc, FieldBufferDC, FieldBackgroundDC, SnakeSheetDC);  // draws the stored snake
+  // The step draws every piece at its stored place, then moves it on; the
+  // move is undone.
+  static RoundSnapshot snapshot;
+  TakeSnapshot(&snapshot);
+  AdvanceSnakeStep(window, dc, FieldBufferDC, FieldBackgroundDC, SnakeSheetDC);
+  PutBack(snapshot);
   SavedGameRestore = RestoreNone;
 }
 
