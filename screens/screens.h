@@ -86,6 +86,10 @@ void OpenNameEntry();
 // put back to its start value by ResetScreensState.
 // The mode chosen on the main menu (a GameMode); the menu item held down.
 extern std::int32_t ChosenMode;
+// The area map's level: choose an area, then a round of it.
+constexpr std::int32_t MapPickArea = 1;
+constexpr std::int32_t MapPickRound = 2;
+extern std::int32_t MapLevel;
 extern std::int32_t PressedMenuItem;
 void ResetScreensState();
 

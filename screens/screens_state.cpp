@@ -6,6 +6,7 @@
 
 std::int32_t ChosenMode;
 std::int32_t PressedMenuItem;
+std::int32_t MapLevel = MapPickArea;
 std::int32_t NamePanelX;
 std::int32_t NamePanelY;
 WCHAR NameBuffer[12];
@@ -27,6 +28,7 @@ std::uint8_t ShowEnding;
 void ResetScreensState() {
   ChosenMode = 0;
   PressedMenuItem = 0;
+  MapLevel = MapPickArea;
   NamePanelX = 0;
   NamePanelY = 0;
   for (WCHAR& unit : NameBuffer) unit = 0;
