@@ -61,6 +61,55 @@ constexpr int CensusCount = 5;
 // The bonus roll's range at program start and at every round reset.
 constexpr std::int32_t StartBonusRollRange = 100;
 
+// The game timer's pace, in 2 ms ticks.
+constexpr UINT GameTickMs = 2;
+constexpr std::int32_t StatusPeriodTicks = 400;  // a status step and a bonus roll
+constexpr std::int16_t AnimFrameTicks = 5;       // an event animation frame
+
+// SequenceCountdown: the sequences' lengths and their moments, in ticks.
+constexpr std::int32_t CrashLifeLostTicks = 200;
+constexpr std::int32_t CrashGameOverTicks = 250;
+constexpr std::int32_t TimeOutTicks = 280;
+constexpr std::int32_t RoundCompleteTicks = 500;
+constexpr std::int32_t LifeLostBannerTick = 140;
+constexpr std::int32_t LifeLostSkipBelow = 80;  // a key or tap below this goes on
+constexpr std::int32_t GameOverBannerTick = 190;
+constexpr std::int32_t GameOverResultTick = 150;
+constexpr std::int32_t RoundCompleteBannerTick = 480;
+constexpr std::int32_t RoundCompleteResultTick = 360;
+
+// The event animations' first countdowns, in animation frames.
+constexpr std::int32_t LetterFrames = 40;
+constexpr std::int32_t WordCompleteFrames = 140;
+constexpr std::int32_t StageBannerFrames = 50;
+constexpr std::int32_t BossThrowFrames = 10;
+constexpr std::int32_t BossHitFrames = 20;
+
+// ---- the game timer's counters, requests and stop requests
+extern std::int32_t StepCountdown;
+extern std::int32_t PeriodCountdown;
+extern std::int32_t PeriodTicks;
+extern std::int16_t AnimCountdown;
+extern std::int16_t StepRequest;
+extern std::int16_t LivesRedrawRequest;
+extern std::int16_t PeriodRequest;
+extern std::int16_t BonusRollRequest;
+extern std::int16_t EventRequest;
+extern std::int16_t LifeLostBannerRequest;
+extern std::int16_t GameOverRequest;
+extern std::int16_t RoundCompleteRequest;
+extern std::int16_t LifeLostSkipRequest;
+extern std::int32_t TickStopRequest;
+
+// ---- the play painter's layers and flags (FieldBufferDC, FieldBackgroundDC
+// and RoundStartPending below)
+extern std::int32_t BuffersCreated;
+extern HDC SnakeSheetDC;
+extern HBITMAP FieldBufferBitmap;
+extern HBITMAP FieldBackgroundBitmap;
+extern HBITMAP SnakeSheetCopyBitmap;
+extern std::int32_t SoundIconRedraw;
+
 extern std::int32_t PauseState;
 extern std::int32_t PlayRedraw;
 extern std::int32_t SavedGameRestore;
@@ -68,13 +117,6 @@ extern std::int32_t ResumeRound;
 extern std::int32_t FieldRedrawStage;
 extern std::int32_t PlayTapsEnabled;
 extern std::int32_t StepPixels;
-
-// Requests that input leaves for the play painter: skip the life-lost
-// banner once the sequence is below LifeLostSkipBelow, redraw the speaker
-// icon.
-constexpr std::int32_t LifeLostSkipBelow = 80;
-extern std::int16_t LifeLostSkipRequest;
-extern std::int32_t SoundIconRedraw;
 
 // GameStatus.headTurnPhase: going straight, a turn started in this
 // sub-step, turning through the corner cell.

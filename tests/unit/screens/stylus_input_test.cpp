@@ -30,6 +30,9 @@ class Stylus : public test::GameWindow {
   void SetUp() override {
     GameWindow::SetUp();
     LoadEnglishStrings();
+    // A player's settings as a first run leaves them.
+    ApplyFirstRunDefaults();
+    GameStatus.initialised = 1;
     GameStatus.soundOn = 1;
     GameStatus.useKeys = 1;
     TakePlayedEffects();
@@ -332,9 +335,13 @@ TEST_F(Stylus, APausedRoundResumesOnATapBelowTheTopRows) {
     ResumeRequest = 0;
     Paints().clear();
     TapLogical(10, y);
-    EXPECT_EQ(ResumeRequest, resumes ? 1 : 0) << y;
+    // The whole-window paint carries the resume out at once.
+    EXPECT_EQ(GameStatus.gameMode, resumes ? ModeEasy : ModeNone) << y;
     EXPECT_EQ(PauseState, resumes ? PauseNone : PausePaused) << y;
     EXPECT_EQ(!Paints().empty(), resumes) << y;
+    if (resumes) {
+      EXPECT_EQ(Paints()[0].bottom, 320) << "the whole window";
+    }
   }
 }
 
@@ -397,17 +404,20 @@ TEST_F(Stylus, TheSpeakerIconTogglesTheSoundAndAsksForAPause) {
     GameStatus.roundNumber = k.round;
     GameStatus.soundOn = 0;
     CurrentTrack = 77;
-    SoundIconRedraw = 0;
+    Paints().clear();
     TapLogical(ExitIconX - 36, ExitIconY);
     EXPECT_EQ(GameStatus.soundOn, 1);
     EXPECT_EQ(CurrentTrack, k.track < 0 ? 77 : k.track) << "round " << k.round;
-    EXPECT_EQ(PauseState, PauseRequested);
-    EXPECT_EQ(SoundIconRedraw, 1);
+    EXPECT_NE(PauseState, PauseNone) << "the pause asked for is under way";
+    ASSERT_FALSE(Paints().empty());
+    EXPECT_EQ(Paints()[0].left, ExitIconX - 36) << "the speaker icon is repainted";
+    EXPECT_EQ(Paints()[0].right, ExitIconX - 18);
     EXPECT_EQ(DialogState, DialogNone);
+    const int pause = PauseState;
     TapLogical(ExitIconX - 19, ExitIconY + 17);
     EXPECT_EQ(GameStatus.soundOn, 0);
     EXPECT_EQ(CurrentTrack, TrackNone);
-    EXPECT_EQ(PauseState, PauseRequested) << "a requested pause stays requested";
+    EXPECT_GE(PauseState, pause) << "a pause under way is not asked again";
   }
 }
 
@@ -709,6 +719,7 @@ TEST_F(StylusMap, TheRoundChooserStartsOpenRoundsAndRefusesLockedOnesAndBossesOu
     GameStatus.roundNumber = 0;
     GameStatus.score = 0;
     GameStatus.gamesPlayed = 5;
+    GameStatus.playState = PlayStart;  // as the menu's first paint leaves it
     RoundStartPending = 0;
     for (auto& s : GameStatus.roundProgress) s = k.status;
     TakePlayedEffects();
@@ -719,7 +730,6 @@ TEST_F(StylusMap, TheRoundChooserStartsOpenRoundsAndRefusesLockedOnesAndBossesOu
     EXPECT_EQ(GameStatus.roundNumber, k.round) << what;
     if (k.round != 0) {
       EXPECT_EQ(GameStatus.gameMode, k.mode) << what;
-      EXPECT_EQ(RoundStartPending, 1) << what;
       EXPECT_EQ(GameStatus.gamesPlayed, 6) << what;
       EXPECT_EQ(MapLevel, MapPickRound) << what;
     }
