@@ -86,10 +86,6 @@ void OpenNameEntry();
 // put back to its start value by ResetScreensState.
 // The mode chosen on the main menu (a GameMode); the menu item held down.
 extern std::int32_t ChosenMode;
-// The area map's level: choose an area, then a round of it.
-constexpr std::int32_t MapPickArea = 1;
-constexpr std::int32_t MapPickRound = 2;
-extern std::int32_t MapLevel;
 extern std::int32_t PressedMenuItem;
 void ResetScreensState();
 
@@ -160,12 +156,15 @@ extern std::int32_t MenuButtonsX;
 extern std::int32_t MenuButtonsY;
 // The area map: the level shown, the area chosen, the rounds of the panel's
 // cells and the layout written by its paints.
+constexpr std::int32_t MapPickArea = 1;
+constexpr std::int32_t MapPickRound = 2;
 constexpr std::int16_t AreaForest = 1;
 constexpr std::int16_t AreaSwamp = 2;
 constexpr std::int16_t AreaCountryside = 3;
 constexpr std::int16_t AreaFrozen = 4;
 constexpr std::int32_t RoundCellCount = 8;
 constexpr std::int32_t BossCell = 8;
+extern std::int32_t MapLevel;
 extern std::int16_t ChosenArea;
 extern std::int32_t AreaCellRounds[RoundCellCount];
 extern std::int32_t AreaMapX;

@@ -6,7 +6,6 @@
 
 std::int32_t ChosenMode;
 std::int32_t PressedMenuItem;
-std::int32_t MapLevel = MapPickArea;
 std::int32_t NamePanelX;
 std::int32_t NamePanelY;
 WCHAR NameBuffer[12];
@@ -33,6 +32,7 @@ std::int32_t MenuTitleX;
 std::int32_t MenuTitleY;
 std::int32_t MenuButtonsX;
 std::int32_t MenuButtonsY;
+std::int32_t MapLevel = MapPickArea;
 std::int16_t ChosenArea;
 std::int32_t AreaCellRounds[RoundCellCount];
 std::int32_t AreaMapX;
@@ -48,7 +48,6 @@ std::uint8_t ShowEnding;
 void ResetScreensState() {
   ChosenMode = 0;
   PressedMenuItem = 0;
-  MapLevel = MapPickArea;
   NamePanelX = 0;
   NamePanelY = 0;
   for (WCHAR& unit : NameBuffer) unit = 0;
@@ -72,6 +71,7 @@ void ResetScreensState() {
   HelpOkPressed = 0;
   MenuTitleX = MenuTitleY = 0;
   MenuButtonsX = MenuButtonsY = 0;
+  MapLevel = MapPickArea;
   ChosenArea = 0;
   for (std::int32_t& round : AreaCellRounds) round = 0;
   AreaMapX = AreaMapY = 0;
