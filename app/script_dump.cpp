@@ -4,6 +4,45 @@
 #include "app/sound.h"
 #include "game/game_state.h"
 #include "platform/script_hooks.h"
+#include "render/render.h"
+#include "screens/screens.h"
+
+namespace {
+
+void Pair(plat::JsonWriter& json, const char* key, std::int32_t x, std::int32_t y) {
+  json.Key(key);
+  json.BeginArray();
+  json.Int(x);
+  json.Int(y);
+  json.EndArray();
+}
+
+// The main menu, the area map and the help overlay.
+void WriteScreensDump(plat::JsonWriter& json) {
+  json.Field("keyFocus", KeyFocus);
+  json.Field("pressedMenuItem", PressedMenuItem);
+  Pair(json, "menuTitle", MenuTitleX, MenuTitleY);
+  Pair(json, "menuMascot", MenuMascotX, MenuMascotY);
+  Pair(json, "menuButtons", MenuButtonsX, MenuButtonsY);
+  json.Field("mapLevel", MapLevel);
+  json.Field("chosenMode", ChosenMode);
+  json.Field("chosenArea", ChosenArea);
+  json.Key("areaCellRounds");
+  json.BeginArray();
+  for (std::int32_t round : AreaCellRounds) json.Int(round);
+  json.EndArray();
+  Pair(json, "areaMap", AreaMapX, AreaMapY);
+  Pair(json, "roundPanel", RoundPanelX, RoundPanelY);
+  json.Field("helpShown", HelpShown);
+  json.Field("helpMode", HelpMode);
+  json.Field("helpPage", HelpPage);
+  json.Field("helpOkPressed", HelpOkPressed);
+  json.Field("overlayTimerArmed", OverlayTimerArmed);
+  json.Field("overlayHeight", OverlayHeight);
+  json.Field("overlayOnlyPaint", OverlayOnlyPaint);
+}
+
+}  // namespace
 
 void WriteScriptDump(plat::JsonWriter& json) {
   json.Field("screenState", ScreenState);
@@ -53,4 +92,8 @@ void WriteScriptDump(plat::JsonWriter& json) {
   for (int effect : TakePlayedEffects()) json.Int(effect);
   json.EndArray();
   json.Field("music", PlayingMusicTrack());
+  json.Field("currentTrack", CurrentTrack);
+  json.Field("roundStartPending", RoundStartPending);
+  json.Field("stepPixels", StepPixels);
+  WriteScreensDump(json);
 }

@@ -8,6 +8,7 @@ std::int32_t ResumeRound;
 std::int32_t FieldRedrawStage;
 std::int32_t PlayTapsEnabled;
 std::int32_t StepPixels;
+std::int32_t RoundStartPending;
 
 void ResetGameplayState() {
   PauseState = PauseNone;
@@ -17,4 +18,5 @@ void ResetGameplayState() {
   FieldRedrawStage = 0;
   PlayTapsEnabled = 0;
   StepPixels = 0;
+  RoundStartPending = 0;
 }

@@ -39,6 +39,8 @@ extern std::int32_t ResumeRound;
 extern std::int32_t FieldRedrawStage;
 extern std::int32_t PlayTapsEnabled;
 extern std::int32_t StepPixels;
+// A round was chosen: the play painter builds it on its next paint.
+extern std::int32_t RoundStartPending;
 
 // Puts every gameplay global back to its value at program start.
 void ResetGameplayState();

@@ -3,7 +3,6 @@
 // when its real definition lands.
 #include "screens/screens.h"
 
-void DrawMainMenu(HWND, HDC) {}
 void DrawHighScoreScreen(HWND, HDC) {}
 void DrawAreaMap(HWND, HDC) {}
 void DrawStoryScreen(HWND, HDC) {}
@@ -24,7 +23,6 @@ void OnPointerMove(HWND, int, int) {}
 void OnOverlayPointerDown(HWND, int, int) {}
 void OnOverlayPointerUp(HWND, int, int) {}
 
-void HandleMenuKey(HWND, std::int32_t) {}
 void DrawAreaMarkers(HDC) {}
 void DrawAreaRoundPanel(HDC, std::int32_t) {}
 void HandleAreaMapKey(HWND, std::int32_t) {}
