@@ -4,7 +4,6 @@
 #include "screens/screens.h"
 
 void DrawHighScoreScreen(HWND, HDC) {}
-void DrawAreaMap(HWND, HDC) {}
 void DrawStoryScreen(HWND, HDC) {}
 void DrawLanguagePicker(HWND, HDC) {}
 void DrawSettingsScreen(HWND, HDC) {}
@@ -23,9 +22,6 @@ void OnPointerMove(HWND, int, int) {}
 void OnOverlayPointerDown(HWND, int, int) {}
 void OnOverlayPointerUp(HWND, int, int) {}
 
-void DrawAreaMarkers(HDC) {}
-void DrawAreaRoundPanel(HDC, std::int32_t) {}
-void HandleAreaMapKey(HWND, std::int32_t) {}
 void StartGameMode(HWND, std::int32_t) {}
 void RepaintDialogBand(HWND) {}
 void PressDialogButton(HWND, std::int32_t, std::int32_t, std::int32_t) {}
