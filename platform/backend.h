@@ -89,6 +89,8 @@ namespace testing {
 void ResetWindowing();
 // Clears a quit request so a test can take messages again.
 void ResetQuitForTests();
+// GDI objects and device contexts alive now, to catch a paint that leaks.
+std::size_t LiveGdiObjectCount();
 }  // namespace testing
 
 // Single instance (instance.cpp).

@@ -9,7 +9,6 @@ void DrawLanguagePicker(HWND, HDC) {}
 void DrawSettingsScreen(HWND, HDC) {}
 void DrawAboutOverlay(HWND, HDC) {}
 void DrawExportOverlay(HWND, HDC) {}
-void DrawHelpOverlay(HWND, HDC) {}
 void DrawLanguageDropDown(HDC) {}
 void DrawOkDialog(HDC) {}
 void DrawYesNoDialog(HDC) {}
@@ -22,7 +21,6 @@ void OnPointerMove(HWND, int, int) {}
 void OnOverlayPointerDown(HWND, int, int) {}
 void OnOverlayPointerUp(HWND, int, int) {}
 
-void StartGameMode(HWND, std::int32_t) {}
 void RepaintDialogBand(HWND) {}
 void PressDialogButton(HWND, std::int32_t, std::int32_t, std::int32_t) {}
 void AnswerDialogYes(HWND) {}
