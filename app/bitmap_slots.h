@@ -1,40 +1,95 @@
-// Names of the BitmapTable slots, so painters never index the table with a
-// bare number. The pictures are those of the screen class loaded at start.
+// Where each picture lies in BitmapTable: the first slot of every group, and
+// the slots that are drawn by name. A slot's picture is the same in both
+// screen classes (the 480-class one twice the size).
 #pragma once
 
-// Main menu.
-constexpr int BitmapMenuMascot = 0;            // 153 x 111
-constexpr int BitmapMenuBackgroundUpper = 1;   // 320 x 160
-constexpr int BitmapMenuBackgroundLower = 2;   // 320 x 160
-constexpr int BitmapMenuTitle = 3;             // 199 x 102
-constexpr int BitmapMenuButtons = 4;           // five 84 x 19 buttons, EASY to OPTIONS
-constexpr int BitmapMenuButtonsPressed = 9;    // the same five, pressed or focused
+#include <cstdint>
 
-// Area map and round panels.
-constexpr int BitmapAreaMap = 120;             // 240 x 240, file
-constexpr int BitmapAreaBandLeft = 121;        // 40 x 240
-constexpr int BitmapAreaBandRight = 122;       // 40 x 240
-constexpr int BitmapAreaBandTop = 123;         // 240 x 40
-constexpr int BitmapAreaBandBottom = 124;      // 240 x 40
-constexpr int BitmapAreaFrameSquare = 125;     // 320 x 320, the 320 x 320 screen only
-constexpr int BitmapRoundPanels = 126;         // 240 x 131 per area, files, areas 1 to 4
+// ---- groups, in table order
+constexpr std::int32_t SlotMenuArt = 0;               // 0-3; 3 is the title picture
+constexpr std::int32_t SlotMenuMascot = 0;
+constexpr std::int32_t SlotMenuBackgroundUpper = 1;
+constexpr std::int32_t SlotMenuBackgroundLower = 2;
+constexpr std::int32_t SlotMenuTitle = 3;
+constexpr std::int32_t SlotMenuButtons = 4;           // 4-13: five buttons, two pictures each
+constexpr std::int32_t SlotMenuButtonsPressed = 9;    // the five again, pressed or focused
+constexpr std::int32_t SlotAreaScenery = 14;          // 14-33: five per area
+constexpr std::int32_t AreaScenerySlots = 5;
+constexpr std::int32_t SceneryStripBelow = 0;         // offsets within an area's five
+constexpr std::int32_t SceneryStripLeft = 1;
+constexpr std::int32_t SceneryStripRight = 2;
+constexpr std::int32_t SceneryStripAbove = 3;
+constexpr std::int32_t SceneryGround = 4;
+constexpr std::int32_t SlotBoardObjects = 34;         // 34-83: small obstacles and decorations
+constexpr std::int32_t SlotHelpObstacle = 38;         // the stone the easy help shows
+// Board objects that the high-score screen's tabs show: each area's own
+// marker and a ground tile.
+constexpr std::int32_t SlotHighScoreForestTab = 38;
+constexpr std::int32_t SlotHighScoreForestGround = 41;
+constexpr std::int32_t SlotHighScoreSwampTab = 48;
+constexpr std::int32_t SlotHighScoreSwampGround = 54;
+constexpr std::int32_t SlotHighScoreCountryGround = 66;
+constexpr std::int32_t SlotHighScoreCountryTab = 68;
+constexpr std::int32_t SlotHighScoreFrozenTab = 76;
+constexpr std::int32_t SlotHighScoreFrozenGround = 80;
+constexpr std::int32_t SlotBossRocks = 84;            // 84-87: one per area
+constexpr std::int32_t SlotWallPieces = 88;           // 88-119: eight per area
+constexpr std::int32_t WallPiecesPerArea = 8;
+constexpr std::int32_t SlotAreaMap = 120;             // the 240x240 map picture (file)
+constexpr std::int32_t SlotAreaMapSideLeft = 121;
+constexpr std::int32_t SlotAreaMapSideRight = 122;
+constexpr std::int32_t SlotAreaMapTop = 123;
+constexpr std::int32_t SlotAreaMapBottom = 124;
+constexpr std::int32_t SlotAreaMapSquare = 125;       // mode 7 only
+constexpr std::int32_t SlotRoundPanels = 126;         // 126-129: one per area (files)
+constexpr std::int32_t SlotOkDialogButton = 130;
+constexpr std::int32_t SlotYesNoDialogButtons = 131;
+constexpr std::int32_t SlotLandmarks = 132;           // 132-143: four landmarks, three frames each
+constexpr std::int32_t LandmarkFrames = 3;
+constexpr std::int32_t SlotLanguagePick = 144;
+constexpr std::int32_t SlotKeyboardImages = 145;      // 145-149
+constexpr std::int32_t SlotDropDownImages = 150;      // 150-158
+constexpr std::int32_t SlotUiIcons = 159;             // 159-177
+constexpr std::int32_t SlotExportIcon = 161;
+constexpr std::int32_t SlotCheckBoxOff = 162;
+constexpr std::int32_t SlotCheckBoxOn = 163;
+constexpr std::int32_t SlotMakerLogo = 166;
+constexpr std::int32_t SlotCloseIcon = 168;           // the main menu's exit icon
+constexpr std::int32_t SlotBackIcon = 171;
+constexpr std::int32_t SlotResetScoresIcon = 172;
+constexpr std::int32_t SlotSliderTrack = 178;
+constexpr std::int32_t SlotSliderKnob = 179;
+constexpr std::int32_t SlotLevelHigh = 180;
+constexpr std::int32_t SlotLevelMiddle = 181;
+constexpr std::int32_t SlotLevelLow = 182;
+constexpr std::int32_t SlotLoudspeaker = 183;
+constexpr std::int32_t SlotFrameBottom = 184;
+constexpr std::int32_t SlotFrameLeft = 185;
+constexpr std::int32_t SlotFrameRight = 186;
+constexpr std::int32_t SlotFrameTitle = 187;
+constexpr std::int32_t SlotRoundMarkers = 188;        // 188-190: a round's status on the area map,
+                                                      // in RoundStatus order
+constexpr std::int32_t SlotStatusBar = 191;
+constexpr std::int32_t SlotFruitAndItems = 192;       // 192-205
+constexpr std::int32_t SlotItemMoreTime = 204;
+constexpr std::int32_t SlotHelpFruit = 205;           // the fruit the easy help shows
+constexpr std::int32_t SlotLifeDots = 206;            // 206-207
+constexpr std::int32_t SlotBonusLetters = 208;        // 208-217: five letters, two states
+constexpr std::int32_t SlotMultiplierIcons = 218;     // 218-222: x1 to x5
+constexpr std::int32_t SlotHighScoreTitles = 223;     // 223-225
+constexpr std::int32_t SlotSnakeSheet = 226;
+constexpr std::int32_t SlotBonusItems = 228;          // 228-231
+constexpr std::int32_t SlotItemExtraLife = 228;
+constexpr std::int32_t SlotItemMuchPoints = 229;
+constexpr std::int32_t SlotItemReduceSize = 230;
+constexpr std::int32_t SlotItemLetter = 231;
+constexpr std::int32_t SlotMessageImages = 232;       // 232-238
+constexpr std::int32_t SlotStoryEnding = 236;
+constexpr std::int32_t SlotStoryIntro = 237;
+constexpr std::int32_t SlotMiscImages = 239;          // 239-241
+constexpr std::int32_t SlotMenuMarker = 240;
 
-// Icons.
-constexpr int BitmapCheckBoxOff = 162;         // 19 x 16
-constexpr int BitmapCheckBoxOn = 163;          // 19 x 16
-constexpr int BitmapCloseIcon = 168;           // 17 x 17
-constexpr int BitmapBackIcon = 171;            // 17 x 17
-constexpr int BitmapRoundLocked = 188;         // 13 x 13 padlock
-constexpr int BitmapRoundOpen = 189;           // 13 x 13 open padlock
-constexpr int BitmapRoundCompleted = 190;      // 13 x 13 flag
-constexpr int BitmapFocusArrow = 240;          // 4 x 7
-
-// Field pictures the help pages show.
-constexpr int BitmapObstacleStone = 38;        // 16 x 16
-constexpr int BitmapItemMoreTime = 204;        // 8 x 8
-constexpr int BitmapFruit = 205;               // 8 x 8
-constexpr int BitmapSnakeSheet = 226;          // 80 x 280
-constexpr int BitmapItemExtraLife = 228;       // 8 x 8
-constexpr int BitmapItemMuchPoints = 229;      // 8 x 8
-constexpr int BitmapItemReduceSize = 230;      // 8 x 8
-constexpr int BitmapItemLetter = 231;          // 8 x 8
+// The four slots of an area's strips and ground: area 1 to 4.
+constexpr std::int32_t AreaScenerySlot(std::int32_t area, std::int32_t piece) {
+  return SlotAreaScenery + AreaScenerySlots * (area - 1) + piece;
+}

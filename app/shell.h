@@ -82,6 +82,10 @@ extern HBITMAP BitmapTable[BitmapTableSize];
 // ---- the game timer
 constexpr UINT_PTR GameTimerId = 1324;
 
+// Puts every global of app/shell_state.cpp back to its value at program
+// start (the fonts and bitmaps excepted).
+void ResetShellState();
+
 // Start-up and dispatch (app/).
 BOOL InitInstance(HINSTANCE instance, int showCommand);
 void InitApplication(HINSTANCE instance, LPCWSTR className, LPCWSTR title, int showCommand);

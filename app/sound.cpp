@@ -11,8 +11,6 @@ hssSound EffectSounds[EffectSoundCount];
 hssSound MusicTracks[MusicTrackCount];
 hssSpeaker SoundSpeaker;
 
-std::int32_t CurrentTrack = TrackNone;
-std::int32_t MusicLoaded = 0;
 
 const WCHAR* const MusicTrackFiles[PlayedTrackCount] = {u"Intro.ogg",   u"Dasos.ogg", u"Valtos.ogg",
                                                         u"Village.ogg", u"Pagos.ogg", u"Boss.ogg"};

@@ -6,6 +6,7 @@
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "screens/screens.h"
+#include "screens/site_settings.h"
 #include "platform/win32.h"
 
 namespace {
@@ -70,9 +71,9 @@ void ResumeSavedGame(HWND window) {
   ScreenState = ScreenPlay;
   ChosenMode = GameStatus.gameMode;
   switch (GameStatus.gameSpeed) {
-    case 1: StepPixels = 1; break;
-    case 2: StepPixels = 2; break;
-    case 3: StepPixels = 4; break;
+    case SpeedNormal: StepPixels = 1; break;
+    case SpeedFast: StepPixels = 2; break;
+    case SpeedFastest: StepPixels = 4; break;
     default: break;
   }
   OnGameTimer(window);
@@ -106,6 +107,7 @@ void InitApplication(HINSTANCE instance, LPCWSTR className, LPCWSTR title, int s
 
   ReadAllSettings();
   ValidateStoredStatus();
+  LoadSiteSettings();
   if (GameStatus.initialised == 0) {
     ApplyFirstRunDefaults();
     ScreenState = ScreenLanguagePick;

@@ -43,16 +43,16 @@ constexpr AreaLayout kPortrait = {{0, 40},
                                   {222, 0},
                                   {215, 5},
                                   2,
-                                  {{BitmapAreaBandTop, 0, 0, 240, 40}, {BitmapAreaBandBottom, 0, 280, 240, 40}},
-                                  {{BitmapAreaBandTop, 0, -40, 240, 80}, {BitmapAreaBandBottom, 0, 280, 240, 80}},
+                                  {{SlotAreaMapTop, 0, 0, 240, 40}, {SlotAreaMapBottom, 0, 280, 240, 40}},
+                                  {{SlotAreaMapTop, 0, -40, 240, 80}, {SlotAreaMapBottom, 0, 280, 240, 80}},
                                   false};
 constexpr AreaLayout kLandscape = {{40, 0},
                                    {80, 109},
                                    {302, 0},
                                    {290, 5},
                                    2,
-                                   {{BitmapAreaBandLeft, 0, 0, 40, 240}, {BitmapAreaBandRight, 280, 0, 40, 240}},
-                                   {{BitmapAreaBandLeft, -40, 0, 80, 240}, {BitmapAreaBandRight, 280, 0, 80, 240}},
+                                   {{SlotAreaMapSideLeft, 0, 0, 40, 240}, {SlotAreaMapSideRight, 280, 0, 40, 240}},
+                                   {{SlotAreaMapSideLeft, -40, 0, 80, 240}, {SlotAreaMapSideRight, 280, 0, 80, 240}},
                                    false};
 constexpr AreaLayout kSquare = {{0, 0}, {0, 109}, {222, 0}, {215, 5}, 0, {}, {}, false};
 constexpr AreaLayout kSquare320 = {{40, 40}, {80, 190}, {302, 0}, {290, 5}, 0, {}, {}, true};
@@ -89,13 +89,10 @@ void DrawMarker(HDC dc, int slot, int x, int y) {
   BlitBitmapKeyedAtOrigin(dc, BitmapTable[slot], kMarkerSize, kMarkerSize, x, y, 255, 204, 255);
 }
 
+// The marker picture of a round status; -1 for a value that has none.
 int MarkerFor(std::int16_t status) {
-  switch (status) {
-    case RoundLocked: return BitmapRoundLocked;
-    case RoundOpen: return BitmapRoundOpen;
-    case RoundCompleted: return BitmapRoundCompleted;
-    default: return -1;
-  }
+  if (status != RoundLocked && status != RoundOpen && status != RoundCompleted) return -1;
+  return SlotRoundMarkers + status;
 }
 
 // Where the focus arrow of `focus` stands at the current level (false: none).
@@ -135,7 +132,7 @@ void RepaintWholeWindow(HWND window) {
 
 void DrawBands(HDC dc, const AreaLayout& layout) {
   if (layout.square320) {
-    BlitBitmapKeyedAtOrigin(dc, BitmapTable[BitmapAreaFrameSquare], kFrameSize, kFrameSize, 0, 0, 255, 0, 0);
+    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotAreaMapSquare], kFrameSize, kFrameSize, 0, 0, 255, 0, 0);
     return;
   }
   const Band* bands = OverSize() ? layout.stretchedBands : layout.bands;
@@ -273,8 +270,8 @@ void DrawAreaMap(HWND, HDC dc) {
   ExitIconY = layout.backIcon.y;
   DrawBands(dc, layout);
 
-  BlitBitmapAtOrigin(dc, BitmapTable[BitmapAreaMap], kMapSize, kMapSize, AreaMapX, AreaMapY);
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[BitmapBackIcon], kIconSize, kIconSize, ExitIconX, ExitIconY, 255, 204, 255);
+  BlitBitmapAtOrigin(dc, BitmapTable[SlotAreaMap], kMapSize, kMapSize, AreaMapX, AreaMapY);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotBackIcon], kIconSize, kIconSize, ExitIconX, ExitIconY, 255, 204, 255);
 
   if (MapLevel == MapPickArea) ChosenArea = AreaNone;
   DrawAreaMarkers(dc);
@@ -283,7 +280,7 @@ void DrawAreaMap(HWND, HDC dc) {
 
   Placed arrow{};
   if (GameStatus.useKeys == 1 && FocusArrowAt(KeyFocus, &arrow))
-    BlitBitmapKeyedAtOrigin(dc, BitmapTable[BitmapFocusArrow], kArrowWidth, kArrowHeight, arrow.x, arrow.y, 255, 204,
+    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuMarker], kArrowWidth, kArrowHeight, arrow.x, arrow.y, 255, 204,
                             255);
 }
 
@@ -297,9 +294,9 @@ void DrawAreaMarkers(HDC dc) {
     }
     const std::int16_t boss = RoundStatus(BossRoundOf(area));
     int marker = -1;
-    if (locked == RoundsPerArea && boss == RoundLocked) marker = BitmapRoundLocked;
-    else if (locked == 0 && boss != RoundCompleted) marker = BitmapRoundOpen;
-    else if (completed == RoundsPerArea && boss == RoundCompleted) marker = BitmapRoundCompleted;
+    if (locked == RoundsPerArea && boss == RoundLocked) marker = MarkerFor(RoundLocked);
+    else if (locked == 0 && boss != RoundCompleted) marker = MarkerFor(RoundOpen);
+    else if (completed == RoundsPerArea && boss == RoundCompleted) marker = MarkerFor(RoundCompleted);
     if (marker >= 0)
       DrawMarker(dc, marker, AreaMapX + kAreaMarkers[area - 1].x, AreaMapY + kAreaMarkers[area - 1].y);
   }
@@ -307,7 +304,7 @@ void DrawAreaMarkers(HDC dc) {
 
 void DrawAreaRoundPanel(HDC dc, std::int32_t area) {
   if (area < AreaForest || area > AreaFrozen) return;
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[BitmapRoundPanels + area - 1], kPanelWidth, kPanelHeight, RoundPanelX,
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotRoundPanels + area - 1], kPanelWidth, kPanelHeight, RoundPanelX,
                           RoundPanelY, 255, 204, 255);
   for (std::int32_t cell = 1; cell < BossCell; ++cell) AreaCellRounds[cell - 1] = FirstRoundOf(area) + cell - 1;
   AreaCellRounds[BossCell - 1] = BossRoundOf(area);
@@ -316,7 +313,7 @@ void DrawAreaRoundPanel(HDC dc, std::int32_t area) {
     const std::int16_t status = RoundStatus(AreaCellRounds[cell - 1]);
     int marker = MarkerFor(status);
     // Outside the adventure the boss always shows as locked.
-    if (cell == BossCell && marker >= 0 && ChosenMode != ModeAdventure) marker = BitmapRoundLocked;
+    if (cell == BossCell && marker >= 0 && ChosenMode != ModeAdventure) marker = MarkerFor(RoundLocked);
     if (marker >= 0) DrawMarker(dc, marker, RoundPanelX + kCellMarkers[cell - 1].x, RoundPanelY + kCellMarkers[cell - 1].y);
   }
 }

@@ -63,7 +63,7 @@ void DrawBackground(HDC dc, int slot, const Background& b) {
 }
 
 void DrawMenuButton(HDC dc, std::int32_t item, bool pressed) {
-  const int slot = (pressed ? BitmapMenuButtonsPressed : BitmapMenuButtons) + item - 1;
+  const int slot = (pressed ? SlotMenuButtonsPressed : SlotMenuButtons) + item - 1;
   BlitBitmapKeyedAtOrigin(dc, BitmapTable[slot], MenuButtonWidth, MenuButtonHeight, MenuButtonsX,
                           MenuButtonsY + StepPixels * (item - 1), 9, 51, 7);
 }
@@ -162,14 +162,14 @@ void DrawMainMenu(HWND, HDC dc) {
   MenuButtonsX = layout.buttons.x;
   MenuButtonsY = layout.buttons.y;
   StepPixels = MenuButtonPitch;
-  DrawBackground(dc, BitmapMenuBackgroundUpper, layout.upper);
-  DrawBackground(dc, BitmapMenuBackgroundLower, layout.lower);
+  DrawBackground(dc, SlotMenuBackgroundUpper, layout.upper);
+  DrawBackground(dc, SlotMenuBackgroundLower, layout.lower);
 
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[BitmapMenuMascot], kMascotWidth, kMascotHeight, MenuMascotX, MenuMascotY,
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuMascot], kMascotWidth, kMascotHeight, MenuMascotX, MenuMascotY,
                           16, 65, 11);
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[BitmapMenuTitle], kTitleWidth, kTitleHeight, MenuTitleX, MenuTitleY, 0, 16,
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuTitle], kTitleWidth, kTitleHeight, MenuTitleX, MenuTitleY, 0, 16,
                           8);
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[BitmapCloseIcon], kIconSize, kIconSize, ExitIconX, ExitIconY, 255, 204,
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotCloseIcon], kIconSize, kIconSize, ExitIconX, ExitIconY, 255, 204,
                           255);
 
   for (std::int32_t item = MenuItemEasy; item <= MenuButtonCount; ++item)
@@ -178,7 +178,7 @@ void DrawMainMenu(HWND, HDC dc) {
   if (GameStatus.useKeys == 1) {
     if (KeyFocus >= MenuItemEasy && KeyFocus <= MenuButtonCount) DrawMenuButton(dc, KeyFocus, true);
     if (KeyFocus == MenuItemExit)
-      BlitBitmapKeyedAtOrigin(dc, BitmapTable[BitmapFocusArrow], kArrowWidth, kArrowHeight, ExitIconX - 7,
+      BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuMarker], kArrowWidth, kArrowHeight, ExitIconX - 7,
                               ExitIconY + 5, 255, 204, 255);
   }
 

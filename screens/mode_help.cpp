@@ -78,8 +78,8 @@ constexpr HelpSprite kEasyPage1Snake[] = {
     {122, 149, 5006}, {130, 149, 5006}, {138, 149, 5006}, {146, 149, 5006}, {154, 149, 5021},
 };
 constexpr HelpPicture kEasyPage1Pictures[] = {
-    {BitmapObstacleStone, 16, 16, 98, 157, kObstacleKey},
-    {BitmapFruit, 8, 8, 162, 157, kIconKey},
+    {SlotHelpObstacle, 16, 16, 98, 157, kObstacleKey},
+    {SlotHelpFruit, 8, 8, 162, 157, kIconKey},
 };
 
 constexpr HelpText kEasyBonusTexts[] = {
@@ -91,9 +91,9 @@ constexpr HelpText kReplayText = {kBoldTextFont, nullptr, u"-Click for Replay-",
 // Beside the lines of the list: extra life, much points and size, reduce
 // size, more time, letter.
 constexpr HelpPicture kBonusPictures[] = {
-    {BitmapItemExtraLife, 8, 8, 12, 73, kIconKey},   {BitmapItemMuchPoints, 8, 8, 12, 87, kIconKey},
-    {BitmapItemReduceSize, 8, 8, 12, 101, kIconKey}, {BitmapItemMoreTime, 8, 8, 12, 114, kIconKey},
-    {BitmapItemLetter, 8, 8, 12, 127, kIconKey},
+    {SlotItemExtraLife, 8, 8, 12, 73, kIconKey},   {SlotItemMuchPoints, 8, 8, 12, 87, kIconKey},
+    {SlotItemReduceSize, 8, 8, 12, 101, kIconKey}, {SlotItemMoreTime, 8, 8, 12, 114, kIconKey},
+    {SlotItemLetter, 8, 8, 12, 127, kIconKey},
 };
 
 constexpr HelpText kHardTexts[] = {
@@ -213,11 +213,11 @@ void DrawHelpOverlay(HWND window, HDC dc) {
   HBITMAP sheetBitmap = CreateCompatibleBitmap(dc, sheetWidth, sheetHeight);
   HDC sheet = CreateCompatibleDC(dc);
   HGDIOBJ oldSheetBitmap = SelectObject(sheet, sheetBitmap);
-  BlitBitmap(sheet, BitmapTable[BitmapSnakeSheet], sheetScale * SnakeSheetWidth, sheetScale * SnakeSheetHeight, 0, 0);
+  BlitBitmap(sheet, BitmapTable[SlotSnakeSheet], sheetScale * SnakeSheetWidth, sheetScale * SnakeSheetHeight, 0, 0);
 
   if (const WCHAR* title = HelpTitle()) DrawOverlayFrame(dc, title, kWhite.red, kWhite.green, kWhite.blue);
 
-  BlitBitmapKeyed(dc, BitmapTable[GameStatus.helpEnabled != 0 ? BitmapCheckBoxOn : BitmapCheckBoxOff], 19, 16, 10, 182,
+  BlitBitmapKeyed(dc, BitmapTable[GameStatus.helpEnabled != 0 ? SlotCheckBoxOn : SlotCheckBoxOff], 19, 16, 10, 182,
                   kIconKey.red, kIconKey.green, kIconKey.blue);
 
   if (OverlayTimerArmed == 0) {

@@ -3,12 +3,8 @@
 // when its real definition lands.
 #include "screens/screens.h"
 
-void DrawHighScoreScreen(HWND, HDC) {}
-void DrawStoryScreen(HWND, HDC) {}
 void DrawLanguagePicker(HWND, HDC) {}
 void DrawSettingsScreen(HWND, HDC) {}
-void DrawAboutOverlay(HWND, HDC) {}
-void DrawExportOverlay(HWND, HDC) {}
 void DrawLanguageDropDown(HDC) {}
 void DrawOkDialog(HDC) {}
 void DrawYesNoDialog(HDC) {}

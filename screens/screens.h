@@ -52,6 +52,19 @@ void HandleKeyboardTap(HWND window, std::int32_t x, std::int32_t y);
 void FinishNameEntry(HWND window);
 void OpenLanguageDropDown(HWND window, std::int32_t x, std::int32_t y);
 
+// The score export code of a score, built into ExportCodeText.
+constexpr int ExportCodeLength = 48;
+extern WCHAR ExportCodeText[ExportCodeLength];
+const WCHAR* BuildScoreExportCode(std::int32_t score, const WCHAR* modeTag, const WCHAR* commonTag);
+// The mode whose high-score table is shown (a GameMode).
+extern std::int32_t HighScoreMode;
+// The tab squares of modes 1 to 3 (x, y each), written by every paint.
+extern std::int32_t HighScoreTabPos[6];
+// "Played: n" of the high-score screen.
+extern WCHAR PlayedText[48];
+// Set when the last boss round is won: the story shows its ending once.
+extern std::uint8_t ShowEnding;
+
 // Every global of the screens is defined in screens/screens_state.cpp and
 // put back to its start value by ResetScreensState.
 // The mode chosen on the main menu (a GameMode); the menu item held down.

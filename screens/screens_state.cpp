@@ -1,6 +1,8 @@
 // The screens' globals.
+#include "app/game_status.h"
 #include "screens/language_combo.h"
 #include "screens/screens.h"
+#include "screens/site_settings.h"
 
 std::int32_t ChosenMode;
 std::int32_t PressedMenuItem;
@@ -26,6 +28,11 @@ std::int32_t OverlayTimerArmed;
 std::int32_t NamePanelX;
 std::int32_t NamePanelY;
 LanguageComboRecord LanguageCombo = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
+WCHAR ExportCodeText[ExportCodeLength];
+std::int32_t HighScoreMode = ModeEasy;
+std::int32_t HighScoreTabPos[6];
+WCHAR PlayedText[48];
+std::uint8_t ShowEnding;
 
 void ResetScreensState() {
   ChosenMode = 0;
@@ -47,4 +54,10 @@ void ResetScreensState() {
   NamePanelX = 0;
   NamePanelY = 0;
   LanguageCombo = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
+  ExportCodeText[0] = 0;
+  HighScoreMode = ModeEasy;
+  for (std::int32_t& p : HighScoreTabPos) p = 0;
+  PlayedText[0] = 0;
+  ShowEnding = 0;
+  ApplyDefaultSiteSettings();
 }

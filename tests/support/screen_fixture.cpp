@@ -14,6 +14,7 @@
 #include "platform/store.h"
 #include "render/render.h"
 #include "screens/screens.h"
+#include "tests/support/globals.h"
 
 namespace test {
 
@@ -42,16 +43,8 @@ void ClearTables() {
 }
 
 void ResetGame() {
-  ResetScreensState();
-  ResetGameplayState();
+  test::ResetAllGlobals();
   GameStatus = GameStatusRecord{};
-  ScreenState = ScreenMenu;
-  OverlayState = OverlayNone;
-  DialogState = DialogNone;
-  DialogOnlyPaint = OverlayOnlyPaint = 0;
-  ScreenInitialised = 0;
-  KeyHeld = Suspended = 0;
-  OverlayHeight = 0;
   CurrentTrack = TrackNone;
   TakePlayedEffects();
 }

@@ -43,19 +43,19 @@ class AreaMap : public test::ScreenFixture {
  protected:
   void Open(int w, int h, int mode = ModeEasy) {
     UseScreen(w, h);
-    SolidSlot(BitmapAreaMap, 240, 240, kMap);
-    SolidSlot(BitmapAreaBandTop, 240, 40, kBandTop);
-    SolidSlot(BitmapAreaBandBottom, 240, 40, kBandBottom);
-    SolidSlot(BitmapAreaBandLeft, 40, 240, kBandLeft);
-    SolidSlot(BitmapAreaBandRight, 40, 240, kBandRight);
+    SolidSlot(SlotAreaMap, 240, 240, kMap);
+    SolidSlot(SlotAreaMapTop, 240, 40, kBandTop);
+    SolidSlot(SlotAreaMapBottom, 240, 40, kBandBottom);
+    SolidSlot(SlotAreaMapSideLeft, 40, 240, kBandLeft);
+    SolidSlot(SlotAreaMapSideRight, 40, 240, kBandRight);
     if (ScreenMode == Display320x320)
-      SolidSlotKeyed(BitmapAreaFrameSquare, 320, 320, kFrame, RGB(255, 0, 0), RightColumns);
-    SolidSlot(BitmapBackIcon, 17, 17, kBack);
-    SolidSlot(BitmapRoundLocked, 13, 13, kLocked);
-    SolidSlot(BitmapRoundOpen, 13, 13, kOpen);
-    SolidSlot(BitmapRoundCompleted, 13, 13, kCompleted);
-    SolidSlot(BitmapFocusArrow, 4, 7, kArrow);
-    for (int area = 1; area <= 4; ++area) SolidSlot(BitmapRoundPanels + area - 1, 240, 131, PanelColour(area));
+      SolidSlotKeyed(SlotAreaMapSquare, 320, 320, kFrame, RGB(255, 0, 0), RightColumns);
+    SolidSlot(SlotBackIcon, 17, 17, kBack);
+    SolidSlot((SlotRoundMarkers + RoundLocked), 13, 13, kLocked);
+    SolidSlot((SlotRoundMarkers + RoundOpen), 13, 13, kOpen);
+    SolidSlot((SlotRoundMarkers + RoundCompleted), 13, 13, kCompleted);
+    SolidSlot(SlotMenuMarker, 4, 7, kArrow);
+    for (int area = 1; area <= 4; ++area) SolidSlot(SlotRoundPanels + area - 1, 240, 131, PanelColour(area));
     LoadEnglishStrings();
     GameStatus.initialised = 1;
     GameStatus.useKeys = 1;
@@ -174,7 +174,7 @@ TEST_F(AreaMap, AreaMarkersFollowTheProgress) {
   for (const Case& k : cases) {
     for (int area = 1; area <= 4; ++area) {
       SetArea(area, k.first, k.rest, k.boss);
-      SolidSlot(BitmapAreaMap, 240, 240, kMap);  // a fresh map under the markers
+      SolidSlot(SlotAreaMap, 240, 240, kMap);  // a fresh map under the markers
       PaintWhole();
       EXPECT_EQ(AreaMarker(area), k.marker) << k.what << ", area " << area;
     }

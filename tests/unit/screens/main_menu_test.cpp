@@ -33,15 +33,15 @@ class MainMenu : public test::ScreenFixture {
  protected:
   void Open(int w, int h) {
     UseScreen(w, h);
-    SolidSlot(BitmapMenuBackgroundUpper, 320, 160, kUpper);
-    SolidSlot(BitmapMenuBackgroundLower, 320, 160, kLower);
-    SolidSlot(BitmapMenuMascot, 153, 111, kMascot);
-    SolidSlot(BitmapMenuTitle, 199, 102, kTitle);
-    SolidSlot(BitmapCloseIcon, 17, 17, kClose);
-    SolidSlot(BitmapFocusArrow, 4, 7, kArrow);
+    SolidSlot(SlotMenuBackgroundUpper, 320, 160, kUpper);
+    SolidSlot(SlotMenuBackgroundLower, 320, 160, kLower);
+    SolidSlot(SlotMenuMascot, 153, 111, kMascot);
+    SolidSlot(SlotMenuTitle, 199, 102, kTitle);
+    SolidSlot(SlotCloseIcon, 17, 17, kClose);
+    SolidSlot(SlotMenuMarker, 4, 7, kArrow);
     for (int item = 1; item <= 5; ++item) {
-      SolidSlot(BitmapMenuButtons + item - 1, 84, 19, Normal(item));
-      SolidSlot(BitmapMenuButtonsPressed + item - 1, 84, 19, Pressed(item));
+      SolidSlot(SlotMenuButtons + item - 1, 84, 19, Normal(item));
+      SolidSlot(SlotMenuButtonsPressed + item - 1, 84, 19, Pressed(item));
     }
     GameStatus.initialised = 1;
     GameStatus.useKeys = 1;
@@ -116,12 +116,12 @@ bool LeftHalf17(int x, int) { return x < 8; }
 
 TEST_F(MainMenu, PicturesLeaveOutTheirOwnKeyColours) {
   UseScreen(240, 320);
-  SolidSlot(BitmapMenuBackgroundUpper, 320, 160, kUpper);
-  SolidSlot(BitmapMenuBackgroundLower, 320, 160, kLower);
-  SolidSlotKeyed(BitmapMenuMascot, 153, 111, kMascot, RGB(16, 65, 11), LeftHalf153);
-  SolidSlotKeyed(BitmapMenuTitle, 199, 102, kTitle, RGB(0, 16, 8), LeftHalf199);
-  SolidSlotKeyed(BitmapCloseIcon, 17, 17, kClose, RGB(255, 204, 255), LeftHalf17);
-  SolidSlotKeyed(BitmapMenuButtons, 84, 19, Normal(1), RGB(9, 51, 7), LeftHalf84);
+  SolidSlot(SlotMenuBackgroundUpper, 320, 160, kUpper);
+  SolidSlot(SlotMenuBackgroundLower, 320, 160, kLower);
+  SolidSlotKeyed(SlotMenuMascot, 153, 111, kMascot, RGB(16, 65, 11), LeftHalf153);
+  SolidSlotKeyed(SlotMenuTitle, 199, 102, kTitle, RGB(0, 16, 8), LeftHalf199);
+  SolidSlotKeyed(SlotCloseIcon, 17, 17, kClose, RGB(255, 204, 255), LeftHalf17);
+  SolidSlotKeyed(SlotMenuButtons, 84, 19, Normal(1), RGB(9, 51, 7), LeftHalf84);
   PaintWhole();
   EXPECT_EQ(At(-10 + 20, 240), kLower) << "mascot key";
   EXPECT_EQ(At(-10 + 100, 240), kMascot);

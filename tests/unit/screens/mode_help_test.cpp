@@ -25,8 +25,8 @@ constexpr COLORREF kBoxOff = RGB(90, 0, 0);
 constexpr COLORREF kStone = RGB(120, 120, 120);
 constexpr COLORREF kFruit = RGB(220, 30, 30);
 constexpr COLORREF kItems[5] = {RGB(201, 1, 1), RGB(202, 2, 2), RGB(203, 3, 3), RGB(204, 4, 4), RGB(205, 5, 5)};
-constexpr int kItemSlots[5] = {BitmapItemExtraLife, BitmapItemMuchPoints, BitmapItemReduceSize, BitmapItemMoreTime,
-                               BitmapItemLetter};
+constexpr int kItemSlots[5] = {SlotItemExtraLife, SlotItemMuchPoints, SlotItemReduceSize, SlotItemMoreTime,
+                               SlotItemLetter};
 constexpr int kItemY[5] = {73, 87, 101, 114, 127};
 
 bool LeftHalf16(int x, int) { return x < 8; }
@@ -36,11 +36,11 @@ class ModeHelp : public test::ScreenFixture {
   void Open(int w, int h) {
     UseScreen(w, h);
     const int field = FieldFactor();
-    SolidSlot(BitmapSnakeSheet, SnakeSheetWidthForTest, SnakeSheetHeightForTest, kSheet, field);
-    SolidSlot(BitmapCheckBoxOn, 19, 16, kBoxOn);
-    SolidSlot(BitmapCheckBoxOff, 19, 16, kBoxOff);
-    SolidSlot(BitmapObstacleStone, 16, 16, kStone, field);
-    SolidSlot(BitmapFruit, 8, 8, kFruit, field);
+    SolidSlot(SlotSnakeSheet, SnakeSheetWidthForTest, SnakeSheetHeightForTest, kSheet, field);
+    SolidSlot(SlotCheckBoxOn, 19, 16, kBoxOn);
+    SolidSlot(SlotCheckBoxOff, 19, 16, kBoxOff);
+    SolidSlot(SlotHelpObstacle, 16, 16, kStone, field);
+    SolidSlot(SlotHelpFruit, 8, 8, kFruit, field);
     for (int i = 0; i < 5; ++i) SolidSlot(kItemSlots[i], 8, 8, kItems[i], field);
     GameStatus.initialised = 1;
     GameStatus.useKeys = 1;
@@ -255,8 +255,8 @@ TEST_F(ModeHelp, TheObstacleIsKeyedOnEveryScreen) {
     Open(w, h);
     // The stone's picture of this class, its left half the green key.
     const int field = FieldFactor();
-    if (BitmapTable[BitmapObstacleStone]) DeleteObject(BitmapTable[BitmapObstacleStone]);
-    BitmapTable[BitmapObstacleStone] = test::MakeBitmap(16 * field, 16 * field, [field](int x, int y) {
+    if (BitmapTable[SlotHelpObstacle]) DeleteObject(BitmapTable[SlotHelpObstacle]);
+    BitmapTable[SlotHelpObstacle] = test::MakeBitmap(16 * field, 16 * field, [field](int x, int y) {
       return LeftHalf16(x / field, y / field) ? RGB(0, 107, 12) : kStone;
     });
     StartGameMode(window, ModeEasy);

@@ -8,7 +8,7 @@
 #include "app/game_status.h"
 #include "app/shell.h"
 #include "app/sound.h"
-#include "tests/unit/sound_test_support.h"
+#include "tests/support/sound_test_support.h"
 
 namespace {
 
