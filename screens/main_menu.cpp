@@ -169,7 +169,7 @@ void DrawMainMenu(HWND, HDC dc) {
                           16, 65, 11);
   BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuTitle], kTitleWidth, kTitleHeight, MenuTitleX, MenuTitleY, 0, 16,
                           8);
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotCloseIcon], kIconSize, kIconSize, ExitIconX, ExitIconY, 255, 204,
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuExitIcon], kIconSize, kIconSize, ExitIconX, ExitIconY, 255, 204,
                           255);
 
   for (std::int32_t item = MenuItemEasy; item <= MenuButtonCount; ++item)

@@ -217,7 +217,7 @@ void DrawHelpOverlay(HWND window, HDC dc) {
 
   if (const WCHAR* title = HelpTitle()) DrawOverlayFrame(dc, title, kWhite.red, kWhite.green, kWhite.blue);
 
-  BlitBitmapKeyed(dc, BitmapTable[GameStatus.helpEnabled != 0 ? SlotCheckBoxOn : SlotCheckBoxOff], 19, 16, 10, 182,
+  BlitBitmapKeyed(dc, BitmapTable[GameStatus.helpEnabled != 0 ? SlotCheckBoxChecked : SlotCheckBox], 19, 16, 10, 182,
                   kIconKey.red, kIconKey.green, kIconKey.blue);
 
   if (OverlayTimerArmed == 0) {

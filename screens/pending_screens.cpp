@@ -3,9 +3,6 @@
 // when its real definition lands.
 #include "screens/screens.h"
 
-void DrawLanguagePicker(HWND, HDC) {}
-void DrawSettingsScreen(HWND, HDC) {}
-void DrawLanguageDropDown(HDC) {}
 void DrawOkDialog(HDC) {}
 void DrawYesNoDialog(HDC) {}
 
@@ -13,7 +10,6 @@ void OnKeyDown(WPARAM, HWND) {}
 void OnOverlayKey(WPARAM, HWND) {}
 void OnPointerDown(HWND, int, int) {}
 void OnPointerUp(HWND, int, int) {}
-void OnPointerMove(HWND, int, int) {}
 void OnOverlayPointerDown(HWND, int, int) {}
 void OnOverlayPointerUp(HWND, int, int) {}
 
@@ -22,6 +18,3 @@ void PressDialogButton(HWND, std::int32_t, std::int32_t, std::int32_t) {}
 void AnswerDialogYes(HWND) {}
 void AnswerDialogNo(HWND) {}
 void ReleaseHelpOkButton(HWND, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
-void HandleKeyboardTap(HWND, std::int32_t, std::int32_t) {}
-void FinishNameEntry(HWND) {}
-void OpenLanguageDropDown(HWND, std::int32_t, std::int32_t) {}

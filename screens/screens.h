@@ -65,6 +65,23 @@ extern WCHAR PlayedText[48];
 // Set when the last boss round is won: the story shows its ending once.
 extern std::uint8_t ShowEnding;
 
+// The settings screen's language combo, closed: nothing when `hidden`.
+void DrawLanguageCombo(HDC dc, std::int32_t hidden, std::int32_t language);
+
+// Name entry: the name typed, its length (0 to 10), the one-shot shift, the
+// page shown (0 letters, 1 digits and symbols), the field selected, and the
+// keyboard's top left corner.
+extern WCHAR NameBuffer[12];
+extern std::int32_t NameLength;
+extern std::uint8_t KeyboardShift;
+extern std::int32_t KeyboardPage;
+extern std::uint8_t NameFieldSelected;
+extern std::int32_t KeyboardX;
+extern std::int32_t KeyboardY;
+// Opens the name entry for a score of the game that just ended in
+// HighScoreMode: the field holds the name entered last in that mode.
+void OpenNameEntry();
+
 // Every global of the screens is defined in screens/screens_state.cpp and
 // put back to its start value by ResetScreensState.
 // The mode chosen on the main menu (a GameMode); the menu item held down.

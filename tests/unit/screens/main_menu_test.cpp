@@ -37,7 +37,7 @@ class MainMenu : public test::ScreenFixture {
     SolidSlot(SlotMenuBackgroundLower, 320, 160, kLower);
     SolidSlot(SlotMenuMascot, 153, 111, kMascot);
     SolidSlot(SlotMenuTitle, 199, 102, kTitle);
-    SolidSlot(SlotCloseIcon, 17, 17, kClose);
+    SolidSlot(SlotMenuExitIcon, 17, 17, kClose);
     SolidSlot(SlotMenuMarker, 4, 7, kArrow);
     for (int item = 1; item <= 5; ++item) {
       SolidSlot(SlotMenuButtons + item - 1, 84, 19, Normal(item));
@@ -120,7 +120,7 @@ TEST_F(MainMenu, PicturesLeaveOutTheirOwnKeyColours) {
   SolidSlot(SlotMenuBackgroundLower, 320, 160, kLower);
   SolidSlotKeyed(SlotMenuMascot, 153, 111, kMascot, RGB(16, 65, 11), LeftHalf153);
   SolidSlotKeyed(SlotMenuTitle, 199, 102, kTitle, RGB(0, 16, 8), LeftHalf199);
-  SolidSlotKeyed(SlotCloseIcon, 17, 17, kClose, RGB(255, 204, 255), LeftHalf17);
+  SolidSlotKeyed(SlotMenuExitIcon, 17, 17, kClose, RGB(255, 204, 255), LeftHalf17);
   SolidSlotKeyed(SlotMenuButtons, 84, 19, Normal(1), RGB(9, 51, 7), LeftHalf84);
   PaintWhole();
   EXPECT_EQ(At(-10 + 20, 240), kLower) << "mascot key";

@@ -37,8 +37,8 @@ class ModeHelp : public test::ScreenFixture {
     UseScreen(w, h);
     const int field = FieldFactor();
     SolidSlot(SlotSnakeSheet, SnakeSheetWidthForTest, SnakeSheetHeightForTest, kSheet, field);
-    SolidSlot(SlotCheckBoxOn, 19, 16, kBoxOn);
-    SolidSlot(SlotCheckBoxOff, 19, 16, kBoxOff);
+    SolidSlot(SlotCheckBoxChecked, 19, 16, kBoxOn);
+    SolidSlot(SlotCheckBox, 19, 16, kBoxOff);
     SolidSlot(SlotHelpObstacle, 16, 16, kStone, field);
     SolidSlot(SlotHelpFruit, 8, 8, kFruit, field);
     for (int i = 0; i < 5; ++i) SolidSlot(kItemSlots[i], 8, 8, kItems[i], field);
