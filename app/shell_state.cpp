@@ -18,8 +18,8 @@ std::int32_t ExitIconY;
 PlayLayoutRecord PlayLayout;
 
 HINSTANCE AppInstance;
-WCHAR ModuleDirectory[260];
-WCHAR FilePathBuffer[264];
+WCHAR ModuleDirectory[MaxPathLength];
+WCHAR FilePathBuffer[FilePathLength];
 
 std::int32_t ScreenState;
 std::int32_t OverlayState;

@@ -65,13 +65,7 @@ void SetMusicVolume(double volume) {
 void LoadMusicTracks() {
   if (MusicLoaded) return;
   for (int i = 0; i < PlayedTrackCount; ++i) {
-    // ModuleDirectory followed by the file name, cut to the buffer if it must be.
-    const int room = static_cast<int>(sizeof FilePathBuffer / sizeof FilePathBuffer[0]) - 1;
-    int n = 0;
-    for (int k = 0; k < static_cast<int>(sizeof ModuleDirectory / sizeof ModuleDirectory[0]) && ModuleDirectory[k] != 0 && n < room; ++k)
-      FilePathBuffer[n++] = ModuleDirectory[k];
-    for (const WCHAR* c = MusicTrackFiles[i]; *c != 0 && n < room; ++c) FilePathBuffer[n++] = *c;
-    FilePathBuffer[n] = 0;
+    BuildModuleFilePath(MusicTrackFiles[i]);
     MusicTracks[i].load(FilePathBuffer, 0);
   }
   MusicLoaded = 1;

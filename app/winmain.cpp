@@ -50,8 +50,8 @@ namespace {
 
 // The folder of the program file, with its trailing separator.
 void FindModuleDirectory() {
-  DWORD length = GetModuleFileNameW(AppInstance, ModuleDirectory, 260);
-  if (length >= 260) length = 259;
+  DWORD length = GetModuleFileNameW(AppInstance, ModuleDirectory, MaxPathLength);
+  if (length >= MaxPathLength) length = MaxPathLength - 1;
   ModuleDirectory[length] = 0;
   int cut = -1;
   for (int i = 0; ModuleDirectory[i]; ++i)
@@ -81,6 +81,14 @@ void ResumeSavedGame(HWND window) {
 
 }  // namespace
 
+void BuildModuleFilePath(const WCHAR* fileName) {
+  int length = 0;
+  for (int i = 0; i < MaxPathLength && ModuleDirectory[i] != 0 && length < FilePathLength - 1; ++i)
+    FilePathBuffer[length++] = ModuleDirectory[i];
+  for (int i = 0; fileName[i] != 0 && length < FilePathLength - 1; ++i) FilePathBuffer[length++] = fileName[i];
+  FilePathBuffer[length] = 0;
+}
+
 void InitApplication(HINSTANCE instance, LPCWSTR className, LPCWSTR title, int showCommand) {
   FindModuleDirectory();
 
@@ -105,6 +113,15 @@ void InitApplication(HINSTANCE instance, LPCWSTR className, LPCWSTR title, int s
 
   LoadFontsAndBitmaps();
 
+  OpenStoredState(window);
+
+  SetSoundVolume(GameStatus.effectsVolume * VolumePercentScale);
+  SetMusicVolume(GameStatus.musicVolume * VolumePercentScale);
+  Sleep(50);
+  ShowWindow(window, showCommand);
+}
+
+void OpenStoredState(HWND window) {
   ReadAllSettings();
   ValidateStoredStatus();
   LoadSiteSettings();
@@ -118,9 +135,4 @@ void InitApplication(HINSTANCE instance, LPCWSTR className, LPCWSTR title, int s
     ScreenState = ScreenMenu;
     ScreenInitialised = 0;
   }
-
-  SetSoundVolume(GameStatus.effectsVolume * VolumePercentScale);
-  SetMusicVolume(GameStatus.musicVolume * VolumePercentScale);
-  Sleep(50);
-  ShowWindow(window, showCommand);
 }

@@ -9,6 +9,8 @@ std::int32_t FieldRedrawStage;
 std::int32_t PlayTapsEnabled;
 std::int32_t StepPixels;
 std::int32_t RoundStartPending;
+HDC FieldBufferDC;
+HDC FieldBackgroundDC;
 
 void ResetGameplayState() {
   PauseState = PauseNone;
@@ -19,4 +21,6 @@ void ResetGameplayState() {
   PlayTapsEnabled = 0;
   StepPixels = 0;
   RoundStartPending = 0;
+  FieldBufferDC = nullptr;
+  FieldBackgroundDC = nullptr;
 }

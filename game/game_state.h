@@ -42,5 +42,10 @@ extern std::int32_t StepPixels;
 // A round was chosen: the play painter builds it on its next paint.
 extern std::int32_t RoundStartPending;
 
+// The two field layers: the field as shown, and the clean field (ground and
+// map objects) that moving things are erased from.
+extern HDC FieldBufferDC;
+extern HDC FieldBackgroundDC;
+
 // Puts every gameplay global back to its value at program start.
 void ResetGameplayState();

@@ -71,7 +71,7 @@ void DrawRoundFrame(std::int32_t round, HDC dc, std::int32_t frameOnly);
 // ---- play-screen keys (game/play_keys.cpp)
 void HandlePlayKey(HWND window, std::int32_t navKey);
 
-// ---- map objects and map building (game/map_objects.cpp, game/map_layouts.cpp)
+// ---- map objects and map building (game/map_objects.cpp, game/map_building.cpp; data in game/map_layouts.cpp)
 void PlaceMapObject(std::int32_t type, std::int32_t cell);
 void BuildMap(std::int32_t map, std::int32_t roundStart, HWND window, HDC dc, HDC buffer, HDC background);
 void SetAdventureQuota(std::int32_t map);

@@ -43,9 +43,6 @@ void DrawRoundStart(std::int32_t, HWND, HDC, HDC, HDC, HDC) {}
 void DrawPlayScreenChrome(std::int32_t, HWND, HDC) {}
 void DrawRoundFrame(std::int32_t, HDC, std::int32_t) {}
 void HandlePlayKey(HWND, std::int32_t) {}
-void PlaceMapObject(std::int32_t, std::int32_t) {}
-void BuildMap(std::int32_t, std::int32_t, HWND, HDC, HDC, HDC) {}
-void SetAdventureQuota(std::int32_t) {}
 void DrawHudFruitIcons(HWND, HDC) {}
 void DrawHudLives(HWND, HDC) {}
 void DrawHudLetters(HWND, HDC) {}

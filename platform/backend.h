@@ -80,6 +80,9 @@ bool RunEndedFromOutside();
 // Whether the game itself posted its quit message.
 bool GameQuit();
 
+// Queues the key-ups of every key still held: a message box took them.
+void ReleaseHeldKeys();
+
 // Writes a framebuffer as PNG; false on failure.
 bool WritePng(const Surface& surface, const std::string& path);
 
@@ -91,6 +94,8 @@ void ResetWindowing();
 void ResetQuitForTests();
 // GDI objects and device contexts alive now, to catch a paint that leaks.
 std::size_t LiveGdiObjectCount();
+// Drops every queued message, so a run cut short leaves nothing for the next.
+void DropQueuedMessages();
 }  // namespace testing
 
 // Single instance (instance.cpp).

@@ -86,7 +86,7 @@ std::u16string Utf16(const std::string& s) { return std::u16string(s.begin(), s.
 
 void SetModuleDirectory(const std::u16string& dir) {
   std::fill(std::begin(ModuleDirectory), std::end(ModuleDirectory), 0);
-  ASSERT_LT(dir.size(), 259u);
+  ASSERT_LT(dir.size(), std::size_t{MaxPathLength - 1});
   std::copy(dir.begin(), dir.end(), ModuleDirectory);
 }
 
@@ -274,6 +274,17 @@ TEST_F(AssetsTest, FilePathIsTheFolderFollowedByTheName) {
   // The 320x320 screen's reloads end on the frozen land's upper strip.
   Load(7, true);
   EXPECT_EQ(std::u16string(FilePathBuffer), BinFolder(true) + u"Pista4_Up_V.bmp");
+}
+
+TEST_F(AssetsTest, AFilePathTooLongForTheBufferIsCutAndTerminated) {
+  std::fill(std::begin(FilePathBuffer), std::end(FilePathBuffer), u'#');
+  const std::u16string folder(MaxPathLength - 2, u'd');
+  SetModuleDirectory(folder);
+  BuildModuleFilePath(u"Intro.ogg");
+  EXPECT_EQ(std::u16string(FilePathBuffer), folder + u"Intro");
+  SetModuleDirectory(u"/games/");
+  BuildModuleFilePath(u"Boss.ogg");
+  EXPECT_EQ(std::u16string(FilePathBuffer), u"/games/Boss.ogg");
 }
 
 TEST_F(AssetsTest, EveryLoadedBitmapIsDistinct) {
