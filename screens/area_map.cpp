@@ -6,6 +6,7 @@
 #include "app/shell.h"
 #include "app/sound.h"
 #include "game/game_state.h"
+#include "game/gameplay.h"
 #include "render/render.h"
 #include "screens/screens.h"
 

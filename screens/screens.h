@@ -120,12 +120,9 @@ constexpr std::int16_t AreaForest = 1;
 constexpr std::int16_t AreaSwamp = 2;
 constexpr std::int16_t AreaCountryside = 3;
 constexpr std::int16_t AreaFrozen = 4;
-constexpr std::int32_t AreaCount = 4;
 constexpr std::int32_t AreaBackIconFocus = 5;  // the focus after the four areas
 constexpr std::int32_t RoundCellCount = 8;     // seven rounds and the boss
 constexpr std::int32_t BossCell = 8;
-constexpr std::int32_t RoundsPerArea = 7;
-constexpr std::int32_t FirstBossRound = 30;  // the boss of area a is round 29 + a
 extern std::int32_t MapLevel;
 extern std::int16_t ChosenArea;
 extern std::int32_t AreaCellRounds[RoundCellCount];
@@ -146,6 +143,9 @@ extern std::int32_t OverlayTimerArmed;
 void DrawEasyHelpPages(HWND window, HDC dc, HDC sheet);
 void DrawHardHelpPage(HWND window, HDC dc, HDC sheet);
 void DrawAdventureHelpPage(HWND window, HDC dc);
+
+// The prompt above the name field.
+extern const WCHAR* NamePrompt;
 
 // The name-entry panel's place for the current screen mode.
 extern std::int32_t NamePanelX;

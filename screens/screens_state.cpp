@@ -34,6 +34,7 @@ std::int32_t KeyboardPage;
 std::uint8_t NameFieldSelected;
 std::int32_t KeyboardX;
 std::int32_t KeyboardY;
+const WCHAR* NamePrompt = u"";
 LanguageComboRecord LanguageCombo = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
 WCHAR ExportCodeText[ExportCodeLength];
 std::int32_t HighScoreMode = ModeEasy;
@@ -66,6 +67,7 @@ void ResetScreensState() {
   KeyboardPage = 0;
   NameFieldSelected = 0;
   KeyboardX = KeyboardY = 0;
+  NamePrompt = u"";
   LanguageCombo = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
   ExportCodeText[0] = 0;
   HighScoreMode = ModeEasy;
