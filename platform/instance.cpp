@@ -86,7 +86,9 @@ void NotifyRunning() {
     if (s < 0) return;
     if (::connect(s, reinterpret_cast<sockaddr*>(&address), length) == 0) {
       const char request = 'A';
-      ssize_t ignored = ::write(s, &request, 1);
+      // The running copy may take the connection and close it before this
+      // byte goes: that must not end this process by SIGPIPE.
+      ssize_t ignored = ::send(s, &request, 1, MSG_NOSIGNAL);
       (void)ignored;
       ::close(s);
       return;

@@ -59,20 +59,26 @@ TEST_F(RealWindow, OpensShowsTheFrameAndClosesCleanly) {
   ASSERT_EQ(found.status, 0) << "no window titled Tamberlin appeared";
   const std::string window = found.out.substr(0, found.out.find('\n'));
 
-  // The first paint erases to the class's white background; allow a frame for it to show.
-  const std::string shot = test::FreshDir("window-shot") + "/window.png";
+  // The first screen as the script driver draws it on a fresh store: the
+  // window shows the same frame, scaled. Allow a few frames for it to show.
+  const std::string dir = test::FreshDir("window-shot");
+  ASSERT_EQ(test::RunScript("shot " + dir + "/expected.png\n", dir + "/store").status, 0);
+  test::Picture expected;
+  ASSERT_TRUE(test::ReadPng(dir + "/expected.png", &expected));
+  const std::string shot = dir + "/window.png";
   test::Picture picture;
   for (int attempt = 0; attempt < 50; ++attempt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_EQ(Xwin({"shot", window, shot}).status, 0);
     ASSERT_TRUE(test::ReadPng(shot, &picture));
-    if (picture.At(picture.width / 2, picture.height / 2) == 0xFFFFFF) break;
+    if (picture.width == 480 && picture.At(240, 320) == expected.At(120, 160)) break;
   }
   // The 240x320 device at the largest whole scale that fits 90% of 1024x768.
   EXPECT_EQ(picture.width, 480);
   EXPECT_EQ(picture.height, 640);
-  EXPECT_EQ(picture.At(240, 320), 0xFFFFFFu);
-  EXPECT_EQ(picture.At(1, 1), 0xFFFFFFu);
+  EXPECT_EQ(picture.At(240, 320), expected.At(120, 160));
+  EXPECT_EQ(picture.At(1, 1), expected.At(0, 0));
+  EXPECT_EQ(picture.At(479, 639), expected.At(239, 319));
 
   // A second start on the same store brings this one forward and leaves.
   test::RunResult second = test::Run({test::BinPath("tamberlin")}, "", Env("240x320"), 30);
