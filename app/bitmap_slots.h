@@ -109,3 +109,14 @@ constexpr std::int32_t SlotMenuMarker = 240;
 constexpr std::int32_t AreaScenerySlot(std::int32_t area, std::int32_t piece) {
   return SlotAreaScenery + AreaScenerySlots * (area - 1) + piece;
 }
+
+// ---- the play screen's icons, banners and result box
+constexpr std::int32_t SlotSpeakerOffIcon = SlotUiIcons;        // 159
+constexpr std::int32_t SlotSpeakerOnIcon = SlotUiIcons + 1;     // 160
+constexpr std::int32_t SlotSaveExitIcon = SlotUiIcons + 9;      // 168
+constexpr std::int32_t SlotResultBox = SlotUiIcons + 11;        // 170
+constexpr std::int32_t SlotAbandonIcon = SlotUiIcons + 12;      // 171
+constexpr std::int32_t SlotLifeLostBanner = SlotMessageImages;  // 232, ARE YOU READY?
+constexpr std::int32_t SlotTimeUpBanner = SlotMessageImages + 1;
+constexpr std::int32_t SlotGameOverBanner = SlotMessageImages + 2;
+constexpr std::int32_t SlotRoundCompleteBanner = SlotMessageImages + 6;  // 238

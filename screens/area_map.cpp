@@ -126,11 +126,6 @@ void MoveFocus(HWND window, std::int32_t to) {
   RepaintFocusArrow(window, to);
 }
 
-void RepaintWholeWindow(HWND window) {
-  InvalidateRect(window, nullptr, FALSE);
-  UpdateWindow(window);
-}
-
 void DrawBands(HDC dc, const AreaLayout& layout) {
   if (layout.square320) {
     BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotAreaMapSquare], kFrameSize, kFrameSize, 0, 0, 255, 0, 0);

@@ -1,12 +1,25 @@
 // Screens, overlays, dialogs and input handlers that have not landed yet:
 // until then they draw nothing and ignore input. Remove a function from here
 // when its real definition lands.
+#include "app/shell.h"
+#include "game/gameplay.h"
 #include "screens/screens.h"
 
 void DrawOkDialog(HDC) {}
 void DrawYesNoDialog(HDC) {}
 
-void OnKeyDown(WPARAM, HWND) {}
+// Until the key handler lands: the play screen's steering keys only.
+void OnKeyDown(WPARAM key, HWND window) {
+  if (ScreenState != ScreenPlay) return;
+  switch (key) {
+    case VK_UP: HandlePlayKey(window, NavUp); break;
+    case VK_DOWN: HandlePlayKey(window, NavDown); break;
+    case VK_LEFT: HandlePlayKey(window, NavLeft); break;
+    case VK_RIGHT: HandlePlayKey(window, NavRight); break;
+    case VK_RETURN: HandlePlayKey(window, NavEnter); break;
+    default: break;
+  }
+}
 void OnOverlayKey(WPARAM, HWND) {}
 void OnPointerDown(HWND, int, int) {}
 void OnPointerUp(HWND, int, int) {}

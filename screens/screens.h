@@ -86,6 +86,10 @@ void OpenNameEntry();
 // put back to its start value by ResetScreensState.
 // The mode chosen on the main menu (a GameMode); the menu item held down.
 extern std::int32_t ChosenMode;
+// The area map's level: choose an area, then a round of it.
+constexpr std::int32_t MapPickArea = 1;
+constexpr std::int32_t MapPickRound = 2;
+extern std::int32_t MapLevel;
 extern std::int32_t PressedMenuItem;
 void ResetScreensState();
 
@@ -113,8 +117,6 @@ extern std::int32_t MenuButtonsX;
 extern std::int32_t MenuButtonsY;
 
 // ---- area and round selection (screens/area_map.cpp)
-constexpr std::int32_t MapPickArea = 1;
-constexpr std::int32_t MapPickRound = 2;
 constexpr std::int16_t AreaNone = 0;
 constexpr std::int16_t AreaForest = 1;
 constexpr std::int16_t AreaSwamp = 2;
@@ -123,7 +125,6 @@ constexpr std::int16_t AreaFrozen = 4;
 constexpr std::int32_t AreaBackIconFocus = 5;  // the focus after the four areas
 constexpr std::int32_t RoundCellCount = 8;     // seven rounds and the boss
 constexpr std::int32_t BossCell = 8;
-extern std::int32_t MapLevel;
 extern std::int16_t ChosenArea;
 extern std::int32_t AreaCellRounds[RoundCellCount];
 extern std::int32_t AreaMapX;

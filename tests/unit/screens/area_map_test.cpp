@@ -11,6 +11,7 @@
 #include "app/shell.h"
 #include "app/sound.h"
 #include "game/game_state.h"
+#include "platform/backend.h"
 #include "render/render.h"
 #include "screens/screens.h"
 #include "tests/support/screen_fixture.h"
@@ -403,7 +404,11 @@ TEST_F(AreaMap, EnterStartsOpenRoundsAndRefusesLockedOnesAndBossesOutsideTheAdve
       EXPECT_EQ(GameStatus.roundNumber, round);
       EXPECT_EQ(GameStatus.gameMode, k.mode);
       EXPECT_EQ(ScreenState, ScreenPlay);
-      EXPECT_EQ(RoundStartPending, 1);
+      // The whole-window repaint ran the play painter, which built the round
+      // and armed the game tick.
+      EXPECT_EQ(RoundStartPending, 0);
+      EXPECT_TRUE(plat::FirstTimer(window).armed);
+      EXPECT_EQ(plat::FirstTimer(window).period, 2u);
       EXPECT_EQ(GameStatus.gamesPlayed, 5);
       EXPECT_EQ(TakePlayedEffects(), std::vector<int>{EffectAccept});
       const std::vector<RECT> p = TakePaints();
@@ -414,6 +419,7 @@ TEST_F(AreaMap, EnterStartsOpenRoundsAndRefusesLockedOnesAndBossesOutsideTheAdve
       EXPECT_EQ(GameStatus.gameMode, ModeNone);
       EXPECT_EQ(ScreenState, ScreenAreaMap);
       EXPECT_EQ(RoundStartPending, 0);
+      EXPECT_FALSE(plat::FirstTimer(window).armed);
       EXPECT_EQ(GameStatus.gamesPlayed, 4);
       EXPECT_EQ(TakePlayedEffects(), std::vector<int>{EffectRefuse});
       EXPECT_TRUE(TakePaints().empty());
