@@ -258,6 +258,10 @@ void DrawBox(HDC dc, int l, int t, int r, int b, int cornerW, int cornerH) {
 
 }  // namespace
 
+namespace testing {
+std::size_t LiveGdiObjectCount() { return LiveObjects().size() + LiveDcs().size(); }
+}  // namespace testing
+
 void RegisterObject(HGDIOBJ__* object) { LiveObjects().insert(object); }
 
 HBITMAP AdoptSurface(Surface&& surface) {
