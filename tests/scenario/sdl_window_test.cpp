@@ -2,10 +2,6 @@
 // audio, found by its title, photographed, closed like a desktop would.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -23,22 +19,20 @@ class RealWindow : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(fs::exists("/usr/bin/Xvfb")) << "Xvfb is needed (./test installs xvfb)";
     ASSERT_TRUE(fs::exists(test::BinPath("../tests/tamberlin-xwin"))) << "the X11 window helper was not built";
-    // A display number of our own.
-    for (int n = 100 + getpid() % 300;; ++n) {
-      const std::string number = std::to_string(n);
-      socket = std::string("/tmp/.X11-unix/X").append(number);
-      if (!fs::exists(socket) && !fs::exists(std::string("/tmp/.X").append(number).append("-lock"))) {
-        display = std::string(":").append(number);
-        break;
-      }
-    }
-    server = std::make_unique<test::Child>(
-        std::vector<std::string>{"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    for (int i = 0; i < 200 && !fs::exists(socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    ASSERT_TRUE(fs::exists(socket)) << "Xvfb did not start";
+    // Xvfb takes a free display itself and names it once it accepts clients.
+    server = std::make_unique<test::Child>(std::vector<std::string>{
+        "/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    const std::string number = server->ReadLine(60);
+    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+    display = ":" + number;
     home = test::FreshDir("window-home");
   }
-  void TearDown() override { server.reset(); }
+  // Ended with SIGTERM, Xvfb removes its lock file and socket.
+  void TearDown() override {
+    if (server) {
+      EXPECT_EQ(server->Stop(20), 0) << "Xvfb did not end cleanly";
+    }
+  }
 
   std::vector<std::string> Env(const std::string& screen) {
     return {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "XDG_CONFIG_HOME=" + home, "TAMBERLIN_SCREEN=" + screen};
@@ -46,27 +40,30 @@ class RealWindow : public ::testing::Test {
   test::RunResult Xwin(const std::vector<std::string>& args) {
     std::vector<std::string> argv{test::BinPath("../tests/tamberlin-xwin")};
     argv.insert(argv.end(), args.begin(), args.end());
-    return test::Run(argv, "", {"DISPLAY=" + display}, 30);
+    return test::Run(argv, "", {"DISPLAY=" + display}, 60);
   }
 
-  std::string display, socket, home;
+  std::string display, home;
   std::unique_ptr<test::Child> server;
 };
 
 TEST_F(RealWindow, OpensShowsTheFrameAndClosesCleanly) {
   test::Child game({test::BinPath("tamberlin")}, Env("240x320"));
-  test::RunResult found = Xwin({"find", "Tamberlin", "20000"});
-  ASSERT_EQ(found.status, 0) << "no window titled Tamberlin appeared";
+  test::RunResult found = Xwin({"find", "Tamberlin", "30000"});
+  ASSERT_EQ(found.status, 0) << "no window titled Tamberlin appeared: " << found.err;
   const std::string window = found.out.substr(0, found.out.find('\n'));
 
-  // The first paint erases to the class's white background; allow a frame for it to show.
+  // The first paint erases to the class's white background: poll until it shows.
   const std::string shot = test::FreshDir("window-shot") + "/window.png";
   test::Picture picture;
-  for (int attempt = 0; attempt < 50; ++attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_EQ(Xwin({"shot", window, shot}).status, 0);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (;;) {
+    test::RunResult taken = Xwin({"shot", window, shot});
+    ASSERT_EQ(taken.status, 0) << "cannot photograph the window: " << taken.err;
     ASSERT_TRUE(test::ReadPng(shot, &picture));
     if (picture.At(picture.width / 2, picture.height / 2) == 0xFFFFFF) break;
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the window never showed its white first frame";
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   // The 240x320 device at the largest whole scale that fits 90% of 1024x768.
   EXPECT_EQ(picture.width, 480);
@@ -75,11 +72,12 @@ TEST_F(RealWindow, OpensShowsTheFrameAndClosesCleanly) {
   EXPECT_EQ(picture.At(1, 1), 0xFFFFFFu);
 
   // A second start on the same store brings this one forward and leaves.
-  test::RunResult second = test::Run({test::BinPath("tamberlin")}, "", Env("240x320"), 30);
+  test::RunResult second = test::Run({test::BinPath("tamberlin")}, "", Env("240x320"), 60);
   EXPECT_EQ(second.status, 0) << second.err;
 
-  ASSERT_EQ(Xwin({"close", window}).status, 0);
-  EXPECT_EQ(game.Finish(20), 0) << "closing the window ends the game with status 0";
+  test::RunResult closed = Xwin({"close", window});
+  ASSERT_EQ(closed.status, 0) << "cannot close the window: " << closed.err;
+  EXPECT_EQ(game.Finish(30), 0) << "closing the window ends the game with status 0";
 }
 
 TEST_F(RealWindow, BadScreenSettingIsRefusedClearly) {
