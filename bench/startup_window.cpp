@@ -102,6 +102,18 @@ long StatusKb(pid_t pid, const char* field) {
   return -1;
 }
 
+// CPU time of all the program's threads so far (scheduler's own count).
+double CpuMs(pid_t pid) {
+  double total = 0;
+  std::error_code error;
+  for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+    std::ifstream stat(task.path() / "schedstat");
+    double ns = 0;
+    if (stat >> ns) total += ns / 1e6;
+  }
+  return total;
+}
+
 void Summary(const char* what, std::vector<double> values, const char* unit) {
   if (values.empty()) return;
   std::sort(values.begin(), values.end());
@@ -127,14 +139,14 @@ int main(int argc, char** argv) {
       break;
     }
   }
-  pid_t server = Spawn({"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {}, nullptr);
+  pid_t server = Spawn({"/usr/bin/Xvfb", display, "-noreset", "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {}, nullptr);
   for (int i = 0; i < 400 && !fs::exists(socket); ++i) usleep(25000);
   if (server < 0 || !fs::exists(socket)) {
     std::fprintf(stderr, "bench-startup-window: Xvfb did not start\n");
     return 1;
   }
   const fs::path home = fs::temp_directory_path() / ("tamberlin-startup-" + std::to_string(getpid()));
-  std::vector<double> shownMs, frameMs, rssMb, peakMb;
+  std::vector<double> shownMs, frameMs, cpuMs, rssMb, peakMb;
   std::printf("%s, screen %s, %d runs\n", bin.c_str(), screen.c_str(), runs);
   for (int run = 0; run < runs; ++run) {
     fs::remove_all(home);
@@ -149,10 +161,12 @@ int main(int argc, char** argv) {
     if (game < 0 || !ReadTrace(err, &shown, &frame, 30000)) {
       std::fprintf(stderr, "run %d: no first frame within 30 s\n", run + 1);
     } else {
+      const double cpu = CpuMs(game);
       usleep(500000);  // let the first screen settle
       const double rss = StatusKb(game, "VmRSS:") / 1024.0, peak = StatusKb(game, "VmHWM:") / 1024.0;
-      std::printf("run %2d: window shown %6.1f ms, first frame %6.1f ms, resident %5.1f MB (peak %5.1f MB)\n", run + 1,
-                  shown ? (shown - start) / 1000.0 : -1.0, (frame - start) / 1000.0, rss, peak);
+      std::printf("run %2d: window shown %6.1f ms, first frame %6.1f ms (CPU %5.1f ms), resident %5.1f MB (peak %5.1f MB)\n",
+                  run + 1, shown ? (shown - start) / 1000.0 : -1.0, (frame - start) / 1000.0, cpu, rss, peak);
+      cpuMs.push_back(cpu);
       if (shown) shownMs.push_back((shown - start) / 1000.0);
       frameMs.push_back((frame - start) / 1000.0);
       rssMb.push_back(rss);
@@ -166,6 +180,7 @@ int main(int argc, char** argv) {
   }
   Summary("start to window shown", shownMs, "ms");
   Summary("start to first frame", frameMs, "ms");
+  Summary("CPU time to first frame", cpuMs, "ms");
   Summary("resident after first frame", rssMb, "MB");
   Summary("peak resident", peakMb, "MB");
   kill(server, SIGTERM);

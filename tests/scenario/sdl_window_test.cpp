@@ -19,9 +19,11 @@ class RealWindow : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(fs::exists("/usr/bin/Xvfb")) << "Xvfb is needed (./test installs xvfb)";
     ASSERT_TRUE(fs::exists(test::BinPath("../tests/tamberlin-xwin"))) << "the X11 window helper was not built";
-    // Xvfb takes a free display itself and names it once it accepts clients.
+    // Xvfb takes a free display itself and names it once it accepts clients;
+    // -noreset keeps it from restarting each time its last client leaves
+    // (which would stall the next client, as no desktop's server does).
     server = std::make_unique<test::Child>(std::vector<std::string>{
-        "/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        "/usr/bin/Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
     const std::string number = server->ReadLine(60);
     ASSERT_FALSE(number.empty()) << "Xvfb did not start";
     display = ":" + number;
