@@ -22,6 +22,9 @@ std::uint64_t SteadyMicros() {
           .count());
 }
 
+// Time that must be left before a wake-up to decode a waiting picture.
+constexpr std::uint64_t kDecodeSlackMicros = 3000;
+
 // Keys the device has: the arrows, Enter and Escape.
 WPARAM DeviceKey(SDL_Keycode key) {
   switch (key) {
@@ -381,6 +384,8 @@ bool SdlBackend::WaitForInput(std::optional<std::uint64_t> deadline) {
       std::uint64_t presentAt = lastPresent_ + frameInterval_;
       if (!wake || presentAt < *wake) wake = presentAt;
     }
+    // Spare time before the next thing due: decode a picture ahead of its use.
+    if ((!wake || *wake > now + kDecodeSlackMicros) && DecodeWaitingBitmap()) continue;
     if (!wake) {
       if (SDL_WaitEvent(&e)) Handle(e);
       continue;
