@@ -164,6 +164,12 @@ void SdlBackend::BringToFront(HWND) {
 SDL_Rect SdlBackend::Viewport() {
   int outW = width_, outH = height_;
   if (window_) SDL_GetWindowSizeInPixels(window_, &outW, &outH);
+  return Viewport(outW, outH);
+}
+
+SDL_Rect SdlBackend::Viewport(int outW, int outH) const {
+  outW = std::max(1, outW);
+  outH = std::max(1, outH);
   double fit = std::min(double(outW) / width_, double(outH) / height_);
   if (fit >= 1) fit = std::floor(fit);  // whole pixels where they fit
   int w = std::max(1, int(width_ * fit)), h = std::max(1, int(height_ * fit));
@@ -193,8 +199,13 @@ void SdlBackend::Present(const Surface& frame) {
   if (!window_ || frame.width != width_ || frame.height != height_) return;
   SDL_Surface* out = SDL_GetWindowSurface(window_);  // remade by SDL after a resize
   if (!out || SDL_LockSurface(out) != 0) return;
-  const SDL_Rect v = Viewport();
-  const SDL_Rect clipped{std::max(0, v.x), std::max(0, v.y), std::min(v.w, out->w), std::min(v.h, out->h)};
+  // Laid out on the surface itself, which SDL may not have remade yet after a resize.
+  const SDL_Rect v = Viewport(out->w, out->h);
+  const SDL_Rect clipped{v.x, v.y, std::min(v.w, out->w - v.x), std::min(v.h, out->h - v.y)};
+  if (clipped.w <= 0 || clipped.h <= 0) {
+    SDL_UnlockSurface(out);
+    return;
+  }
   if (layoutStale_ || clipped.x != lastViewport_.x || clipped.y != lastViewport_.y || clipped.w != lastViewport_.w ||
       clipped.h != lastViewport_.h || out->w != lastOutW_ || out->h != lastOutH_) {
     // Black bars around the picture; redrawn only when the layout changes.

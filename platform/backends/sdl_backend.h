@@ -42,7 +42,9 @@ class SdlBackend : public Backend {
   void Post(UINT message, WPARAM wParam, LPARAM lParam, DWORD modifiers = 0);
   void PresentIfDue(std::uint64_t now);
   void Present(const Surface& frame);
+  // Where the device screen lies in the window, in pixels.
   SDL_Rect Viewport();
+  SDL_Rect Viewport(int outW, int outH) const;
   bool ToDevice(int windowX, int windowY, int* x, int* y, bool clamp);
   void PreciseSleepUntil(std::uint64_t micros);
 
