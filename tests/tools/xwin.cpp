@@ -4,6 +4,7 @@
 //   tamberlin-xwin find TITLE TIMEOUT_MS     prints the window id
 //   tamberlin-xwin shot WINDOW FILE.png
 //   tamberlin-xwin close WINDOW
+//   tamberlin-xwin resize WINDOW WIDTH HEIGHT   (and moves it to 0,0)
 //
 // Exit status: 0 done, 2 bad arguments or no display, 3 time-out (no such
 // window appeared), 4 the window is gone, 5 another X error, 6 file error.
@@ -167,11 +168,18 @@ int Close(Display* d, Window w) {
   return kDone;
 }
 
+// Moved to the screen's corner too, so that all of it can be photographed.
+int Resize(Display* d, Window w, unsigned width, unsigned height) {
+  XMoveResizeWindow(d, w, 0, 0, width, height);
+  if (Failed(d)) return ErrorStatus(d, "cannot resize the window");
+  return kDone;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: tamberlin-xwin find TITLE TIMEOUT_MS | shot WINDOW FILE | close WINDOW\n");
+    std::fprintf(stderr, "usage: tamberlin-xwin find TITLE TIMEOUT_MS | shot WINDOW FILE | close WINDOW | resize WINDOW W H\n");
     return kUsage;
   }
   Display* d = XOpenDisplay(nullptr);
@@ -197,6 +205,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "tamberlin-xwin: no shown window titled \"%s\" within %d ms\n", argv[2], timeout);
   } else if (command == "shot" && argc == 4) {
     status = Shot(d, std::strtoul(argv[2], nullptr, 0), argv[3]);
+  } else if (command == "resize" && argc == 5) {
+    status = Resize(d, std::strtoul(argv[2], nullptr, 0), static_cast<unsigned>(std::atoi(argv[3])),
+                    static_cast<unsigned>(std::atoi(argv[4])));
   } else if (command == "close" && argc == 3) {
     status = Close(d, std::strtoul(argv[2], nullptr, 0));
   } else {
