@@ -233,7 +233,7 @@ namespace {
 
 // A checked picture whose pixels are decoded on first use; `owned` keeps the
 // bytes alive until then.
-HBITMAP LoadBmpLater(std::shared_ptr<const std::vector<std::uint8_t>> owned, std::span<const std::uint8_t> bytes) {
+HBITMAP LoadBmpLater(std::shared_ptr<const std::uint8_t[]> owned, std::span<const std::uint8_t> bytes) {
   auto layout = ReadLayout(bytes.data(), bytes.size());
   if (!layout) return nullptr;
   auto shared = std::make_shared<const BmpLayout>(*layout);
@@ -259,16 +259,17 @@ HBITMAP SHLoadDIBitmap(LPCWSTR fileName) {
     ::close(fd);
     return nullptr;
   }
-  auto bytes = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(info.st_size));
+  // Not zero-filled first: every byte kept is read from the file.
+  const std::size_t size = static_cast<std::size_t>(info.st_size);
+  std::shared_ptr<std::uint8_t[]> bytes = std::make_shared_for_overwrite<std::uint8_t[]>(size);
   std::size_t got = 0;
-  while (got < bytes->size()) {
-    ssize_t n = ::read(fd, bytes->data() + got, bytes->size() - got);
+  while (got < size) {
+    ssize_t n = ::read(fd, bytes.get() + got, size - got);
     if (n <= 0) break;
     got += static_cast<std::size_t>(n);
   }
   ::close(fd);
-  bytes->resize(got);
-  const std::span<const std::uint8_t> view(*bytes);
+  const std::span<const std::uint8_t> view(bytes.get(), got);
   return LoadBmpLater(std::move(bytes), view);
 }
 
