@@ -277,17 +277,8 @@ const BitmapSlot BitmapSlots[BitmapTableSize] = {
 bool UsesSmallImages(std::int32_t mode) { return mode == 1 || mode == 2 || mode == 5 || mode == 7; }
 bool UsesLargeImages(std::int32_t mode) { return mode == 3 || mode == 4 || mode == 6; }
 
-// FilePathBuffer = ModuleDirectory followed by the file name, always terminated.
-void BuildFilePath(const WCHAR* fileName) {
-  const int last = static_cast<int>(sizeof(FilePathBuffer) / sizeof(FilePathBuffer[0])) - 1;
-  int length = 0;
-  for (int i = 0; i < 260 && ModuleDirectory[i] != 0 && length < last; ++i) FilePathBuffer[length++] = ModuleDirectory[i];
-  for (int i = 0; fileName[i] != 0 && length < last; ++i) FilePathBuffer[length++] = fileName[i];
-  FilePathBuffer[length] = 0;
-}
-
 HBITMAP LoadFileBitmap(const WCHAR* fileName) {
-  BuildFilePath(fileName);
+  BuildModuleFilePath(fileName);
   return SHLoadDIBitmap(FilePathBuffer);
 }
 

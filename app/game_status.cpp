@@ -8,11 +8,6 @@
 #include "game/game_state.h"
 #include "screens/high_score_tables.h"
 
-GameStatusRecord GameStatus;
-HighScoreTable HighScoresEasy;
-HighScoreTable HighScoresHard;
-HighScoreTable HighScoresAdventure;
-
 const WCHAR* const RegistryNames[5] = {
     u"Software\\Farrowdel\\Velmora\\Tamberlin2", u"Prefs", u"GameStatus", u"PrefsHard", u"PrefsAdventure",
 };
@@ -75,7 +70,7 @@ void ApplyFirstRunDefaults() {
   GameStatus.musicVolume = 40;
   GameStatus.helpEnabled = 1;
   GameStatus.soundOn = 1;
-  GameStatus.gameSpeed = 1;
+  GameStatus.gameSpeed = SpeedNormal;
   GameStatus.useKeys = 1;
   GameStatus.reserved2a = 0;
   GameStatus.gameMode = ModeNone;
@@ -162,10 +157,10 @@ static void DropStoredGame() {
   GameStatus.ticksPerStep = 0;
   GameStatus.snakeLength = 0;
   GameStatus.lives = 0;
-  GameStatus.requestedDirection = 0;
+  GameStatus.requestedDirection = DirNone;
   GameStatus.score = 0;
-  for (int i = 0; i < 289; ++i) GameStatus.board[i] = 0;
-  for (int i = 0; i < 289; ++i) GameStatus.snakeSegments[i] = 0;
+  for (std::int32_t& cell : GameStatus.board) cell = CellEmpty;
+  for (std::int32_t& state : GameStatus.snakeSegments) state = 0;
   GameStatus.headCell = 0;
   GameStatus.fruitTimeLeft = 0;
   GameStatus.fruitsLeft = 0;
@@ -200,7 +195,7 @@ void ValidateStoredStatus() {
   if (GameStatus.helpEnabled > 1) GameStatus.helpEnabled = 1;
   if (GameStatus.useKeys > 1) GameStatus.useKeys = 1;
   if (GameStatus.soundOn > 1) GameStatus.soundOn = 1;
-  if (!InRange(GameStatus.gameSpeed, 1, 3)) GameStatus.gameSpeed = 1;
+  if (!InRange(GameStatus.gameSpeed, SpeedNormal, SpeedFastest)) GameStatus.gameSpeed = SpeedNormal;
 
   // A language without texts falls back to English.
   if (!InRange(GameStatus.textLanguage, 0, 6)) GameStatus.textLanguage = 0;
@@ -219,7 +214,7 @@ void ValidateStoredStatus() {
       return;
     }
     // Growth appends after the tail and relies on what follows being empty.
-    for (std::int32_t i = GameStatus.snakeLength + 2; i < 289; ++i) GameStatus.snakeSegments[i] = 0;
+    for (std::int32_t i = GameStatus.snakeLength + 2; i < SegmentArraySize; ++i) GameStatus.snakeSegments[i] = 0;
   } else if (mode != ModeNone && mode != ModeAdventure) {
     DropStoredGame();
   }

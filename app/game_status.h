@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/board.h"
 #include "game/game_state.h"
 #include "platform/win32.h"
 
@@ -31,8 +32,8 @@ struct GameStatusRecord {
   std::int32_t lives;                // 72
   std::int32_t requestedDirection;   // 76
   std::int32_t score;                // 80
-  std::int32_t board[289];           // 84
-  std::int32_t snakeSegments[289];   // 1240
+  std::int32_t board[BoardArraySize];             // 84
+  std::int32_t snakeSegments[SegmentArraySize];   // 1240
   std::int32_t headCell;             // 2396
   std::int32_t gameSpeed;            // 2400
   std::int32_t fruitTimeLeft;        // 2404

@@ -3,8 +3,6 @@
 
 #include "app/game_status.h"
 
-LanguageStringsRecord LanguageStrings = {};
-
 const WCHAR* const LanguageNames[LanguageCount] = {
     u"English", u"Greek", u"German", u"Italian", u"French", u"Spanish", u"Portuguese",
 };

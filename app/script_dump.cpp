@@ -53,4 +53,15 @@ void WriteScriptDump(plat::JsonWriter& json) {
   for (int effect : TakePlayedEffects()) json.Int(effect);
   json.EndArray();
   json.Field("music", PlayingMusicTrack());
+  json.Field("currentTrack", CurrentTrack);
+  // Round rules and round flow.
+  json.Key("itemCensus");
+  json.BeginArray();
+  for (std::int32_t count : ItemCensus) json.Int(count);
+  json.EndArray();
+  json.Field("bonusRollRange", BonusRollRange);
+  json.Field("roundStartPending", RoundStartPending);
+  json.Field("eventState", EventState);
+  json.Field("eventCountdown", EventCountdown);
+  json.Field("fruitCreditRound", FruitCreditRound);
 }

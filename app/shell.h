@@ -39,8 +39,16 @@ extern PlayLayoutRecord PlayLayout;
 
 // ---- start-up
 extern HINSTANCE AppInstance;
-extern WCHAR ModuleDirectory[260];
-extern WCHAR FilePathBuffer[264];
+// The longest path the system hands out, terminator included, and the
+// scratch buffer's room for a path built from one.
+constexpr int MaxPathLength = 260;
+constexpr int FilePathLength = MaxPathLength + 4;
+extern WCHAR ModuleDirectory[MaxPathLength];
+extern WCHAR FilePathBuffer[FilePathLength];
+
+// FilePathBuffer = ModuleDirectory followed by fileName, cut to the buffer
+// if it must be and always terminated.
+void BuildModuleFilePath(const WCHAR* fileName);
 
 // ---- paint layers
 constexpr std::int32_t ScreenMenu = 0;
@@ -82,9 +90,17 @@ extern HBITMAP BitmapTable[BitmapTableSize];
 // ---- the game timer
 constexpr UINT_PTR GameTimerId = 1324;
 
+// Puts every global of app/shell_state.cpp back to its value at program
+// start (the fonts and bitmaps excepted).
+void ResetShellState();
+
 // Start-up and dispatch (app/).
 BOOL InitInstance(HINSTANCE instance, int showCommand);
 void InitApplication(HINSTANCE instance, LPCWSTR className, LPCWSTR title, int showCommand);
+// The part of start-up that follows the store: reads the four records, makes
+// them safe and opens the screen they call for (the first-run language
+// screen, the saved easy or hard game, or the menu).
+void OpenStoredState(HWND window);
 LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void OnPaint(HWND window);
 void PauseForInterruption();

@@ -1,5 +1,9 @@
-// The application shell's globals.
+// The application shell's globals. The sound objects live in app/sound.cpp:
+// they are built and torn down in an order of their own.
+#include "app/game_status.h"
+#include "app/language.h"
 #include "app/shell.h"
+#include "app/sound.h"
 
 std::int32_t ScreenWidth;
 std::int32_t ScreenHeight;
@@ -14,8 +18,8 @@ std::int32_t ExitIconY;
 PlayLayoutRecord PlayLayout;
 
 HINSTANCE AppInstance;
-WCHAR ModuleDirectory[260];
-WCHAR FilePathBuffer[264];
+WCHAR ModuleDirectory[MaxPathLength];
+WCHAR FilePathBuffer[FilePathLength];
 
 std::int32_t ScreenState;
 std::int32_t OverlayState;
@@ -28,3 +32,36 @@ std::uint8_t Suspended;
 
 HFONT FontTable[FontTableSize];
 HBITMAP BitmapTable[BitmapTableSize];
+
+GameStatusRecord GameStatus;
+HighScoreTable HighScoresEasy;
+HighScoreTable HighScoresHard;
+HighScoreTable HighScoresAdventure;
+LanguageStringsRecord LanguageStrings = {};
+std::int32_t CurrentTrack = TrackNone;
+std::int32_t MusicLoaded = 0;
+
+// The fonts and bitmaps stay: they are made once per run, as the game does.
+void ResetShellState() {
+  ScreenWidth = ScreenHeight = 0;
+  ScreenMode = 0;
+  ScaleX = ScaleY = 1.0;
+  ScreenOffsetX = ScreenOffsetY = 0;
+  WindowTopOffset = 0;
+  ExitIconX = ExitIconY = 0;
+  PlayLayout = {};
+  AppInstance = nullptr;
+  ModuleDirectory[0] = 0;
+  FilePathBuffer[0] = 0;
+  ScreenState = ScreenMenu;
+  OverlayState = OverlayNone;
+  DialogState = DialogNone;
+  DialogOnlyPaint = OverlayOnlyPaint = 0;
+  ScreenInitialised = 0;
+  KeyHeld = Suspended = 0;
+  GameStatus = {};
+  HighScoresEasy = HighScoresHard = HighScoresAdventure = {};
+  LanguageStrings = {};
+  CurrentTrack = TrackNone;
+  MusicLoaded = 0;
+}

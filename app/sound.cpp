@@ -11,8 +11,6 @@ hssSound EffectSounds[EffectSoundCount];
 hssSound MusicTracks[MusicTrackCount];
 hssSpeaker SoundSpeaker;
 
-std::int32_t CurrentTrack = TrackNone;
-std::int32_t MusicLoaded = 0;
 
 const WCHAR* const MusicTrackFiles[PlayedTrackCount] = {u"Intro.ogg",   u"Dasos.ogg", u"Valtos.ogg",
                                                         u"Village.ogg", u"Pagos.ogg", u"Boss.ogg"};
@@ -21,7 +19,7 @@ namespace {
 
 // Effect number -> element of EffectSounds; -1 plays nothing. Effects 11 and
 // 13 share a sound; element 10 is loaded but never played.
-constexpr int EffectElement[19] = {-1, 5, 1, -1, -1, 4, 6, 7, 3, 8, 2, 0, 9, 0, 12, 11, 13, 15, 14};
+constexpr int EffectElement[LastEffect + 1] = {-1, 5, 1, -1, -1, 4, 6, 7, 3, 8, 2, 0, 9, 0, 12, 11, 13, 15, 14};
 
 // Music at this percentage or below is not started at all.
 constexpr std::int32_t QuietestMusic = 10;
@@ -41,7 +39,7 @@ int MixerVolume(double volume) {
 
 void PlaySoundEffect(int effect) {
   if (GameStatus.soundOn != 1) return;
-  if (effect < 1 || effect > 18 || EffectElement[effect] < 0) return;
+  if (effect < FirstEffect || effect > LastEffect || EffectElement[effect] < 0) return;
   if (PlayedEffects.size() < PlayedEffectsCap) PlayedEffects.push_back(effect);
   SoundSpeaker.playSound(&EffectSounds[EffectElement[effect]], hssPlayAnyChannel);
 }
@@ -67,13 +65,7 @@ void SetMusicVolume(double volume) {
 void LoadMusicTracks() {
   if (MusicLoaded) return;
   for (int i = 0; i < PlayedTrackCount; ++i) {
-    // ModuleDirectory followed by the file name, cut to the buffer if it must be.
-    const int room = static_cast<int>(sizeof FilePathBuffer / sizeof FilePathBuffer[0]) - 1;
-    int n = 0;
-    for (int k = 0; k < static_cast<int>(sizeof ModuleDirectory / sizeof ModuleDirectory[0]) && ModuleDirectory[k] != 0 && n < room; ++k)
-      FilePathBuffer[n++] = ModuleDirectory[k];
-    for (const WCHAR* c = MusicTrackFiles[i]; *c != 0 && n < room; ++c) FilePathBuffer[n++] = *c;
-    FilePathBuffer[n] = 0;
+    BuildModuleFilePath(MusicTrackFiles[i]);
     MusicTracks[i].load(FilePathBuffer, 0);
   }
   MusicLoaded = 1;

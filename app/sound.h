@@ -16,6 +16,28 @@ constexpr std::int32_t TrackCountryside = 4;
 constexpr std::int32_t TrackFrozen = 5;
 constexpr std::int32_t TrackBoss = 6;
 
+// Sound effect numbers, the argument of PlaySoundEffect.
+constexpr int EffectTimeRunningOut = 1;  // time left 3, 2 or 1
+constexpr int EffectFruitEaten = 2;
+constexpr int EffectGrow = 3;            // silent
+constexpr int EffectShrink = 4;          // silent
+constexpr int EffectCrash = 5;
+constexpr int EffectTimeOut = 6;         // silent: its sound does not exist
+constexpr int EffectGameOver = 7;
+constexpr int EffectItemEaten = 8;
+constexpr int EffectBonusWord = 9;
+constexpr int EffectItemPlaced = 10;
+constexpr int EffectStageBanner = 11;
+constexpr int EffectExtraLife = 12;
+constexpr int EffectStep = 13;
+constexpr int EffectAccept = 14;
+constexpr int EffectRefuse = 15;
+constexpr int EffectRoundComplete = 16;
+constexpr int EffectBossHit = 17;
+constexpr int EffectBigItemPlaced = 18;
+constexpr int FirstEffect = EffectTimeRunningOut;
+constexpr int LastEffect = EffectBigItemPlaced;
+
 constexpr int EffectSoundCount = 23;
 constexpr int LoadedEffectCount = 16;  // elements 0 to 15, from WAVE resources 2000 to 2015
 constexpr int FirstEffectResource = 2000;

@@ -6,6 +6,7 @@
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "screens/screens.h"
+#include "screens/site_settings.h"
 #include "platform/win32.h"
 
 namespace {
@@ -49,8 +50,8 @@ namespace {
 
 // The folder of the program file, with its trailing separator.
 void FindModuleDirectory() {
-  DWORD length = GetModuleFileNameW(AppInstance, ModuleDirectory, 260);
-  if (length >= 260) length = 259;
+  DWORD length = GetModuleFileNameW(AppInstance, ModuleDirectory, MaxPathLength);
+  if (length >= MaxPathLength) length = MaxPathLength - 1;
   ModuleDirectory[length] = 0;
   int cut = -1;
   for (int i = 0; ModuleDirectory[i]; ++i)
@@ -70,15 +71,23 @@ void ResumeSavedGame(HWND window) {
   ScreenState = ScreenPlay;
   ChosenMode = GameStatus.gameMode;
   switch (GameStatus.gameSpeed) {
-    case 1: StepPixels = 1; break;
-    case 2: StepPixels = 2; break;
-    case 3: StepPixels = 4; break;
+    case SpeedNormal: StepPixels = 1; break;
+    case SpeedFast: StepPixels = 2; break;
+    case SpeedFastest: StepPixels = 4; break;
     default: break;
   }
   OnGameTimer(window);
 }
 
 }  // namespace
+
+void BuildModuleFilePath(const WCHAR* fileName) {
+  int length = 0;
+  for (int i = 0; i < MaxPathLength && ModuleDirectory[i] != 0 && length < FilePathLength - 1; ++i)
+    FilePathBuffer[length++] = ModuleDirectory[i];
+  for (int i = 0; fileName[i] != 0 && length < FilePathLength - 1; ++i) FilePathBuffer[length++] = fileName[i];
+  FilePathBuffer[length] = 0;
+}
 
 void InitApplication(HINSTANCE instance, LPCWSTR className, LPCWSTR title, int showCommand) {
   FindModuleDirectory();
@@ -104,8 +113,18 @@ void InitApplication(HINSTANCE instance, LPCWSTR className, LPCWSTR title, int s
 
   LoadFontsAndBitmaps();
 
+  OpenStoredState(window);
+
+  SetSoundVolume(GameStatus.effectsVolume * VolumePercentScale);
+  SetMusicVolume(GameStatus.musicVolume * VolumePercentScale);
+  Sleep(50);
+  ShowWindow(window, showCommand);
+}
+
+void OpenStoredState(HWND window) {
   ReadAllSettings();
   ValidateStoredStatus();
+  LoadSiteSettings();
   if (GameStatus.initialised == 0) {
     ApplyFirstRunDefaults();
     ScreenState = ScreenLanguagePick;
@@ -116,9 +135,4 @@ void InitApplication(HINSTANCE instance, LPCWSTR className, LPCWSTR title, int s
     ScreenState = ScreenMenu;
     ScreenInitialised = 0;
   }
-
-  SetSoundVolume(GameStatus.effectsVolume * VolumePercentScale);
-  SetMusicVolume(GameStatus.musicVolume * VolumePercentScale);
-  Sleep(50);
-  ShowWindow(window, showCommand);
 }

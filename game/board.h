@@ -10,6 +10,7 @@ constexpr std::int32_t BoardColumns = 18;
 constexpr std::int32_t BoardRows = 16;
 constexpr std::int32_t FirstCell = 1;
 constexpr std::int32_t LastCell = BoardColumns * BoardRows;  // 288
+constexpr std::int32_t BoardArraySize = LastCell + 1;        // index 0 unused
 constexpr std::int32_t CellPixels = 8;                        // field base pixels a side
 constexpr std::int32_t FieldPixelWidth = BoardColumns * CellPixels;
 constexpr std::int32_t FieldPixelHeight = BoardRows * CellPixels;
@@ -73,6 +74,7 @@ constexpr std::int32_t LastSegmentState = TailCornerCodeLast * SegmentCodeScale 
 constexpr std::int32_t HeadIndex = 1;
 constexpr std::int32_t MinSnakeLength = 4;
 constexpr std::int32_t MaxSnakeLength = 287;
+constexpr std::int32_t SegmentArraySize = MaxSnakeLength + 2;  // index 0 unused, then the 0 after the tail
 
 // Where a round's snake starts: lying in row 7 heading right, or upright in
 // column 2 heading up on the boss rounds.

@@ -32,6 +32,35 @@ constexpr std::int32_t SpeedNormal = 1;
 constexpr std::int32_t SpeedFast = 2;
 constexpr std::int32_t SpeedFastest = 3;
 
+// EventState: the animation that runs alongside the play.
+constexpr std::int32_t EventNone = 0;
+constexpr std::int32_t EventLetter1 = 1;  // letters B O N U S
+constexpr std::int32_t EventLetter2 = 2;
+constexpr std::int32_t EventLetter3 = 3;
+constexpr std::int32_t EventLetter4 = 4;
+constexpr std::int32_t EventLetter5 = 5;
+constexpr std::int32_t EventWordComplete = 6;
+constexpr std::int32_t EventStageBanner = 7;
+constexpr std::int32_t EventBossThrow1 = 10;
+constexpr std::int32_t EventBossHit1 = 11;
+constexpr std::int32_t EventBossThrow2 = 12;
+constexpr std::int32_t EventBossHit2 = 13;
+constexpr std::int32_t EventBossThrow3 = 14;
+constexpr std::int32_t EventBossHit3 = 15;
+constexpr std::int32_t EventBossThrow4 = 16;
+constexpr std::int32_t EventBossHit4 = 17;
+
+// ItemCensus: what the last status step counted on the board.
+constexpr int CensusFruit = 0;
+constexpr int CensusExtraLife = 1;
+constexpr int CensusMoreTime = 2;
+constexpr int CensusReduceSize = 3;
+constexpr int CensusMuchPoints = 4;
+constexpr int CensusCount = 5;
+
+// The bonus roll's range at program start and at every round reset.
+constexpr std::int32_t StartBonusRollRange = 100;
+
 extern std::int32_t PauseState;
 extern std::int32_t PlayRedraw;
 extern std::int32_t SavedGameRestore;
@@ -39,6 +68,33 @@ extern std::int32_t ResumeRound;
 extern std::int32_t FieldRedrawStage;
 extern std::int32_t PlayTapsEnabled;
 extern std::int32_t StepPixels;
+
+// The two field layers: the field as shown, and the clean field (ground and
+// map objects) that moving things are erased from.
+extern HDC FieldBufferDC;
+extern HDC FieldBackgroundDC;
+// Round rules and round flow.
+extern std::int32_t ItemCensus[CensusCount];
+extern std::int32_t BonusRollRange;
+extern std::int32_t RoundStartPending;
+extern std::int32_t EventState;
+extern std::int32_t EventCountdown;
+// The round whose points and growth rows CreditFruit uses (0: none yet).
+extern std::int32_t FruitCreditRound;
+
+// Game timer: sequences and requests the rules raise.
+// LivesChanged: a life was taken, or an extra life eaten.
+constexpr std::int32_t LivesLost = 1;
+constexpr std::int32_t LivesGained = 2;
+extern std::int32_t SequenceCountdown;
+extern std::int32_t LivesChanged;
+extern std::int32_t TimerKillRequest;
+extern std::int16_t ResumeRequest;
+
+// Snake step flags the round reset clears.
+extern std::uint8_t Eating;
+extern std::uint8_t GrowNow;
+extern std::uint8_t ShrinkNow;
 
 // Puts every gameplay global back to its value at program start.
 void ResetGameplayState();

@@ -41,7 +41,40 @@ void CrashSnake(std::int32_t crashKind, HDC buffer, HDC background, HDC sheet);
 // ---- game timer (game/game_timer.cpp)
 void OnGameTimer(HWND window);
 
+// ---- rounds: 1 to 28 in four areas of seven, 29 unused, bosses 30 to 33
+constexpr std::int32_t FirstRound = 1;
+constexpr std::int32_t LastAreaRound = 28;
+constexpr std::int32_t UnusedRound = 29;
+constexpr std::int32_t FirstBossRound = 30;
+constexpr std::int32_t LastBossRound = 33;
+constexpr std::int32_t RoundsPerArea = 7;
+constexpr std::int32_t AreaCount = 4;
+constexpr bool IsBossRound(std::int32_t round) { return round >= FirstBossRound && round <= LastBossRound; }
+
+// Stages of a round: counted 1 to 10 and kept at 10 afterwards.
+constexpr std::int32_t FirstStage = 1;
+constexpr std::int32_t LastStage = 10;
+// Fruits of a stage in easy and hard games.
+constexpr std::int32_t FruitsPerStageEasyHard = 36;
+
 // ---- fruit timing, credit and bonus rolls (game/fruit_rules.cpp)
+// ItemKind: what PlaceItemAtRandomCell puts on the field.
+constexpr std::int32_t ItemMoreTime = 0;
+constexpr std::int32_t ItemLetter = 1;
+constexpr std::int32_t ItemReduceSize = 2;
+constexpr std::int32_t ItemMuchPoints = 3;
+constexpr std::int32_t ItemExtraLife = 4;
+constexpr std::int32_t ItemLetterToo = 5;  // the bonus roll's second letter outcome
+constexpr std::int32_t ItemRock1 = 10;     // to ItemRock4 = 13, the bosses of rounds 30 to 33
+constexpr std::int32_t ItemRock2 = 11;
+constexpr std::int32_t ItemRock3 = 12;
+constexpr std::int32_t ItemRock4 = 13;
+// Kinds from here on are rocks (their own sound, drawn opaque).
+constexpr std::int32_t FirstRockKind = 9;
+// The five item kinds of a stage change's two random items.
+constexpr std::int32_t StageItemKinds = 5;
+// An extra-life item lasts this many status steps.
+constexpr std::int32_t ExtraLifeSteps = 5;
 void SetFruitTimeLimit(std::int32_t table);
 void SelectFruitTimeTable(std::int32_t round);
 void CreditFruit();
@@ -71,7 +104,7 @@ void DrawRoundFrame(std::int32_t round, HDC dc, std::int32_t frameOnly);
 // ---- play-screen keys (game/play_keys.cpp)
 void HandlePlayKey(HWND window, std::int32_t navKey);
 
-// ---- map objects and map building (game/map_objects.cpp, game/map_layouts.cpp)
+// ---- map objects and map building (game/map_objects.cpp, game/map_building.cpp; data in game/map_layouts.cpp)
 void PlaceMapObject(std::int32_t type, std::int32_t cell);
 void BuildMap(std::int32_t map, std::int32_t roundStart, HWND window, HDC dc, HDC buffer, HDC background);
 void SetAdventureQuota(std::int32_t map);

@@ -22,18 +22,6 @@ void RepairDiagonalCorner(std::int32_t, HDC, HDC, HDC) {}
 void StepHeadIntoNextCell(std::int32_t, HDC, HDC, HDC) {}
 void CrashSnake(std::int32_t, HDC, HDC, HDC) {}
 void OnGameTimer(HWND) {}
-void SetFruitTimeLimit(std::int32_t) {}
-void SelectFruitTimeTable(std::int32_t) {}
-void CreditFruit() {}
-void CreditFruitForMap(HDC) {}
-void RollBonusAndSpeed(HDC) {}
-void PlaceItemAtRandomCell(std::int32_t, HDC) {}
-void EatItem(std::int32_t, HWND, HDC, HDC, HDC) {}
-void StepRoundStatus(HWND, HDC, HDC, HDC) {}
-void ResumeRoundAfterLifeLost(HWND, HDC, HDC, HDC, HDC) {}
-void MarkAdventureRoundDone(std::int32_t) {}
-void EndGameAndCheckHighScore(HWND, HDC, HDC, HDC) {}
-void ResetGameState(std::int32_t) {}
 void AnimateEvent(std::int32_t, HWND, HDC, HDC, HDC) {}
 void DrawPlayScreen(HWND, HDC) {
   // A resumed round is laid out for the current mode before anything else.
@@ -43,14 +31,3 @@ void DrawRoundStart(std::int32_t, HWND, HDC, HDC, HDC, HDC) {}
 void DrawPlayScreenChrome(std::int32_t, HWND, HDC) {}
 void DrawRoundFrame(std::int32_t, HDC, std::int32_t) {}
 void HandlePlayKey(HWND, std::int32_t) {}
-void PlaceMapObject(std::int32_t, std::int32_t) {}
-void BuildMap(std::int32_t, std::int32_t, HWND, HDC, HDC, HDC) {}
-void SetAdventureQuota(std::int32_t) {}
-void DrawHudFruitIcons(HWND, HDC) {}
-void DrawHudLives(HWND, HDC) {}
-void DrawHudLetters(HWND, HDC) {}
-void DrawHudMultiplier(HWND, HDC) {}
-void SpawnFruit(HWND, HDC) {}
-void DrawRoundHud(std::int32_t, std::int32_t, HWND, HDC, HDC, HDC) {}
-void SetUpRound(std::int32_t, HWND, HDC, HDC, HDC) {}
-void RedrawBoardItems(HDC) {}

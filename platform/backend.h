@@ -80,6 +80,9 @@ bool RunEndedFromOutside();
 // Whether the game itself posted its quit message.
 bool GameQuit();
 
+// Queues the key-ups of every key still held: a message box took them.
+void ReleaseHeldKeys();
+
 // Writes a framebuffer as PNG; false on failure.
 bool WritePng(const Surface& surface, const std::string& path);
 
@@ -89,6 +92,8 @@ namespace testing {
 void ResetWindowing();
 // Clears a quit request so a test can take messages again.
 void ResetQuitForTests();
+// Drops every queued message, so a run cut short leaves nothing for the next.
+void DropQueuedMessages();
 }  // namespace testing
 
 // Single instance (instance.cpp).

@@ -2,7 +2,9 @@
 // <store root>/registry/A/B and each value is one file holding exactly its
 // bytes. Values are replaced atomically (temporary file, fsync, rename), so a
 // crash or a full disk leaves either the old or the new bytes.
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,6 +80,64 @@ bool ValueFile(HKEY key, LPCWSTR name, std::filesystem::path* out) {
   return true;
 }
 
+// A value's temporary file: ".NAME.XXXXXX" beside it. Value names never
+// start with a dot, so nothing else in a key folder looks like one.
+constexpr char TemporarySuffix[] = ".XXXXXX";
+constexpr std::size_t TemporaryRandomLength = sizeof TemporarySuffix - 2;
+
+bool IsTemporaryName(const char* name) {
+  const std::size_t length = std::strlen(name);
+  if (name[0] != '.' || length < TemporaryRandomLength + 3) return false;
+  return name[length - TemporaryRandomLength - 1] == '.';
+}
+
+// Removes the temporary files that saves killed part-way left behind. Each
+// live writer holds an exclusive lock on its temporary file from before it
+// writes a byte until after the rename, and the lock dies with its process:
+// a file whose lock can be taken has no writer and is stale. (The
+// single-instance lock already keeps a second copy from writing the same
+// store; the file locks keep this safe even without it.)
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const int dirFd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsTemporaryName(entry->d_name)) continue;
+    const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat opened, named;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+        ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev &&
+        named.st_ino == opened.st_ino)
+      ::unlinkat(dirFd, entry->d_name, 0);
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
+// Makes and locks a fresh temporary file for `file`; -1 and errno on failure.
+int CreateTemporary(const std::filesystem::path& file, std::string* temp) {
+  for (;;) {
+    *temp = file.parent_path().string() + "/." + file.filename().string() + TemporarySuffix;
+    const int fd = ::mkstemp(temp->data());
+    if (fd < 0) return -1;
+    int locked;
+    do locked = ::flock(fd, LOCK_EX);
+    while (locked != 0 && errno == EINTR);
+    struct stat info {};
+    if (locked != 0 || ::fstat(fd, &info) != 0) {
+      const int error = errno;
+      ::unlink(temp->c_str());
+      ::close(fd);
+      errno = error;
+      return -1;
+    }
+    if (info.st_nlink > 0) return fd;
+    // A cleaner took it for stale between its making and its lock: make another.
+    ::close(fd);
+  }
+}
+
 bool WriteAll(int fd, const BYTE* data, std::size_t size) {
   while (size > 0) {
     ssize_t n = ::write(fd, data, size);
@@ -143,8 +203,10 @@ LONG RegCloseKey(HKEY key) {
 LONG RegQueryValueExW(HKEY key, LPCWSTR name, DWORD*, DWORD* type, BYTE* data, DWORD* size) {
   std::filesystem::path file;
   if (!ValueFile(key, name, &file)) return KeyFolder(key).empty() ? ERROR_INVALID_HANDLE : ERROR_FILE_NOT_FOUND;
-  // A value that is a folder, unreadable or vanished reads as missing.
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  // A value that is a folder, a pipe, a device, a socket, unreadable or
+  // vanished reads as missing.
+  // Without O_NONBLOCK a value that is a named pipe would wait for a writer forever.
+  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return ERROR_FILE_NOT_FOUND;
   struct stat info;
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > 0x7FFFFFFF) {
@@ -191,23 +253,16 @@ LONG RegSetValueExW(HKEY key, LPCWSTR name, DWORD, DWORD, const BYTE* data, DWOR
   if (WritesAllowed() == 0) return ERROR_DISK_FULL;
   if (WritesAllowed() > 0) --WritesAllowed();
 
-  std::string temp = file.parent_path().string();
-  temp += "/.";
-  temp += file.filename().string();
-  temp += ".XXXXXX";
-  int fd = ::mkstemp(temp.data());
+  RemoveStaleTemporaries(file.parent_path());
+  std::string temp;
+  int fd = CreateTemporary(file, &temp);
   if (fd < 0) return ErrorFromErrno(errno);
-  bool ok = WriteAll(fd, data, size) && ::fsync(fd) == 0;
-  int writeError = errno;
-  ok = (::close(fd) == 0) && ok;
-  if (ok && ::rename(temp.c_str(), file.c_str()) != 0) {
-    writeError = errno;
-    ok = false;
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return ErrorFromErrno(writeError);
-  }
+  // Renamed before it is closed: the lock must outlive the rename.
+  bool ok = WriteAll(fd, data, size) && ::fsync(fd) == 0 && ::rename(temp.c_str(), file.c_str()) == 0;
+  const int writeError = errno;
+  if (!ok) ::unlink(temp.c_str());
+  ::close(fd);
+  if (!ok) return ErrorFromErrno(writeError);
   // Make the rename itself durable.
   int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {

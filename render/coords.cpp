@@ -3,9 +3,6 @@
 #include "app/shell.h"
 #include "render/render.h"
 
-std::int32_t OverlayHeight;
-std::int32_t LayoutY;
-
 int ScreenFactor() {
   return (ScreenMode == Display480x640 || ScreenMode == Display640x480 || ScreenMode == Display480x480) ? 2 : 1;
 }

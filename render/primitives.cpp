@@ -4,9 +4,6 @@
 #include "app/shell.h"
 #include "render/render.h"
 
-RECT TextRect;
-WCHAR NumberText[16];
-
 namespace {
 
 COLORREF Color(int red, int green, int blue) { return RGB(red & 0xFF, green & 0xFF, blue & 0xFF); }

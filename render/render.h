@@ -8,10 +8,12 @@
 
 // Set by the screens that use them, read by the widgets.
 extern std::int32_t OverlayHeight;  // height of the overlay frame (210 or 150)
-extern std::int32_t LayoutY;        // the settings screen's row shift (0 or 5)
+extern std::int32_t LayoutX;        // the high-score screen's layout origin
+extern std::int32_t LayoutY;        // the settings screen's row shift (0 or 5), the high-score band's shift
 
 extern RECT TextRect;
 extern WCHAR NumberText[16];
+void ResetRenderState();
 
 // 2 on the 480-class modes 3, 4 and 6, else 1.
 int ScreenFactor();

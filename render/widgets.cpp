@@ -1,15 +1,12 @@
 // Widgets shared by several screens: the text button, the overlay frame,
 // the two volume rows and the score box.
+#include "app/bitmap_slots.h"
 #include "app/game_status.h"
 #include "app/shell.h"
 #include "render/render.h"
 
 namespace {
 
-// Bitmap table slots of the widget pictures.
-constexpr int kFrameBottom = 184, kFrameLeft = 185, kFrameRight = 186, kFrameTitle = 187;
-constexpr int kSliderTrack = 178, kSliderKnob = 179, kLevelHigh = 180, kLevelMiddle = 181, kLevelLow = 182,
-              kLoudspeaker = 183;
 constexpr int kOverlayTitleFont = 6;
 
 void Button(HDC dc, const WCHAR* text, int x, int y, int width, int height, int cornerWidth, int cornerHeight,
@@ -37,15 +34,15 @@ void Button(HDC dc, const WCHAR* text, int x, int y, int width, int height, int 
 void VolumeRow(HDC dc, std::int32_t volume, int y) {
   const int c = ScreenFactor();
   const int p = volume * c;
-  BlitBitmapAtOrigin(dc, BitmapTable[kLoudspeaker], 20, 23, 15, y);
-  const int level = volume >= 80 ? kLevelHigh : volume >= 41 ? kLevelMiddle : kLevelLow;
+  BlitBitmapAtOrigin(dc, BitmapTable[SlotLoudspeaker], 20, 23, 15, y);
+  const int level = volume >= 80 ? SlotLevelHigh : volume >= 41 ? SlotLevelMiddle : SlotLevelLow;
   BlitBitmapAtOrigin(dc, BitmapTable[level], 12, 23, 35, y);
 
   // The knob is composed onto the track off screen, then copied in one go.
   HDC track = CreateCompatibleDC(dc);
-  HGDIOBJ oldTrack = SelectObject(track, BitmapTable[kSliderTrack]);
+  HGDIOBJ oldTrack = SelectObject(track, BitmapTable[SlotSliderTrack]);
   HDC knob = CreateCompatibleDC(dc);
-  HGDIOBJ oldKnob = SelectObject(knob, BitmapTable[kSliderKnob]);
+  HGDIOBJ oldKnob = SelectObject(knob, BitmapTable[SlotSliderKnob]);
   HBITMAP composed = CreateCompatibleBitmap(dc, 113 * c, 23 * c);
   HDC canvas = CreateCompatibleDC(dc);
   HGDIOBJ oldCanvas = SelectObject(canvas, composed);
@@ -78,16 +75,16 @@ void DrawButtonAtOrigin(HDC dc, const WCHAR* text, int x, int y, int width, int 
 
 void DrawOverlayFrame(HDC dc, const WCHAR* title, int red, int green, int blue) {
   FillSolidRect(dc, red, green, blue, 0, 0, 240, OverlayHeight);
-  BlitBitmap(dc, BitmapTable[kFrameTitle], 240, 26, 0, 0);
+  BlitBitmap(dc, BitmapTable[SlotFrameTitle], 240, 26, 0, 0);
   const int strips = (OverlayHeight - 36) / 30;
   for (int k = 0; k < strips; ++k) {
-    BlitBitmap(dc, BitmapTable[kFrameLeft], 4, 30, 0, 26 + 30 * k);
-    BlitBitmap(dc, BitmapTable[kFrameRight], 4, 30, 236, 26 + 30 * k);
+    BlitBitmap(dc, BitmapTable[SlotFrameLeft], 4, 30, 0, 26 + 30 * k);
+    BlitBitmap(dc, BitmapTable[SlotFrameRight], 4, 30, 236, 26 + 30 * k);
   }
   // One more pair closes the gap above the bottom bar.
-  BlitBitmap(dc, BitmapTable[kFrameLeft], 4, 30, 0, OverlayHeight - 40);
-  BlitBitmap(dc, BitmapTable[kFrameRight], 4, 30, 236, OverlayHeight - 40);
-  BlitBitmap(dc, BitmapTable[kFrameBottom], 240, 10, 0, OverlayHeight - 10);
+  BlitBitmap(dc, BitmapTable[SlotFrameLeft], 4, 30, 0, OverlayHeight - 40);
+  BlitBitmap(dc, BitmapTable[SlotFrameRight], 4, 30, 236, OverlayHeight - 40);
+  BlitBitmap(dc, BitmapTable[SlotFrameBottom], 240, 10, 0, OverlayHeight - 10);
   HGDIOBJ oldFont = SelectObject(dc, FontTable[kOverlayTitleFont]);
   DrawTextInRect(dc, title, 255, 255, 255, 0, 0, 0, 0, 6, 240, 25, 1, DT_CENTER);
   if (oldFont) SelectObject(dc, oldFont);

@@ -4,15 +4,8 @@
 #include "screens/screens.h"
 
 void DrawMainMenu(HWND, HDC) {}
-void DrawHighScoreScreen(HWND, HDC) {}
 void DrawAreaMap(HWND, HDC) {}
-void DrawStoryScreen(HWND, HDC) {}
-void DrawLanguagePicker(HWND, HDC) {}
-void DrawSettingsScreen(HWND, HDC) {}
-void DrawAboutOverlay(HWND, HDC) {}
-void DrawExportOverlay(HWND, HDC) {}
 void DrawHelpOverlay(HWND, HDC) {}
-void DrawLanguageDropDown(HDC) {}
 void DrawOkDialog(HDC) {}
 void DrawYesNoDialog(HDC) {}
 
@@ -20,7 +13,6 @@ void OnKeyDown(WPARAM, HWND) {}
 void OnOverlayKey(WPARAM, HWND) {}
 void OnPointerDown(HWND, int, int) {}
 void OnPointerUp(HWND, int, int) {}
-void OnPointerMove(HWND, int, int) {}
 void OnOverlayPointerDown(HWND, int, int) {}
 void OnOverlayPointerUp(HWND, int, int) {}
 
@@ -34,6 +26,3 @@ void PressDialogButton(HWND, std::int32_t, std::int32_t, std::int32_t) {}
 void AnswerDialogYes(HWND) {}
 void AnswerDialogNo(HWND) {}
 void ReleaseHelpOkButton(HWND, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
-void HandleKeyboardTap(HWND, std::int32_t, std::int32_t) {}
-void FinishNameEntry(HWND) {}
-void OpenLanguageDropDown(HWND, std::int32_t, std::int32_t) {}

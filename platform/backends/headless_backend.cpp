@@ -1,6 +1,7 @@
 #include "headless_backend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -29,11 +30,45 @@ bool ParseInt(const std::string& text, long long* out) {
 bool ParseDouble(const std::string& text, double* out) {
   if (text.empty()) return false;
   char* end = nullptr;
+  errno = 0;
   double v = std::strtod(text.c_str(), &end);
-  if (*end) return false;
+  if (errno || *end || !std::isfinite(v)) return false;
   *out = v;
   return true;
 }
+
+// The longest script line kept. No command needs more (a file name and a
+// few numbers); a longer line is refused unless its excess is comment.
+constexpr std::size_t MaxLineLength = 8192;
+
+// How a word of the script is quoted back in an error: a few characters.
+constexpr std::size_t ShownWordLength = 80;
+
+std::string Shown(const std::string& word) {
+  if (word.size() <= ShownWordLength) return word;
+  std::size_t cut = ShownWordLength;
+  while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+  return word.substr(0, cut) + "...";
+}
+
+// Reads one line, keeping at most MaxLineLength characters of it; false at
+// the end of the script.
+bool ReadLine(std::istream& in, std::string* line, bool* cut) {
+  line->clear();
+  *cut = false;
+  std::streambuf* buffer = in.rdbuf();
+  int c = buffer ? buffer->sbumpc() : std::char_traits<char>::eof();
+  if (c == std::char_traits<char>::eof()) return false;
+  for (; c != std::char_traits<char>::eof() && c != '\n'; c = buffer->sbumpc()) {
+    if (line->size() < MaxLineLength) line->push_back(static_cast<char>(c));
+    else *cut = true;
+  }
+  return true;
+}
+
+// The virtual clock stays far from the end of its range, so that every
+// deadline the game sets from it still fits.
+constexpr std::uint64_t LastClockMicros = std::uint64_t{1} << 62;
 
 struct KeyName {
   const char* name;
@@ -130,8 +165,11 @@ bool HeadlessBackend::RunCommands() {
       text = std::move(*pendingLine_);
       pendingLine_.reset();
     } else {
-      if (!script_ || !std::getline(*script_, text)) break;
+      bool cut = false;
+      if (!script_ || !ReadLine(*script_, &text, &cut)) break;
       ++line_;
+      if (cut && text.find('#') == std::string::npos)
+        Fail("line longer than " + std::to_string(MaxLineLength) + " characters: " + Shown(text));
       // A later start may have knocked while the script was waiting for
       // input: the game sees that before the next command.
       if (CheckInstanceRequests()) {
@@ -182,7 +220,7 @@ bool HeadlessBackend::Execute(const std::vector<std::string>& words) {
     if (words.size() != 2) Fail("usage: " + command + " NAME");
     for (const KeyName& k : kKeys)
       if (words[1] == k.name) return k;
-    Fail("unknown key '" + words[1] + "' (up, down, left, right, enter, escape, ctrl+a, ctrl+q)");
+    Fail("unknown key '" + Shown(words[1]) + "' (up, down, left, right, enter, escape, ctrl+a, ctrl+q)");
   };
   if (command == "key") {
     const KeyName& k = findKey();
@@ -219,6 +257,9 @@ bool HeadlessBackend::Execute(const std::vector<std::string>& words) {
   if (command == "wait") {
     long long ms;
     if (words.size() != 2 || !ParseInt(words[1], &ms) || ms < 0) Fail("usage: wait MS");
+    if (std::uint64_t(ms) > (LastClockMicros - clock_) / 1000)
+      Fail("wait " + Shown(words[1]) + ": too long, the clock can go on " +
+           std::to_string((LastClockMicros - clock_) / 1000) + " ms at most");
     waitUntil_ = clock_ + std::uint64_t(ms) * 1000;
     return true;
   }
@@ -255,7 +296,7 @@ bool HeadlessBackend::Execute(const std::vector<std::string>& words) {
     HWND main = MainWindow();
     Surface empty(width_, height_, 0);
     const Surface* frame = main ? WindowSurface(main) : &empty;
-    if (!WritePng(*frame, words[1])) Fail("cannot write " + words[1]);
+    if (!WritePng(*frame, words[1])) Fail("cannot write " + Shown(words[1]));
     return false;
   }
   if (command == "dump") {
@@ -265,14 +306,14 @@ bool HeadlessBackend::Execute(const std::vector<std::string>& words) {
   }
   if (command == "sound") {
     double seconds;
-    if (words.size() != 3 || !ParseDouble(words[1], &seconds) || seconds < 0 || seconds > 600)
-      Fail("usage: sound SECONDS FILE");
+    if (words.size() != 3 || !ParseDouble(words[1], &seconds) || !(seconds >= 0 && seconds <= 600))
+      Fail("usage: sound SECONDS FILE (SECONDS from 0 to 600)");
     std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * 44100) * 2, 0);
     sound::Pull(samples.data(), samples.size() / 2);
-    if (!WriteWave(words[2], samples)) Fail("cannot write " + words[2]);
+    if (!WriteWave(words[2], samples)) Fail("cannot write " + Shown(words[2]));
     return false;
   }
-  Fail("unknown command '" + command + "'");
+  Fail("unknown command '" + Shown(command) + "'");
 }
 
 int HeadlessBackend::ShowMessageBox(HWND, std::u16string_view text, std::u16string_view caption, UINT type) {

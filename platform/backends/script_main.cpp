@@ -1,5 +1,10 @@
 // tamberlin-script: runs the whole game on the headless back end, driven by
 // a script. See the README for the commands.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +35,59 @@ TemporaryStore temporaryStore;
   std::cerr << "tamberlin-script: " << problem << "\n"
             << "usage: tamberlin-script [--screen WxH] [--store DIR] [--clock MS] SCRIPT|-\n";
   std::exit(2);
+}
+
+// A run on a temporary store plays in a child process while this one waits to
+// remove the store, however the child ends: a signal that would end the run
+// (Ctrl+C, a kill, a closed terminal) is passed on to the child, the store
+// is removed here, and the signal then ends this process too. Nothing but
+// the pass-on runs in the handler.
+constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+volatile sig_atomic_t gameProcess = 0;
+
+void PassOn(int signal) {
+  const int saved = errno;
+  if (gameProcess > 0) ::kill(static_cast<pid_t>(gameProcess), signal);
+  errno = saved;
+}
+
+// In the child: returns and the game runs. In the parent: waits for the
+// child, removes the store and ends as the child ended.
+void RunInChildAndClean() {
+  sigset_t ending, previous;
+  sigemptyset(&ending);
+  for (int s : EndingSignals) sigaddset(&ending, s);
+  sigprocmask(SIG_BLOCK, &ending, &previous);
+  const pid_t child = ::fork();
+  if (child < 0) Usage("cannot start the game process");
+  if (child == 0) {
+    temporaryStore.path.clear();  // the parent removes it
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    return;
+  }
+  gameProcess = child;
+  struct sigaction action {};
+  action.sa_handler = PassOn;
+  sigemptyset(&action.sa_mask);
+  for (int s : EndingSignals) sigaction(s, &action, nullptr);
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
+
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(temporaryStore.path, ignored);
+  temporaryStore.path.clear();
+  if (WIFSIGNALED(status)) {
+    const int signal = WTERMSIG(status);
+    ::signal(signal, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(signal);
+  }
+  std::exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
 }
 
 bool ParseSize(const std::string& text, int* w, int* h) {
@@ -99,6 +157,7 @@ int main(int argc, char** argv) {
     if (!::mkdtemp(pattern.data())) Usage("cannot make a temporary store");
     temporaryStore.path = pattern;
     store = pattern;
+    RunInChildAndClean();
   }
   plat::SetStoreRoot(store);
 

@@ -289,7 +289,9 @@ bool CheckSetup(const std::vector<std::uint8_t>& packet, int channels) {
   return r.Read(1) == 1 && r.ok();
 }
 
-std::uint32_t PageCrc(const std::uint8_t* page, std::size_t size) {
+}  // namespace
+
+std::uint32_t OggPageChecksum(const std::uint8_t* page, std::size_t size) {
   static const auto table = [] {
     std::array<std::uint32_t, 256> t{};
     for (std::uint32_t i = 0; i < 256; ++i) {
@@ -301,13 +303,16 @@ std::uint32_t PageCrc(const std::uint8_t* page, std::size_t size) {
   }();
   std::uint32_t crc = 0;
   for (std::size_t i = 0; i < size; ++i) {
-    const std::uint8_t byte = (i >= 22 && i < 26) ? 0 : page[i];  // the checksum field counts as zero
+    const std::uint8_t byte = (i >= 22 && i < 26) ? 0 : page[i];
     crc = (crc << 8) ^ table[((crc >> 24) ^ byte) & 0xFF];
   }
   return crc;
 }
 
-}  // namespace
+void StampOggPageChecksum(std::uint8_t* page, std::size_t size) {
+  const std::uint32_t crc = OggPageChecksum(page, size);
+  for (int i = 0; i < 4; ++i) page[22 + i] = static_cast<std::uint8_t>(crc >> (8 * i));
+}
 
 bool CheckOggStream(std::span<const std::uint8_t> bytes) {
   // The link whose three header packets are being gathered.
@@ -332,7 +337,7 @@ bool CheckOggStream(std::span<const std::uint8_t> bytes) {
     if (bytes.size() - at < size) break;
     const std::uint8_t* page = p + at;
     const std::uint32_t crc = page[22] | (page[23] << 8) | (page[24] << 16) | (static_cast<std::uint32_t>(page[25]) << 24);
-    if (PageCrc(page, size) != crc) return false;
+    if (OggPageChecksum(page, size) != crc) return false;
     const std::uint32_t serial = page[14] | (page[15] << 8) | (page[16] << 16) | (static_cast<std::uint32_t>(page[17]) << 24);
 
     if (page[5] & 0x02) {  // first page of a link

@@ -25,6 +25,13 @@ struct SoundData {
   bool streamed() const { return !ogg.empty(); }
 };
 
+// The checksum of one Ogg page of `size` bytes, its own checksum field
+// (bytes 22 to 25) counted as zero.
+std::uint32_t OggPageChecksum(const std::uint8_t* page, std::size_t size);
+
+// Writes a page's checksum into its checksum field.
+void StampOggPageChecksum(std::uint8_t* page, std::size_t size);
+
 // Whether an Ogg Vorbis stream's pages are whole and checksummed and its
 // headers hold nothing the decoder could trip over.
 bool CheckOggStream(std::span<const std::uint8_t> bytes);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/sound/hss.h"
+#include "platform/sound/sound_data.h"
 
 namespace {
 
@@ -20,13 +21,7 @@ void FixPageChecksums(std::vector<std::uint8_t>& b) {
     std::size_t size = 27 + segments;
     for (std::size_t s = 0; s < segments; ++s) size += b[at + 27 + s];
     if (at + size > b.size()) return;
-    for (int i = 22; i < 26; ++i) b[at + i] = 0;
-    std::uint32_t crc = 0;
-    for (std::size_t i = at; i < at + size; ++i) {
-      crc ^= static_cast<std::uint32_t>(b[i]) << 24;
-      for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
-    }
-    for (int i = 0; i < 4; ++i) b[at + 22 + i] = static_cast<std::uint8_t>(crc >> (8 * i));
+    plat::sound::StampOggPageChecksum(b.data() + at, size);
     at += size;
   }
 }

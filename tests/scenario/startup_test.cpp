@@ -8,47 +8,16 @@
 
 #include "app/game_status.h"
 #include "tests/support/process.h"
+#include "tests/support/stored_records.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path KeyFolder(const std::string& store) {
-  return fs::path(store) / "registry" / "Software" / "Farrowdel" / "Velmora" / "Tamberlin2";
-}
-
-// A saved easy game the way the game leaves one: a four-piece snake going
-// right in the middle of the field, round 1, paused when it was saved.
 void StoreSavedEasyGame(const std::string& store) {
-  GameStatusRecord s{};
-  s.initialised = 1;
-  s.effectsVolume = 100;
-  s.musicVolume = 40;
-  s.helpEnabled = 1;
-  s.useKeys = 1;
-  s.soundOn = 1;
-  s.gameMode = ModeEasy;
-  s.gameSpeed = 1;
-  s.ticksPerStep = 5;
-  s.snakeLength = 4;
-  s.lives = 3;
-  s.requestedDirection = 2;
-  s.score = 120;
-  s.headCell = 5 * 18 + 10;
-  s.snakeSegments[1] = 20;
-  s.snakeSegments[2] = 60;
-  s.snakeSegments[3] = 60;
-  s.snakeSegments[4] = 100;
-  s.stageNumber = 1;
-  s.roundNumber = 1;
-  s.playState = PlayRunning;
-  s.frameRound = 1;
-  s.scoreMultiplier = 1;
-  s.fruitsLeft = 30;
-  s.fruitTimeLeft = 20;
-  for (int i = 0; i < 7; ++i) s.roundProgress[i] = RoundOpen;
-  fs::create_directories(KeyFolder(store));
-  std::ofstream out(KeyFolder(store) / "GameStatus", std::ios::binary);
+  const GameStatusRecord s = test::SavedEasyGame();
+  fs::create_directories(test::StoreKeyFolder(store));
+  std::ofstream out(test::StoreKeyFolder(store) / "GameStatus", std::ios::binary);
   out.write(reinterpret_cast<const char*>(&s), sizeof s);
 }
 
@@ -96,7 +65,7 @@ TEST(Startup, EverySupportedSizeGetsItsModeScaleAndOffsets) {
     EXPECT_TRUE(d["exited"].IsNull());
     // A first run goes to the language choice with nothing stored yet.
     EXPECT_EQ(d["screenState"].Int(), 9) << k.size;
-    EXPECT_FALSE(fs::exists(KeyFolder(store) / "GameStatus"));
+    EXPECT_FALSE(fs::exists(test::StoreKeyFolder(store) / "GameStatus"));
   }
 }
 

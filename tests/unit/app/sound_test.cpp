@@ -8,7 +8,7 @@
 #include "app/game_status.h"
 #include "app/shell.h"
 #include "app/sound.h"
-#include "tests/unit/sound_test_support.h"
+#include "tests/support/sound_test_support.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ class SoundFrontEnd : public ::testing::Test {
     fs::copy_file(fs::path(TAMBERLIN_TEST_DATA_DIR) / "loop_stereo_44100.ogg", dir / "Dasos.ogg",
                   fs::copy_options::overwrite_existing);
     const std::u16string folder = dir.u16string() + u"/";
-    ASSERT_LT(folder.size(), 260u);
+    ASSERT_LT(folder.size(), std::size_t{MaxPathLength});
     std::fill(std::begin(ModuleDirectory), std::end(ModuleDirectory), 0);
     std::copy(folder.begin(), folder.end(), ModuleDirectory);
   }
@@ -69,7 +69,7 @@ class SoundFrontEnd : public ::testing::Test {
   static int Heard() { return PullFrames(4)[4]; }
 
   GameStatusRecord savedStatus{};
-  WCHAR savedDirectory[260]{};
+  WCHAR savedDirectory[MaxPathLength]{};
   fs::path dir;
 };
 

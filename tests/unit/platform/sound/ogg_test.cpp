@@ -9,7 +9,8 @@
 #include <fstream>
 #include <random>
 
-#include "tests/unit/sound_test_support.h"
+#include "platform/sound/sound_data.h"
+#include "tests/support/sound_test_support.h"
 
 namespace {
 
@@ -242,15 +243,6 @@ TEST(OggFiles, FileIsTriedAsOggThenAsWave) {
 
 // ---- damaged streams
 
-std::uint32_t OggCrc(const Bytes& b, std::size_t start, std::size_t length) {
-  std::uint32_t crc = 0;
-  for (std::size_t i = start; i < start + length; ++i) {
-    crc ^= static_cast<std::uint32_t>(b[i]) << 24;
-    for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
-  }
-  return crc;
-}
-
 struct Page {
   std::size_t start, size;
   std::int64_t granule;
@@ -270,11 +262,7 @@ std::vector<Page> Pages(const Bytes& b) {
   return pages;
 }
 
-void FixCrc(Bytes& b, const Page& page) {
-  for (int i = 22; i < 26; ++i) b[page.start + i] = 0;
-  const std::uint32_t crc = OggCrc(b, page.start, page.size);
-  for (int i = 0; i < 4; ++i) b[page.start + 22 + i] = static_cast<std::uint8_t>(crc >> (8 * i));
-}
+void FixCrc(Bytes& b, const Page& page) { plat::sound::StampOggPageChecksum(b.data() + page.start, page.size); }
 
 TEST(OggDamage, ChecksumHelperAgreesWithTheEncoder) {
   Bytes b = ReadFile(TestData / "tone_stereo_44100.ogg");

@@ -6,7 +6,7 @@
 #include <memory>
 #include <thread>
 
-#include "tests/unit/sound_test_support.h"
+#include "tests/support/sound_test_support.h"
 
 namespace {
 

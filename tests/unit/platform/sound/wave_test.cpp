@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "tests/unit/sound_test_support.h"
+#include "tests/support/sound_test_support.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "app/bitmap_slots.h"
 #include "app/shell.h"
 #include "screens/language_combo.h"
 
@@ -85,7 +86,7 @@ std::u16string Utf16(const std::string& s) { return std::u16string(s.begin(), s.
 
 void SetModuleDirectory(const std::u16string& dir) {
   std::fill(std::begin(ModuleDirectory), std::end(ModuleDirectory), 0);
-  ASSERT_LT(dir.size(), 259u);
+  ASSERT_LT(dir.size(), std::size_t{MaxPathLength - 1});
   std::copy(dir.begin(), dir.end(), ModuleDirectory);
 }
 
@@ -180,24 +181,24 @@ INSTANTIATE_TEST_SUITE_P(AllModes, AssetsPerMode, ::testing::Values(1, 2, 3, 4, 
 
 TEST_F(AssetsTest, MenusStay240ClassOn320ButTheFieldIsDoubled) {
   Load(7);
-  EXPECT_EQ(SizeOf(BitmapTable[4]).w, 84);      // EASY button 1165
-  EXPECT_EQ(SizeOf(BitmapTable[226]).w, 160);   // snake sheet 1093
-  EXPECT_EQ(SizeOf(BitmapTable[226]).h, 560);
-  EXPECT_EQ(SizeOf(BitmapTable[18]).w, 288);    // forest ground 1192
-  EXPECT_EQ(SizeOf(BitmapTable[18]).h, 256);
-  EXPECT_EQ(SizeOf(BitmapTable[125]).w, 320);   // the map's square frame 1424
-  EXPECT_EQ(SizeOf(BitmapTable[120]).w, 240);   // map_Q.bmp kept
-  EXPECT_EQ(SizeOf(BitmapTable[15]).h, 480);    // Pista1_Left_V.bmp
+  EXPECT_EQ(SizeOf(BitmapTable[SlotMenuButtons]).w, 84);      // EASY button 1165
+  EXPECT_EQ(SizeOf(BitmapTable[SlotSnakeSheet]).w, 160);   // snake sheet 1093
+  EXPECT_EQ(SizeOf(BitmapTable[SlotSnakeSheet]).h, 560);
+  EXPECT_EQ(SizeOf(BitmapTable[AreaScenerySlot(1, SceneryGround)]).w, 288);    // forest ground 1192
+  EXPECT_EQ(SizeOf(BitmapTable[AreaScenerySlot(1, SceneryGround)]).h, 256);
+  EXPECT_EQ(SizeOf(BitmapTable[SlotAreaMapSquare]).w, 320);   // the map's square frame 1424
+  EXPECT_EQ(SizeOf(BitmapTable[SlotAreaMap]).w, 240);   // map_Q.bmp kept
+  EXPECT_EQ(SizeOf(BitmapTable[AreaScenerySlot(1, SceneryStripLeft)]).h, 480);    // Pista1_Left_V.bmp
 }
 
 TEST_F(AssetsTest, ButtonSlotHoldsTheClassResource) {
   Load(3);
-  EXPECT_EQ(SizeOf(BitmapTable[4]).w, 168);
-  EXPECT_EQ(SizeOf(BitmapTable[4]).h, 38);
+  EXPECT_EQ(SizeOf(BitmapTable[SlotMenuButtons]).w, 168);
+  EXPECT_EQ(SizeOf(BitmapTable[SlotMenuButtons]).h, 38);
   Clear();
   Load(1);
-  EXPECT_EQ(SizeOf(BitmapTable[4]).w, 84);
-  EXPECT_EQ(SizeOf(BitmapTable[4]).h, 19);
+  EXPECT_EQ(SizeOf(BitmapTable[SlotMenuButtons]).w, 84);
+  EXPECT_EQ(SizeOf(BitmapTable[SlotMenuButtons]).h, 19);
 }
 
 TEST_F(AssetsTest, ForwardSlashFolderLoadsTheFilesToo) {
@@ -217,9 +218,9 @@ TEST_F(AssetsTest, AMissingFileLeavesOnlyItsSlotEmpty) {
   ScreenMode = 1;
   SetModuleDirectory(Utf16(dir.string() + "/"));
   LoadFontsAndBitmaps();
-  EXPECT_EQ(BitmapTable[20], nullptr);
+  EXPECT_EQ(BitmapTable[AreaScenerySlot(2, SceneryStripLeft)], nullptr);
   for (int slot : {14, 15, 16, 17, 19, 21, 22, 120, 126}) EXPECT_NE(BitmapTable[slot], nullptr) << "slot " << slot;
-  EXPECT_NE(BitmapTable[23], nullptr);  // the swamp ground is a resource
+  EXPECT_NE(BitmapTable[AreaScenerySlot(2, SceneryGround)], nullptr);  // the swamp ground is a resource
   fs::remove_all(dir);
 }
 
@@ -273,6 +274,17 @@ TEST_F(AssetsTest, FilePathIsTheFolderFollowedByTheName) {
   // The 320x320 screen's reloads end on the frozen land's upper strip.
   Load(7, true);
   EXPECT_EQ(std::u16string(FilePathBuffer), BinFolder(true) + u"Pista4_Up_V.bmp");
+}
+
+TEST_F(AssetsTest, AFilePathTooLongForTheBufferIsCutAndTerminated) {
+  std::fill(std::begin(FilePathBuffer), std::end(FilePathBuffer), u'#');
+  const std::u16string folder(MaxPathLength - 2, u'd');
+  SetModuleDirectory(folder);
+  BuildModuleFilePath(u"Intro.ogg");
+  EXPECT_EQ(std::u16string(FilePathBuffer), folder + u"Intro");
+  SetModuleDirectory(u"/games/");
+  BuildModuleFilePath(u"Boss.ogg");
+  EXPECT_EQ(std::u16string(FilePathBuffer), u"/games/Boss.ogg");
 }
 
 TEST_F(AssetsTest, EveryLoadedBitmapIsDistinct) {

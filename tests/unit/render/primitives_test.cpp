@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/bitmap_slots.h"
 #include "app/game_status.h"
 #include "app/shell.h"
 #include "render/render.h"
@@ -274,16 +275,16 @@ class FramePieces : public ::testing::Test {
   void SetUp() override {
     UseMode(1);
     saved.assign(BitmapTable, BitmapTable + BitmapTableSize);
-    BitmapTable[184] = test::MakeBitmap(240, 10, [](int, int) { return RGB(10, 0, 0); });   // bottom
-    BitmapTable[185] = test::MakeBitmap(4, 30, [](int, int) { return RGB(20, 0, 0); });     // left
-    BitmapTable[186] = test::MakeBitmap(4, 30, [](int, int) { return RGB(30, 0, 0); });     // right
-    BitmapTable[187] = test::MakeBitmap(240, 26, [](int, int) { return RGB(40, 0, 0); });   // title
-    BitmapTable[178] = test::MakeBitmap(113, 23, [](int, int) { return RGB(50, 0, 0); });   // track
-    BitmapTable[179] = test::MakeBitmap(13, 23, [](int, int) { return RGB(60, 0, 0); });    // knob
-    BitmapTable[180] = test::MakeBitmap(12, 23, [](int, int) { return RGB(70, 0, 0); });    // high
-    BitmapTable[181] = test::MakeBitmap(12, 23, [](int, int) { return RGB(80, 0, 0); });    // middle
-    BitmapTable[182] = test::MakeBitmap(12, 23, [](int, int) { return RGB(90, 0, 0); });    // low
-    BitmapTable[183] = test::MakeBitmap(20, 23, [](int, int) { return RGB(100, 0, 0); });   // loudspeaker
+    BitmapTable[SlotFrameBottom] = test::MakeBitmap(240, 10, [](int, int) { return RGB(10, 0, 0); });   // bottom
+    BitmapTable[SlotFrameLeft] = test::MakeBitmap(4, 30, [](int, int) { return RGB(20, 0, 0); });     // left
+    BitmapTable[SlotFrameRight] = test::MakeBitmap(4, 30, [](int, int) { return RGB(30, 0, 0); });     // right
+    BitmapTable[SlotFrameTitle] = test::MakeBitmap(240, 26, [](int, int) { return RGB(40, 0, 0); });   // title
+    BitmapTable[SlotSliderTrack] = test::MakeBitmap(113, 23, [](int, int) { return RGB(50, 0, 0); });   // track
+    BitmapTable[SlotSliderKnob] = test::MakeBitmap(13, 23, [](int, int) { return RGB(60, 0, 0); });    // knob
+    BitmapTable[SlotLevelHigh] = test::MakeBitmap(12, 23, [](int, int) { return RGB(70, 0, 0); });    // high
+    BitmapTable[SlotLevelMiddle] = test::MakeBitmap(12, 23, [](int, int) { return RGB(80, 0, 0); });    // middle
+    BitmapTable[SlotLevelLow] = test::MakeBitmap(12, 23, [](int, int) { return RGB(90, 0, 0); });    // low
+    BitmapTable[SlotLoudspeaker] = test::MakeBitmap(20, 23, [](int, int) { return RGB(100, 0, 0); });   // loudspeaker
   }
   void TearDown() override {
     for (int slot = 178; slot <= 187; ++slot) DeleteObject(BitmapTable[slot]);

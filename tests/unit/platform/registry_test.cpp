@@ -2,9 +2,15 @@
 // names, and writes that are whole or not at all.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -137,6 +143,103 @@ TEST_F(Registry, AFailedWriteKeepsTheOldBytesAndLeavesNoTemporaryFile) {
   }
   EXPECT_EQ(files, 1);
   RegCloseKey(key);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Registry, APipeDeviceOrSocketValueReadsAsMissingWithoutWaiting) {
+  HKEY key = Open();
+  ASSERT_EQ(::mkfifo((Folder() / "GameStatus").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", Folder() / "Prefs");
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  // Bound where its name fits, then moved in place.
+  const std::string socketPath = (fs::temp_directory_path() / ("tamberlin-value-" + std::to_string(::getpid()))).string();
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  fs::rename(socketPath, Folder() / "PrefsHard");
+  BYTE buffer[4] = {7, 7, 7, 7};
+  for (const char16_t* name : {u"GameStatus", u"Prefs", u"PrefsHard"}) {
+    DWORD size = 4;
+    EXPECT_EQ(RegQueryValueExW(key, name, nullptr, nullptr, buffer, &size), ERROR_FILE_NOT_FOUND)
+        << "a pipe with no writer must not hold the read up";
+  }
+  EXPECT_EQ(buffer[0], 7) << "nothing is taken";
+  ::close(listener);
+  RegCloseKey(key);
+}
+
+// What a save killed between making its temporary file and the rename leaves.
+void LeaveTemporary(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+TEST_F(Registry, TemporaryFilesOfKilledSavesGoAtTheNextWriteAndLiveOnesStay) {
+  HKEY key = Open();
+  const BYTE data[3] = {4, 5, 6};
+  ASSERT_EQ(RegSetValueExW(key, u"Prefs", 0, REG_BINARY, data, 3), ERROR_SUCCESS);
+  const fs::path stale[] = {Folder() / ".GameStatus.a1B2c3", Folder() / ".Prefs.zzzzzz", Folder() / ".PrefsHard.000000"};
+  for (const fs::path& p : stale) LeaveTemporary(p, "half a rec");
+  // A save still running in another process holds a lock on its file.
+  const fs::path live = Folder() / ".PrefsAdventure.Q9w8e7";
+  LeaveTemporary(live, "in progress");
+  const int writer = ::open(live.c_str(), O_RDONLY);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+  // Not of the store's making: left alone.
+  const fs::path others[] = {Folder() / ".keep", Folder() / "notes.txt"};
+  for (const fs::path& p : others) LeaveTemporary(p, "mine");
+  fs::create_directories(Folder() / ".Sub.abcdef");
+
+  ASSERT_EQ(RegSetValueExW(key, u"GameStatus", 0, REG_BINARY, data, 3), ERROR_SUCCESS);
+  for (const fs::path& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
+  EXPECT_TRUE(fs::exists(live)) << "a save in progress keeps its file";
+  for (const fs::path& p : others) EXPECT_TRUE(fs::exists(p)) << p;
+  EXPECT_TRUE(fs::is_directory(Folder() / ".Sub.abcdef"));
+  EXPECT_EQ(FileBytes(Folder() / "Prefs"), std::string("\4\5\6", 3)) << "the values themselves stay";
+  EXPECT_EQ(FileBytes(Folder() / "GameStatus"), std::string("\4\5\6", 3));
+
+  ::close(writer);  // that save was killed after all
+  ASSERT_EQ(RegSetValueExW(key, u"Prefs", 0, REG_BINARY, data, 3), ERROR_SUCCESS);
+  EXPECT_FALSE(fs::exists(live));
+  RegCloseKey(key);
+}
+
+TEST_F(Registry, AStoreThatCanBeReadButNotWrittenIsNotOpened) {
+  HKEY key = Open();
+  const BYTE data[1] = {1};
+  ASSERT_EQ(RegSetValueExW(key, u"Prefs", 0, REG_BINARY, data, 1), ERROR_SUCCESS);
+  RegCloseKey(key);
+  const fs::perms readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(Folder() / "Prefs", readable);
+  fs::permissions(Folder(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  auto opens = [] {
+    HKEY k = nullptr;
+    const LONG result = RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\Farrowdel\\Velmora\\Tamberlin2", 0, nullptr,
+                                        0, KEY_ALL_ACCESS, nullptr, &k, nullptr);
+    if (k) RegCloseKey(k);
+    return result;
+  };
+  if (::geteuid() != 0) {
+    EXPECT_EQ(opens(), ERROR_ACCESS_DENIED) << "all access is asked for, so a readable store is not enough";
+  } else {
+    // Root writes anywhere: the check runs as an ordinary user.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const bool asUser = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+      if (!asUser || ::access((Folder() / "Prefs").c_str(), R_OK) != 0) ::_exit(3);  // not a readable store
+      ::_exit(opens() == ERROR_ACCESS_DENIED ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "all access is asked for, so a readable store is not enough";
+  }
+  fs::permissions(Folder(), fs::perms::owner_all);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <random>
 #include <thread>
 
-#include "tests/unit/sound_test_support.h"
+#include "tests/support/sound_test_support.h"
 
 namespace {
 

@@ -1,0 +1,161 @@
+// The high-score screen: one table over the scenery of the round played
+// last, the three tabs, the games played, the export and reset icons.
+#include "app/bitmap_slots.h"
+#include "app/game_status.h"
+#include "app/language.h"
+#include "app/shell.h"
+#include "app/sound.h"
+#include "game/gameplay.h"
+#include "render/render.h"
+#include "screens/screens.h"
+
+namespace {
+
+struct HighScoreLayout {
+  std::int32_t layoutX, layoutY;
+  std::int32_t tabs[6];
+  std::int32_t numbersX, firstRowY, rowPitch, scoreX, titleY, bandExtension;
+};
+
+// By ScreenMode; element 0 stands for modes outside the table.
+constexpr HighScoreLayout HighScoreLayouts[8] = {
+    {0, 0, {0, 0, 0, 0, 0, 0}, 0, 0, 0, 0, 0, 0},
+    {0, -30, {177, 284, 198, 284, 219, 284}, 48, 115, 20, 130, 95, 0},
+    {40, 50, {217, 204, 238, 204, 259, 204}, 88, 75, 20, 170, 55, 40},
+    {0, -30, {177, 284, 198, 284, 219, 284}, 48, 115, 20, 130, 95, 0},
+    {40, 50, {217, 204, 238, 204, 259, 204}, 88, 75, 20, 170, 55, 40},
+    {0, 50, {177, 204, 198, 204, 219, 204}, 48, 75, 20, 130, 55, 0},
+    {0, 50, {177, 204, 198, 204, 219, 204}, 48, 75, 20, 130, 55, 0},
+    {40, 20, {217, 234, 238, 234, 259, 234}, 88, 75, 30, 170, 55, 40},
+};
+
+struct AreaStyle {
+  int band[3];
+  int text[3];
+  std::int32_t shownTab, otherTab;
+  int shownKey[3], otherKey[3];
+  int shownHeight;  // the frozen land's own marker is 24 high
+};
+
+constexpr AreaStyle AreaStyles[4] = {
+    {{49, 154, 49}, {41, 198, 3}, SlotHighScoreForestTab, SlotHighScoreForestGround, {0, 107, 12}, {0, 107, 12}, 16},
+    {{82, 138, 22}, {170, 170, 0}, SlotHighScoreSwampTab, SlotHighScoreSwampGround, {53, 105, 1}, {53, 105, 1}, 16},
+    {{205, 128, 57},
+     {135, 49, 10},
+     SlotHighScoreCountryTab,
+     SlotHighScoreCountryGround,
+     {179, 83, 25},
+     {179, 83, 25},
+     16},
+    {{56, 184, 180}, {6, 142, 133}, SlotHighScoreFrozenTab, SlotHighScoreFrozenGround, {114, 207, 205}, {2, 146, 139}, 24},
+};
+
+constexpr std::int32_t TitleSlots[3] = {SlotHighScoreTitles, SlotHighScoreTitles + 1, SlotHighScoreTitles + 2};
+constexpr int TitleWidths[3] = {83, 88, 76};
+constexpr int TitleKey[3] = {51, 102, 51};
+constexpr int ExportIconKey[3] = {255, 204, 255};
+constexpr int TabSize = 16;
+constexpr int RowsShown = 5;
+constexpr int ScoreFont = ButtonFont;
+constexpr int PointsFont = 4;
+constexpr int PlayedFont = 8;
+constexpr std::uint16_t WrappedLeft = DT_LEFT | DT_WORDBREAK;
+constexpr std::uint16_t WrappedRight = DT_RIGHT | DT_WORDBREAK;
+
+// The area (1 to 4) whose scenery a round's frame shows; 0 for none.
+int AreaOfRound(std::int32_t round) {
+  if ((round >= 1 && round <= 7) || round == 30) return 1;
+  if ((round >= 8 && round <= 14) || round == 31) return 2;
+  if ((round >= 15 && round <= 21) || round == 32) return 3;
+  if ((round >= 22 && round <= 28) || round == 33) return 4;
+  return 0;
+}
+
+const HighScoreTable* ShownTable() {
+  switch (HighScoreMode) {
+    case ModeEasy: return &HighScoresEasy;
+    case ModeHard: return &HighScoresHard;
+    case ModeAdventure: return &HighScoresAdventure;
+    default: return nullptr;
+  }
+}
+
+// A tab marker fills its square: mode 7 shrinks the 480-class field pictures
+// into it, the other modes squeeze the taller frozen-land marker.
+void DrawTabMarker(HDC dc, std::int32_t slot, int height, const int* key, int x, int y) {
+  const int scale = ScreenMode == Display320x320 ? 2 : 1;
+  StretchBitmapKeyedAtOrigin(dc, BitmapTable[slot], TabSize * scale, height * scale, x, y, TabSize, TabSize, key[0],
+                             key[1], key[2]);
+}
+
+void DrawAreaParts(HDC dc, const HighScoreLayout& at, const AreaStyle& style, std::int32_t extension) {
+  DrawRoundFrame(GameStatus.frameRound, dc, 0);
+  const int left = at.layoutX - extension;
+  const int right = at.layoutX + 240 + extension;
+  FillSolidRectAtOrigin(dc, style.band[0], style.band[1], style.band[2], left, 250 - at.layoutY, right,
+                        274 - at.layoutY);
+  FillSolidRectAtOrigin(dc, 0, 0, 0, left, 274 - at.layoutY, right, 275 - at.layoutY);
+  FillSolidRectAtOrigin(dc, 0, 0, 0, left, 249 - at.layoutY, right, 250 - at.layoutY);
+  if (ScreenMode == Display320x320) BlitBitmapAtOrigin(dc, BitmapTable[SlotResetScoresIcon], 50, 17, 30, 25);
+  else BlitBitmapAtOrigin(dc, BitmapTable[SlotResetScoresIcon], 50, 17, 0, 0);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotExportIcon], 30, 32, at.layoutX + 3, 246 - at.layoutY, ExportIconKey[0],
+                          ExportIconKey[1], ExportIconKey[2]);
+  if (HighScoreMode < ModeEasy || HighScoreMode > ModeAdventure) return;
+  const int shown = HighScoreMode - ModeEasy;
+  FillSolidRectAtOrigin(dc, style.text[0], style.text[1], style.text[2], at.layoutX + 50, at.titleY + 11,
+                        at.layoutX + 190, at.titleY + 13);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[TitleSlots[shown]], TitleWidths[shown], 12, at.numbersX + 14, at.titleY,
+                          TitleKey[0], TitleKey[1], TitleKey[2]);
+  for (int tab = 0; tab < 3; ++tab) {
+    const bool own = tab == shown;
+    DrawTabMarker(dc, own ? style.shownTab : style.otherTab, own ? style.shownHeight : TabSize,
+                  own ? style.shownKey : style.otherKey, at.tabs[2 * tab], at.tabs[2 * tab + 1]);
+  }
+}
+
+void DrawRow(HDC dc, const HighScoreLayout& at, const int* pointsColour, int row) {
+  const int y = at.firstRowY + row * at.rowPitch;
+  HGDIOBJ previous = SelectObject(dc, FontTable[ScoreFont]);
+  DrawNumberInRectAtOrigin(dc, row + 1, 255, 255, 255, 0, 0, 0, at.numbersX - 2, y, at.numbersX + 50, y + 20, 1,
+                           WrappedLeft);
+  DrawTextInRectAtOrigin(dc, u".", 255, 255, 255, 0, 0, 0, at.numbersX + 5, y, at.numbersX + 200, y + 20, 1,
+                         WrappedLeft);
+  if (const HighScoreTable* table = ShownTable()) {
+    const HighScoreEntry& entry = table->entries[row];
+    DrawTextInRectAtOrigin(dc, entry.name, 255, 255, 255, 0, 0, 0, at.numbersX + 9, y, at.numbersX + 78, y + 15, 1,
+                           WrappedLeft);
+    DrawNumberInRectAtOrigin(dc, entry.score, 235, 255, 0, 0, 0, 0, at.scoreX - 34, y, at.scoreX + 46, y + 15, 1,
+                             WrappedRight);
+  }
+  SelectObject(dc, FontTable[PointsFont]);
+  DrawTextInRectAtOrigin(dc, u"Pt.", pointsColour[0], pointsColour[1], pointsColour[2], 0, 0, 0, at.scoreX + 50, y,
+                         at.scoreX + 70, y + 26, 1, WrappedLeft);
+  SelectObject(dc, FontTable[PlayedFont]);
+  wsprintfW(PlayedText, u"%s %d", LanguageStrings.played ? LanguageStrings.played : u"", GameStatus.gamesPlayed);
+  DrawTextInRectAtOrigin(dc, PlayedText, 0, 0, 0, 0, 0, 0, at.layoutX + 40, 253 - at.layoutY, at.layoutX + 150,
+                         274 - at.layoutY, 1, WrappedLeft);
+  SelectObject(dc, previous);
+}
+
+}  // namespace
+
+void DrawHighScoreScreen(HWND, HDC dc) {
+  const bool known = ScreenMode >= Display240x320 && ScreenMode <= Display320x320;
+  const HighScoreLayout& at = HighScoreLayouts[known ? ScreenMode : 0];
+  LayoutX = at.layoutX;
+  LayoutY = at.layoutY;
+  for (int i = 0; i < 6; ++i) HighScoreTabPos[i] = at.tabs[i];
+  const int area = AreaOfRound(GameStatus.frameRound);
+  static constexpr int Black[3] = {0, 0, 0};
+  const int* pointsColour = Black;
+  if (area != 0) {
+    const std::int32_t extension = ScreenOffsetX == 40 && ScreenOffsetY == 0 ? 80 : at.bandExtension;
+    DrawAreaParts(dc, at, AreaStyles[area - 1], extension);
+    pointsColour = AreaStyles[area - 1].text;
+  }
+  for (int row = 0; row < RowsShown; ++row) DrawRow(dc, at, pointsColour, row);
+  if (CurrentTrack != TrackIntro) {
+    CurrentTrack = TrackIntro;
+    PlayMusicTrack(TrackIntro);
+  }
+}

@@ -1,0 +1,286 @@
+// The settings screen with its language combo and drop-down list, the
+// slider drags, and the first-run language screen.
+#include "app/bitmap_slots.h"
+#include "app/game_status.h"
+#include "app/language.h"
+#include "app/shell.h"
+#include "game/game_state.h"
+#include "render/render.h"
+#include "screens/language_combo.h"
+#include "screens/screens.h"
+
+namespace {
+
+constexpr int TitleFont = 6;
+constexpr int LabelFont = ButtonFont;
+constexpr int WideCaptionFont = 1;
+constexpr int ComboWidth = 84;
+constexpr int ListRowHeight = 20;
+constexpr int CheckWidth = 19, CheckHeight = 16;
+constexpr int SpeedButtonWidth = 100, SpeedButtonHeight = 20;
+constexpr int SpriteKey[3] = {255, 204, 255};
+constexpr int ListKey[3] = {254, 203, 254};
+constexpr int Grey[3] = {115, 117, 115};
+constexpr std::uint16_t LeftLine = DT_LEFT;
+constexpr std::uint16_t CentredLine = DT_CENTER;
+constexpr std::int32_t SettingsComboX = 135;
+constexpr std::int32_t LanguageRows = 7;
+constexpr std::int32_t LanguageRowHeight = 24;
+
+// The row shift of screens 240 logical pixels high.
+std::int32_t RowShift() {
+  switch (ScreenMode) {
+    case Display320x240:
+    case Display640x480:
+    case Display240x240:
+    case Display480x480: return 5;
+    default: return 0;
+  }
+}
+
+bool WideCaptions() { return RowShift() != 0; }
+
+void GreyText(HDC dc, const WCHAR* text, int left, int top, int right, int bottom) {
+  DrawTextInRectAtOrigin(dc, text, Grey[0], Grey[1], Grey[2], 0, 0, 0, left, top, right, bottom, 1, LeftLine);
+}
+
+void BlackText(HDC dc, const WCHAR* text, int left, int top, int right, int bottom) {
+  DrawTextInRectAtOrigin(dc, text, 0, 0, 0, 0, 0, 0, left, top, right, bottom, 1, LeftLine);
+}
+
+void GreyLine(HDC dc, int x1, int y, int x2) { DrawLineAtOrigin(dc, Grey[0], Grey[1], Grey[2], x1, y, x2, y); }
+
+void DrawCheckBox(HDC dc, bool checked, int x, int y) {
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[checked ? SlotCheckBoxChecked : SlotCheckBox], CheckWidth, CheckHeight, x,
+                          y, SpriteKey[0], SpriteKey[1], SpriteKey[2]);
+}
+
+void DrawFrameAndTitle(HDC dc) {
+  FillSolidRectAtOrigin(dc, 222, 223, 222, 0, 0, 240, 320);
+  FillSolidRectAtOrigin(dc, 198, 199, 198, 0, 0, 240, 25);
+  FillSolidRectAtOrigin(dc, 57, 56, 57, 0, 0, 240, 2);
+  FillSolidRectAtOrigin(dc, 57, 56, 57, 0, 318, 240, 320);
+  FillSolidRectAtOrigin(dc, 57, 56, 57, 0, 0, 2, 320);
+  FillSolidRectAtOrigin(dc, 57, 56, 57, 238, 0, 240, 320);
+  if (ScreenMode == Display320x320) FillSolidRectAtOrigin(dc, 0, 0, 0, 240, 0, 320, 320);
+  BlitBitmapAtOrigin(dc, BitmapTable[SlotScreenCorners], 4, 4, 0, 0);
+  BlitBitmapAtOrigin(dc, BitmapTable[SlotScreenCorners + 1], 4, 4, 236, 0);
+  BlitBitmapAtOrigin(dc, BitmapTable[SlotScreenCorners + 2], 4, 4, 0, 316);
+  BlitBitmapAtOrigin(dc, BitmapTable[SlotScreenCorners + 3], 4, 4, 236, 316);
+  FillSolidRectAtOrigin(dc, Grey[0], Grey[1], Grey[2], 2, 25, 238, 26);
+  FillSolidRectAtOrigin(dc, Grey[0], Grey[1], Grey[2], 214, 2, 215, 25);
+  BlitBitmapAtOrigin(dc, BitmapTable[SlotCloseIcon], 17, 17, 218, 5);
+  HGDIOBJ previous = SelectObject(dc, FontTable[TitleFont]);
+  DrawTextInRectAtOrigin(dc, LanguageStrings.settingsTitle, Grey[0], Grey[1], Grey[2], 0, 0, 0, 0, 6, 218, 24, 1,
+                         CentredLine);
+  SelectObject(dc, previous);
+}
+
+void DrawSpeedButtons(HDC dc, std::int32_t v) {
+  if (GameStatus.gameSpeed < SpeedNormal || GameStatus.gameSpeed > SpeedFastest) return;
+  const WCHAR* labels[3] = {LanguageStrings.speedNormal, LanguageStrings.speedFast, LanguageStrings.speedFastest};
+  for (int i = 0; i < 3; ++i) {
+    const bool chosen = GameStatus.gameSpeed == SpeedNormal + i;
+    const int y = 116 + 22 * i - 4 * v;
+    if (chosen)
+      DrawButtonAtOrigin(dc, labels[i], 15, y, SpeedButtonWidth, SpeedButtonHeight, 0, 0, 41, 134, 222, 255, 255,
+                         255);
+    else
+      DrawButtonAtOrigin(dc, labels[i], 15, y, SpeedButtonWidth, SpeedButtonHeight, 0, 0, 255, 255, 255, 0, 0, 0);
+  }
+}
+
+void DrawLabels(HDC dc, std::int32_t v) {
+  HGDIOBJ previous = SelectObject(dc, FontTable[LabelFont]);
+  GreyLine(dc, 4, 48 - v, 236);
+  GreyText(dc, LanguageStrings.help, 10, 32 - v, 150, 48 - v);
+  GreyText(dc, LanguageStrings.control, 125, 32 - v, 240, 48 - v);
+  BlackText(dc, LanguageStrings.enableHelp, 38, 54 - v, 150, 70 - v);
+  BlackText(dc, LanguageStrings.useKeys, 153, 54 - v, 240, 70 - v);
+  GreyLine(dc, 4, 101 - 3 * v, 236);
+  GreyText(dc, LanguageStrings.gameSpeed, 10, 85 - 3 * v, 150, 101 - 3 * v);
+  GreyText(dc, u"Text Language", 125, 85 - 3 * v, 240, 101 - 3 * v);
+  if (WideCaptions()) {
+    SelectObject(dc, FontTable[WideCaptionFont]);
+    GreyText(dc, LanguageStrings.musicSettings, 176, 170, 235, 240);
+    GreyText(dc, LanguageStrings.soundSettings, 176, 214, 235, 240);
+    SelectObject(dc, FontTable[LabelFont]);
+  } else {
+    GreyLine(dc, 4, 218 - 11 * v, 170);
+    GreyLine(dc, 4, 272 - 11 * v, 170);
+    GreyText(dc, LanguageStrings.musicSettings, 10, 202 - 11 * v, 150, 228 - 11 * v);
+    GreyText(dc, LanguageStrings.soundSettings, 10, 256 - 11 * v, 150, 272 - 11 * v);
+  }
+  BlackText(dc, LanguageStrings.mute, 196, 252 - 11 * v, 240, 272 - 11 * v);
+  SelectObject(dc, previous);
+}
+
+void DrawOutsideBands(HDC dc) {
+  if (ScreenOffsetX == 40 && ScreenOffsetY == 0) {
+    FillSolidRectAtOrigin(dc, 0, 0, 0, -40, 0, 0, 240);
+    FillSolidRectAtOrigin(dc, 0, 0, 0, 320, 0, 400, 240);
+  } else if (ScreenOffsetX == 0 && ScreenOffsetY == 40) {
+    FillSolidRectAtOrigin(dc, 0, 0, 0, 0, -40, 240, 0);
+    FillSolidRectAtOrigin(dc, 0, 0, 0, 0, 320, 240, 400);
+  }
+}
+
+// The blue bar of the selected row of the open list.
+void DrawSelectedRow(HDC dc, int row, int l, int t, int w) {
+  const int top = t + ListRowHeight * row;
+  if (row == 0) {
+    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListFirstCapLeft], 4, 23, l, t, ListKey[0], ListKey[1], ListKey[2]);
+    FillSolidRectAtOrigin(dc, 41, 134, 222, l + 4, t + 2, l + w - 5, t + 23);
+    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListFirstCapRight], 5, 23, l + w - 5, t, ListKey[0], ListKey[1],
+                            ListKey[2]);
+  } else if (row == LanguageCombo.itemCount - 1) {
+    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListLastCapLeft], 4, 21, l, top + 3, ListKey[0], ListKey[1],
+                            ListKey[2]);
+    FillSolidRectAtOrigin(dc, 41, 134, 222, l + 4, top + 3, l + w - 5, top + 23);
+    // Keyed like its twin on the left: unkeyed, its corner would show the key colour.
+    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListLastCapRight], 5, 21, l + w - 5, top + 3, ListKey[0], ListKey[1],
+                            ListKey[2]);
+  } else {
+    FillSolidRectAtOrigin(dc, 41, 134, 222, l + 2, top + 3, l + w - 5, top + 23);
+    FillSolidRectAtOrigin(dc, 41, 134, 222, l + w - 5, top + 3, l + w - 2, top + 23);
+  }
+  DrawTextInRectAtOrigin(dc, LanguageNames[row], 255, 255, 255, 41, 134, 222, l + 5, top + 4, l + w - 5, top + 24, 0,
+                         LeftLine);
+}
+
+void RepaintSliderRows(HWND window, std::int32_t top, std::int32_t bottom) {
+  InvalidateLogicalRect(window, 56, top, 169, bottom);
+  InvalidateLogicalRect(window, 35, top, 47, bottom);
+}
+
+struct PickerLayout {
+  std::int32_t x, y;
+};
+
+// By ScreenMode; element 0 stands for modes outside the table.
+constexpr PickerLayout PickerLayouts[8] = {{0, 0},   {20, 76}, {60, 36}, {20, 76},
+                                           {60, 36}, {20, 36}, {20, 36}, {60, 76}};
+
+}  // namespace
+
+void DrawSettingsScreen(HWND, HDC dc) {
+  if (ScreenMode == Display320x240 || ScreenMode == Display640x480)
+    FillSolidRectAtOrigin(dc, 0, 0, 0, 239, 0, 324, 320);
+  const std::int32_t v = RowShift();
+  LayoutX = 0;
+  LayoutY = v;
+  DrawFrameAndTitle(dc);
+  DrawCheckBox(dc, GameStatus.useKeys != 0, 130, 54 - v);
+  DrawCheckBox(dc, GameStatus.helpEnabled != 0, 15, 54 - v);
+  DrawSpeedButtons(dc, v);
+  DrawCheckBox(dc, GameStatus.soundOn == 0, 176, 252 - 11 * v);
+  DrawMusicVolumeSlider(dc, GameStatus.musicVolume);
+  DrawSoundVolumeSlider(dc, GameStatus.effectsVolume);
+  DrawLabels(dc, v);
+  LanguageCombo.x = SettingsComboX;
+  LanguageCombo.y = 116 - 4 * v;
+  DrawLanguageCombo(dc, 0, GameStatus.textLanguage);
+  DrawOutsideBands(dc);
+}
+
+void DrawLanguageCombo(HDC dc, std::int32_t hidden, std::int32_t language) {
+  if (hidden != 0) return;
+  if (!LanguageCombo.ready) {
+    LanguageCombo.ready = 1;
+    LanguageCombo.open = 0;
+    LanguageCombo.selection = language;
+    LanguageCombo.width = ComboWidth;
+  }
+  const int x = LanguageCombo.x, y = LanguageCombo.y;
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotComboArrow], 15, 8, x, y, SpriteKey[0], SpriteKey[1], SpriteKey[2]);
+  if (LanguageCombo.selection < 0 || LanguageCombo.selection >= LanguageCount) return;
+  HGDIOBJ previous = SelectObject(dc, FontTable[LabelFont]);
+  BlackText(dc, LanguageNames[LanguageCombo.selection], x + 20, y - 5, x + LanguageCombo.width + 20, y + 16);
+  SelectObject(dc, previous);
+}
+
+void OpenLanguageDropDown(HWND window, std::int32_t x, std::int32_t y) {
+  if (LanguageCombo.ready != 1 || LanguageCombo.open != 0) return;
+  const int cx = LanguageCombo.x, cy = LanguageCombo.y;
+  if (x < cx || x > cx + LanguageCombo.width + 20 || y < cy - 5 || y > cy + 16) return;
+  LanguageCombo.open = 1;
+  DialogState = DialogLanguageList;
+  InvalidateRect(window, nullptr, FALSE);
+  UpdateWindow(window);
+}
+
+void DrawLanguageDropDown(HDC dc) {
+  if (!LanguageCombo.ready || !LanguageCombo.open) return;
+  const int w = LanguageCombo.width;
+  LanguageCombo.listX = LanguageCombo.x + w < 241 ? LanguageCombo.x : 238 - w;
+  LanguageCombo.listY = LanguageCombo.y;
+  LanguageCombo.listHeight = LanguageCombo.itemCount * ListRowHeight;
+  const int l = LanguageCombo.listX, t = LanguageCombo.listY, h = LanguageCombo.listHeight;
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListTopLeft], 15, 4, l, t, ListKey[0], ListKey[1], ListKey[2]);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListTopRight], 15, 4, l + w - 15, t, ListKey[0], ListKey[1], ListKey[2]);
+  FillSolidRectAtOrigin(dc, 0, 0, 0, l + 15, t, l + w - 15, t + 2);
+  FillSolidRectAtOrigin(dc, 255, 255, 255, l + 15, t + 2, l + w - 15, t + 4);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListBottomLeft], 15, 4, l, t + h, ListKey[0], ListKey[1], ListKey[2]);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListBottomRight], 15, 4, l + w - 15, t + h, ListKey[0], ListKey[1],
+                          ListKey[2]);
+  FillSolidRectAtOrigin(dc, 0, 0, 0, l + 15, t + h + 3, l + w - 15, t + h + 4);
+  FillSolidRectAtOrigin(dc, 255, 255, 255, l + 15, t + h, l + w - 15, t + h + 3);
+  FillSolidRectAtOrigin(dc, 0, 0, 0, l, t + 4, l + 2, t + h);
+  FillSolidRectAtOrigin(dc, 255, 255, 255, l + 2, t + 4, l + w - 2, t + h);
+  FillSolidRectAtOrigin(dc, 0, 0, 0, l + w - 2, t + 4, l + w, t + h);
+  HGDIOBJ previous = SelectObject(dc, FontTable[LabelFont]);
+  for (int row = 0; row < LanguageCombo.itemCount && row < LanguageCount; ++row) {
+    if (row == LanguageCombo.selection) DrawSelectedRow(dc, row, l, t, w);
+    else
+      BlackText(dc, LanguageNames[row], l + 5, t + ListRowHeight * row + 4, l + w + 5, t + ListRowHeight * row + 24);
+  }
+  SelectObject(dc, previous);
+}
+
+void OnPointerMove(HWND window, int deviceX, int deviceY) {
+  std::int32_t x = deviceX, y = deviceY;
+  if (ScreenFactor() == 2) {
+    x /= 2;
+    y /= 2;
+  }
+  if (OverlayState == OverlayNone && DialogState == DialogNone) {
+    x -= ScreenOffsetX;
+    y -= ScreenOffsetY;
+  }
+  if (ScreenState != ScreenSettings || x <= 55 || x >= 170) return;
+  std::int32_t value = x - 62;
+  if (value < 0) value = 0;
+  if (value > 100) value = 100;
+  const std::int32_t v = RowShift();
+  if (y >= 226 - 11 * v && y <= 249 - 11 * v) {
+    GameStatus.musicVolume = value;
+    RepaintSliderRows(window, 226 - 11 * v, 249 - 11 * v);
+  } else if (y >= 280 - 13 * v && y <= 303 - 13 * v) {
+    GameStatus.effectsVolume = value;
+    RepaintSliderRows(window, 280 - 13 * v, 303 - 13 * v);
+  }
+}
+
+void DrawLanguagePicker(HWND, HDC dc) {
+  const bool known = ScreenMode >= Display240x320 && ScreenMode <= Display320x320;
+  const PickerLayout& at = PickerLayouts[known ? ScreenMode : 0];
+  LayoutX = at.x;
+  LayoutY = at.y;
+  switch (ScreenMode) {
+    case Display240x320:
+    case Display480x640:
+      if (ScreenOffsetX == 0 && ScreenOffsetY == 40) FillSolidRectAtOrigin(dc, 255, 255, 204, 0, -40, 240, 400);
+      else FillSolidRectAtOrigin(dc, 255, 255, 204, 0, 0, 240, 320);
+      break;
+    case Display320x240:
+    case Display640x480:
+      if (ScreenOffsetX == 40 && ScreenOffsetY == 0) FillSolidRectAtOrigin(dc, 255, 255, 204, -40, 0, 400, 240);
+      else FillSolidRectAtOrigin(dc, 255, 255, 204, 0, 0, 320, 240);
+      break;
+    case Display240x240:
+    case Display480x480: FillSolidRectAtOrigin(dc, 255, 255, 204, 0, 0, 240, 240); break;
+    case Display320x320: FillSolidRectAtOrigin(dc, 255, 255, 204, 0, 0, 320, 320); break;
+    default: return;
+  }
+  BlitBitmapAtOrigin(dc, BitmapTable[SlotLanguagePick], 200, LanguageRows * LanguageRowHeight, at.x, at.y);
+}

@@ -1,0 +1,88 @@
+// tamberlin-script itself: scripts it must refuse, scripts it must survive,
+// and the temporary store it must not leave behind.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ScriptDriver, ValuesOutOfRangeAreRefusedWithStatusTwo) {
+  struct Case {
+    std::string script, says;
+  };
+  const std::string dir = test::FreshDir("driver-values");
+  const Case cases[] = {
+      {"sound nan " + dir + "/a.wav\n", "usage: sound SECONDS FILE"},
+      {"sound inf " + dir + "/a.wav\n", "usage: sound SECONDS FILE"},
+      {"sound -0.5 " + dir + "/a.wav\n", "usage: sound SECONDS FILE"},
+      {"sound 601 " + dir + "/a.wav\n", "usage: sound SECONDS FILE"},
+      {"sound 1e999 " + dir + "/a.wav\n", "usage: sound SECONDS FILE"},
+      {"wait 9223372036854775807\n", "wait 9223372036854775807: too long"},
+      {"wait 99999999999999999999\n", "usage: wait MS"},
+      {"wait 4000000000000000\nwait 4000000000000000\n", "too long"},
+  };
+  for (const Case& c : cases) {
+    test::RunResult r = test::RunScript(c.script + "dump\n", dir + "/store");
+    EXPECT_EQ(r.status, 2) << c.script << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.script << r.err;
+    EXPECT_TRUE(r.dumps.empty()) << c.script << "the script stops at the bad line";
+    EXPECT_FALSE(fs::exists(dir + "/a.wav")) << c.script;
+  }
+  test::RunResult fine = test::RunScript("wait 4000000000000000\ndump\n", dir + "/store");
+  ASSERT_EQ(fine.status, 0) << fine.err;
+  EXPECT_EQ(fine.dumps[0]["clock"].Int(), 4000000000000050ll % (1ll << 32)) << "a long wait that fits is taken";
+}
+
+TEST(ScriptDriver, AHugeLineIsQuotedBackShortAndAHugeCommentIsSkipped) {
+  const std::string dir = test::FreshDir("driver-huge");
+  const std::string word(16 << 20, 'z');
+  test::RunResult r = test::RunScript("dump\n" + word + "\n", dir + "/store");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.dumps.size(), 1u);
+  EXPECT_LT(r.err.size(), 400u) << "the line is not echoed whole";
+  EXPECT_NE(r.err.find(":2: line longer than"), std::string::npos) << r.err.substr(0, 400);
+  EXPECT_NE(r.err.find(std::string(80, 'z') + "..."), std::string::npos) << r.err.substr(0, 400);
+
+  test::RunResult word80 = test::RunScript(std::string(200, 'q') + "\n", dir + "/store");
+  EXPECT_EQ(word80.status, 2);
+  EXPECT_NE(word80.err.find("unknown command '" + std::string(80, 'q') + "...'"), std::string::npos) << word80.err;
+
+  test::RunResult comment = test::RunScript("dump # " + word + "\ndump\n", dir + "/store");
+  ASSERT_EQ(comment.status, 0) << comment.err.substr(0, 400);
+  EXPECT_EQ(comment.dumps.size(), 2u);
+}
+
+// The temporary folder a run without --store makes for itself.
+std::vector<std::string> TemporaryStores(const std::string& tmp) {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::directory_iterator(tmp))
+    if (entry.path().filename().string().rfind("tamberlin-store-", 0) == 0) found.push_back(entry.path());
+  return found;
+}
+
+TEST(ScriptDriver, ARunWithoutAStoreRemovesItsOwnWhenEndedBySignal) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    const std::string tmp = test::FreshDir("driver-signal-" + std::to_string(signal));
+    test::Child child({test::BinPath("tamberlin-script"), "--screen", "240x320", "-"}, {"TMPDIR=" + tmp});
+    child.Send("dump\n");
+    ASSERT_FALSE(child.ReadLine().empty()) << "the game is running";
+    ASSERT_EQ(TemporaryStores(tmp).size(), 1u);
+    ASSERT_EQ(::kill(child.pid(), signal), 0);
+    EXPECT_EQ(child.Finish(), 128 + signal) << "the run still ends by the signal";
+    EXPECT_TRUE(TemporaryStores(tmp).empty()) << "signal " << signal;
+  }
+  const std::string tmp = test::FreshDir("driver-signal-none");
+  test::RunResult r = test::Run({test::BinPath("tamberlin-script"), "-"}, "dump\n", {"TMPDIR=" + tmp});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.dumps.size(), 1u);
+  EXPECT_TRUE(TemporaryStores(tmp).empty()) << "nor at the end of the script";
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+// The game's own fonts, bitmaps and texts for unit tests that draw screens.
+#pragma once
+
+namespace test {
+
+// Sets ScreenMode, the scale and the offsets as start-up does for `mode`
+// (offsets 0: the exact screen of the mode) and fills FontTable and
+// BitmapTable from the build's resources and files, as the game does. The
+// English texts are loaded.
+void UseGameMode(int mode);
+
+}  // namespace test

@@ -1,0 +1,17 @@
+#include "tests/support/globals.h"
+
+#include "app/shell.h"
+#include "game/game_state.h"
+#include "render/render.h"
+#include "screens/screens.h"
+
+namespace test {
+
+void ResetAllGlobals() {
+  ResetShellState();
+  ResetRenderState();
+  ResetGameplayState();
+  ResetScreensState();
+}
+
+}  // namespace test
