@@ -53,6 +53,7 @@ class RealWindow : public ::testing::Test {
   }
 
   // Photographs the window until `ready` holds for the picture (or a deadline passes).
+  // Returns the last picture taken.
   template <typename Ready>
   test::Picture ShotWhen(const std::string& window, Ready ready, const char* what) {
     const std::string shot = test::FreshDir("window-shot") + "/window.png";
@@ -75,20 +76,34 @@ class RealWindow : public ::testing::Test {
   std::unique_ptr<test::Child> server;
 };
 
+// Each device pixel of a 2x scaled frame is a 2x2 block of one colour.
+bool WholeScaleTwo(const test::Picture& p) {
+  for (int y = 0; y + 1 < p.height; y += 2)
+    for (int x = 0; x + 1 < p.width; x += 2) {
+      const std::uint32_t c = p.At(x, y);
+      if (p.At(x + 1, y) != c || p.At(x, y + 1) != c || p.At(x + 1, y + 1) != c) return false;
+    }
+  return true;
+}
+
+// Not the black of a window nothing was presented in yet.
+bool Painted(const test::Picture& p) {
+  for (std::uint32_t c : p.pixels)
+    if (c != 0) return true;
+  return false;
+}
+
 TEST_F(RealWindow, OpensShowsTheFrameAndClosesCleanly) {
   test::Child game({test::BinPath("tamberlin")}, Env("240x320"));
   const std::string window = FindGameWindow();
   ASSERT_FALSE(window.empty());
 
-  // The first paint erases to the class's white background: poll until it shows.
-  test::Picture picture = ShotWhen(
-      window, [](const test::Picture& p) { return p.At(p.width / 2, p.height / 2) == 0xFFFFFF; },
-      "its white first frame");
+  // The first screen, shown once the game has painted it.
+  const test::Picture picture = ShotWhen(window, Painted, "a painted frame");
   // The 240x320 device at the largest whole scale that fits 90% of 1024x768.
   EXPECT_EQ(picture.width, 480);
   EXPECT_EQ(picture.height, 640);
-  EXPECT_EQ(picture.At(240, 320), 0xFFFFFFu);
-  EXPECT_EQ(picture.At(1, 1), 0xFFFFFFu);
+  EXPECT_TRUE(WholeScaleTwo(picture)) << "every device pixel is shown as a 2x2 block";
 
   // A second start on the same store brings this one forward and leaves.
   test::RunResult second = test::Run({test::BinPath("tamberlin")}, "", Env("240x320"), 60);
@@ -100,13 +115,23 @@ TEST_F(RealWindow, OpensShowsTheFrameAndClosesCleanly) {
 }
 
 // A window of another shape shows the device screen at the largest whole
-// scale that fits, centred between black bars.
+// scale that fits (shrunk when none does), centred between black bars.
 TEST_F(RealWindow, ResizedWindowLetterboxesTheScreen) {
   test::Child game({test::BinPath("tamberlin")}, Env("240x320"));
   const std::string window = FindGameWindow();
   ASSERT_FALSE(window.empty());
-  ShotWhen(window, [](const test::Picture& p) { return p.At(p.width / 2, p.height / 2) == 0xFFFFFF; },
-           "its white first frame");
+  // The settled first screen at 2x: two shots in a row alike.
+  test::Picture reference = ShotWhen(window, Painted, "a painted frame");
+  reference = ShotWhen(
+      window,
+      [&](const test::Picture& p) {
+        const bool same = p.pixels == reference.pixels;
+        reference = p;
+        return same;
+      },
+      "a settled frame");
+  ASSERT_EQ(reference.width, 480);
+  ASSERT_EQ(reference.height, 640);
 
   struct Case {
     int width, height;
@@ -119,27 +144,29 @@ TEST_F(RealWindow, ResizedWindowLetterboxesTheScreen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    // Window pixel -> device pixel (nearest) -> the reference's 2x block.
+    auto expected = [&](int x, int y) {
+      const int dx = (x - c.left) * 240 / (c.right - c.left), dy = (y - c.top) * 320 / (c.bottom - c.top);
+      return reference.At(2 * dx, 2 * dy);
+    };
+    auto mismatches = [&](const test::Picture& p) {
+      int wrong = 0;
+      for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+          const bool inside = x >= c.left && x < c.right && y >= c.top && y < c.bottom;
+          wrong += p.At(x, y) != (inside ? expected(x, y) : 0u);
+        }
+      return wrong;
+    };
     test::RunResult resized = Xwin({"resize", window, std::to_string(c.width), std::to_string(c.height)});
     ASSERT_EQ(resized.status, 0) << resized.err;
     const test::Picture p = ShotWhen(
         window,
-        [&](const test::Picture& q) {
-          return q.width == c.width && q.height == c.height && q.At(c.left, c.top) == 0xFFFFFF &&
-                 q.At(c.right - 1, c.bottom - 1) == 0xFFFFFF && (c.left == 0 || q.At(c.left - 1, c.top) == 0) &&
-                 (c.top == 0 || q.At(c.left, c.top - 1) == 0);
-        },
+        [&](const test::Picture& q) { return q.width == c.width && q.height == c.height && mismatches(q) == 0; },
         "the resized layout");
     ASSERT_EQ(p.width, c.width);
     ASSERT_EQ(p.height, c.height);
-    EXPECT_EQ(p.At(c.width / 2, c.height / 2), 0xFFFFFFu) << "the screen in the middle";
-    if (c.left > 0) {
-      EXPECT_EQ(p.At(0, c.height / 2), 0u) << "a bar on the left";
-      EXPECT_EQ(p.At(c.width - 1, c.height / 2), 0u) << "a bar on the right";
-    }
-    if (c.top > 0) {
-      EXPECT_EQ(p.At(c.width / 2, 0), 0u) << "a bar above";
-      EXPECT_EQ(p.At(c.width / 2, c.height - 1), 0u) << "a bar below";
-    }
+    EXPECT_EQ(mismatches(p), 0) << "pixels off the expected layout";
   }
   test::RunResult closed = Xwin({"close", window});
   ASSERT_EQ(closed.status, 0) << "cannot close the window: " << closed.err;
