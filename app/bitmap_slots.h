@@ -37,8 +37,8 @@ constexpr std::int32_t SlotAreaMapTop = 123;
 constexpr std::int32_t SlotAreaMapBottom = 124;
 constexpr std::int32_t SlotAreaMapSquare = 125;       // mode 7 only
 constexpr std::int32_t SlotRoundPanels = 126;         // 126-129: one per area (files)
-constexpr std::int32_t SlotOkDialogButton = 130;
-constexpr std::int32_t SlotYesNoDialogButtons = 131;
+constexpr std::int32_t SlotDialogButtonPressed = 130;   // every box button, pressed (blue)
+constexpr std::int32_t SlotDialogButtonReleased = 131;  // and released (dark grey)
 constexpr std::int32_t SlotLandmarks = 132;           // 132-143: four landmarks, three frames each
 constexpr std::int32_t LandmarkFrames = 3;
 constexpr std::int32_t SlotLanguagePick = 144;
@@ -95,3 +95,14 @@ constexpr std::int32_t SlotMenuMarker = 240;
 constexpr std::int32_t AreaScenerySlot(std::int32_t area, std::int32_t piece) {
   return SlotAreaScenery + AreaScenerySlots * (area - 1) + piece;
 }
+
+// ---- the play screen's icons, banners and result box
+constexpr std::int32_t SlotSpeakerOffIcon = SlotUiIcons;        // 159
+constexpr std::int32_t SlotSpeakerOnIcon = SlotUiIcons + 1;     // 160
+constexpr std::int32_t SlotSaveExitIcon = SlotUiIcons + 9;      // 168
+constexpr std::int32_t SlotResultBox = SlotUiIcons + 11;        // 170
+constexpr std::int32_t SlotAbandonIcon = SlotUiIcons + 12;      // 171
+constexpr std::int32_t SlotLifeLostBanner = SlotMessageImages;  // 232, ARE YOU READY?
+constexpr std::int32_t SlotTimeUpBanner = SlotMessageImages + 1;
+constexpr std::int32_t SlotGameOverBanner = SlotMessageImages + 2;
+constexpr std::int32_t SlotRoundCompleteBanner = SlotMessageImages + 6;  // 238

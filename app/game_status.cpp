@@ -131,6 +131,9 @@ static bool IsStoredSnakeIntact() {
 static bool IsStoredGameIntact() {
   const std::int32_t ps = GameStatus.playState;
   if (!(InRange(ps, PlayStart, PlayStopping) || ps == PlayRoundComplete || ps == PlayAbandoned)) return false;
+  // A game saved during its game-over sequence has ended: resuming it would
+  // play on with no life left.
+  if (ps == PlayGameOver || ps == PlayStopping) return false;
   const std::int32_t round = GameStatus.roundNumber;
   if (!(InRange(round, 1, 28) || InRange(round, 30, 33))) return false;
   if (!InRange(GameStatus.stageNumber, 1, 10)) return false;

@@ -3,7 +3,9 @@
 #include "app/shell.h"
 #include "app/sound.h"
 #include "game/game_state.h"
+#include "screens/screens.h"
 #include "platform/script_hooks.h"
+#include "screens/screens.h"
 
 void WriteScriptDump(plat::JsonWriter& json) {
   json.Field("screenState", ScreenState);
@@ -37,6 +39,15 @@ void WriteScriptDump(plat::JsonWriter& json) {
   json.Int(ExitIconY);
   json.EndArray();
   json.Field("screenInitialised", ScreenInitialised);
+  // The boxes and the input handlers.
+  json.Key("dialogText");
+  json.String(DialogText);
+  json.Field("questionId", QuestionId);
+  json.Field("dialogButtonLeft", DialogButtonLeft);
+  json.Field("dialogButtonTop", DialogButtonTop);
+  json.Field("dialogButtonPressed", DialogButtonPressed);
+  json.Field("dialogOnlyPaint", DialogOnlyPaint);
+  json.Field("highScoreMode", HighScoreMode);
   int bitmaps = 0;
   for (HBITMAP b : BitmapTable) bitmaps += b != nullptr;
   json.Field("bitmapsLoaded", bitmaps);
@@ -53,15 +64,62 @@ void WriteScriptDump(plat::JsonWriter& json) {
   for (int effect : TakePlayedEffects()) json.Int(effect);
   json.EndArray();
   json.Field("music", PlayingMusicTrack());
+  // The snake step's working state.
+  json.Field("stepPixels", StepPixels);
+  json.Field("stepCell", StepCell);
+  json.Field("cursorFrontState", CursorFrontState);
+  json.Field("scratchIndex", ScratchIndex);
+  json.Field("pendingCorner", PendingCorner);
+  json.Key("cellPixelPos");
+  json.BeginArray();
+  json.Int(CellPixelPos[0]);
+  json.Int(CellPixelPos[1]);
+  json.EndArray();
+  json.Field("eating", Eating);
+  json.Field("growNow", GrowNow);
+  json.Field("shrinkNow", ShrinkNow);
+  json.Field("lastTailCell", LastTailCell);
+  json.Field("lastTailState", LastTailState);
+  // The game timer's counters, requests and stop requests.
+  json.Field("stepCountdown", StepCountdown);
+  json.Field("periodCountdown", PeriodCountdown);
+  json.Field("periodTicks", PeriodTicks);
+  json.Field("animCountdown", AnimCountdown);
+  json.Field("sequenceCountdown", SequenceCountdown);
+  json.Field("stepRequest", StepRequest);
+  json.Field("livesRedrawRequest", LivesRedrawRequest);
+  json.Field("periodRequest", PeriodRequest);
+  json.Field("bonusRollRequest", BonusRollRequest);
+  json.Field("eventRequest", EventRequest);
+  json.Field("lifeLostBannerRequest", LifeLostBannerRequest);
+  json.Field("gameOverRequest", GameOverRequest);
+  json.Field("roundCompleteRequest", RoundCompleteRequest);
+  json.Field("livesChanged", LivesChanged);
+  json.Field("lifeLostSkipRequest", LifeLostSkipRequest);
+  json.Field("tickStopRequest", TickStopRequest);
+  json.Field("timerKillRequest", TimerKillRequest);
+  json.Field("resumeRequest", ResumeRequest);
+  json.Field("eventState", EventState);
+  json.Field("eventCountdown", EventCountdown);
+  json.Field("showEnding", ShowEnding);
+  // The play painter's layers and flags.
+  json.Field("buffersCreated", BuffersCreated);
+  json.Field("musicLoaded", MusicLoaded);
   json.Field("currentTrack", CurrentTrack);
+  json.Field("roundStartPending", RoundStartPending);
+  json.Field("resumeRound", ResumeRound);
+  json.Field("savedGameRestore", SavedGameRestore);
+  json.Field("fieldRedrawStage", FieldRedrawStage);
+  json.Field("playRedraw", PlayRedraw);
+  json.Field("soundIconRedraw", SoundIconRedraw);
+  json.Field("playTapsEnabled", PlayTapsEnabled);
+  json.Field("mapLevel", MapLevel);
+  json.Field("keyFocus", KeyFocus);
   // Round rules and round flow.
   json.Key("itemCensus");
   json.BeginArray();
   for (std::int32_t count : ItemCensus) json.Int(count);
   json.EndArray();
   json.Field("bonusRollRange", BonusRollRange);
-  json.Field("roundStartPending", RoundStartPending);
-  json.Field("eventState", EventState);
-  json.Field("eventCountdown", EventCountdown);
   json.Field("fruitCreditRound", FruitCreditRound);
 }

@@ -61,6 +61,9 @@ void FindModuleDirectory() {
 
 void ResumeSavedGame(HWND window) {
   LoadLanguageStrings();
+  // A round saved while its lost life was shown comes back rebuilt, as going
+  // on would have left it: the crashed snake never crashes again at load.
+  if (GameStatus.playState == PlayLifeLost) ResumeRoundAfterLifeLost(window, nullptr, nullptr, nullptr, nullptr);
   GameStatus.playState = PlayStart;
   FieldRedrawStage = 2;
   PlayTapsEnabled = 0;

@@ -11,6 +11,8 @@
 // ---- board and snake model (game/snake_model.cpp)
 void PlaceSnakeAtStart(std::int32_t round);
 void StepSegmentCursor(std::int32_t segmentIndex);
+// Base pixels per sub-step for GameStatus.gameSpeed: 1, 2 or 4.
+std::int32_t StepPixelsForSpeed(std::int32_t gameSpeed);
 
 // ---- snake drawing at sub-cell positions (game/snake_draw.cpp)
 void DrawSnakeSpriteMoving(std::int32_t id, std::int32_t d, std::int32_t k, std::int32_t cell, HDC target,
@@ -28,6 +30,8 @@ void DrawSnakeSpriteInCell(std::int32_t id, std::int32_t cell, HDC target, HDC b
 void AdvanceSnakeStep(HWND window, HDC dc, HDC buffer, HDC background, HDC sheet);
 
 // ---- tail, growth and shrinking (game/snake_tail.cpp)
+// Step 4 of a sub-step: the tail at ScratchIndex in StepCell.
+void AdvanceSnakeTail(HDC buffer, HDC background, HDC sheet);
 void DecideTailGrowShrink();
 void InheritTailCornerOneBack();
 void InheritTailCornerTwoBack();
@@ -40,6 +44,11 @@ void CrashSnake(std::int32_t crashKind, HDC buffer, HDC background, HDC sheet);
 
 // ---- game timer (game/game_timer.cpp)
 void OnGameTimer(HWND window);
+// The rectangles a tick repaints, each painted at once: the status strip
+// below the field, the field, and the whole window.
+void InvalidateStatusStrip(HWND window);
+void InvalidateField(HWND window);
+void RepaintWholeWindow(HWND window);
 
 // ---- rounds: 1 to 28 in four areas of seven, 29 unused, bosses 30 to 33
 constexpr std::int32_t FirstRound = 1;
@@ -100,6 +109,9 @@ void DrawPlayScreen(HWND window, HDC dc);
 void DrawRoundStart(std::int32_t round, HWND window, HDC dc, HDC buffer, HDC background, HDC sheet);
 void DrawPlayScreenChrome(std::int32_t round, HWND window, HDC dc);
 void DrawRoundFrame(std::int32_t round, HDC dc, std::int32_t frameOnly);
+// The strip's fruit and time counters with the score box as they stand (no
+// status step).
+void DrawStatusCounters(HDC dc);
 
 // ---- play-screen keys (game/play_keys.cpp)
 void HandlePlayKey(HWND window, std::int32_t navKey);

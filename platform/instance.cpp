@@ -85,9 +85,9 @@ void NotifyRunning() {
     int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (s < 0) return;
     if (::connect(s, reinterpret_cast<sockaddr*>(&address), length) == 0) {
-      // The running copy may take the connection and close it before the
-      // byte arrives: that is still a delivered request, never a SIGPIPE.
       const char request = 'A';
+      // The running copy may take the connection and close it before this
+      // byte goes: that must not end this process by SIGPIPE.
       ssize_t ignored = ::send(s, &request, 1, MSG_NOSIGNAL);
       (void)ignored;
       ::close(s);

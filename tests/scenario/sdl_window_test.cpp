@@ -98,12 +98,23 @@ TEST_F(RealWindow, OpensShowsTheFrameAndClosesCleanly) {
   const std::string window = FindGameWindow();
   ASSERT_FALSE(window.empty());
 
-  // The first screen, shown once the game has painted it.
-  const test::Picture picture = ShotWhen(window, Painted, "a painted frame");
+  // The first screen as the script driver draws it on a fresh store: the
+  // window shows the same frame at 2x once the game has painted it.
+  const std::string dir = test::FreshDir("window-expected");
+  ASSERT_EQ(test::RunScript("shot " + dir + "/expected.png\n", dir + "/store").status, 0);
+  test::Picture expected;
+  ASSERT_TRUE(test::ReadPng(dir + "/expected.png", &expected));
+  const test::Picture picture = ShotWhen(
+      window,
+      [&](const test::Picture& p) { return p.width == 480 && p.height == 640 && p.At(240, 320) == expected.At(120, 160); },
+      "the first screen");
   // The 240x320 device at the largest whole scale that fits 90% of 1024x768.
-  EXPECT_EQ(picture.width, 480);
-  EXPECT_EQ(picture.height, 640);
+  ASSERT_EQ(picture.width, 480);
+  ASSERT_EQ(picture.height, 640);
   EXPECT_TRUE(WholeScaleTwo(picture)) << "every device pixel is shown as a 2x2 block";
+  EXPECT_EQ(picture.At(240, 320), expected.At(120, 160));
+  EXPECT_EQ(picture.At(1, 1), expected.At(0, 0));
+  EXPECT_EQ(picture.At(479, 639), expected.At(239, 319));
 
   // A second start on the same store brings this one forward and leaves.
   test::RunResult second = test::Run({test::BinPath("tamberlin")}, "", Env("240x320"), 60);

@@ -87,7 +87,7 @@ TEST(Startup, AResumedGameIsLaidOutForItsScreen) {
     ASSERT_EQ(r.dumps.size(), 1u);
     const test::Json& d = r.dumps[0];
     EXPECT_EQ(d["screenState"].Int(), 1) << "the play screen";
-    EXPECT_EQ(d["pauseState"].Int(), 1) << "paused on its first paint";
+    EXPECT_EQ(d["pauseState"].Int(), PausePaused) << "paused by its first paint";
     EXPECT_EQ(d["status"]["score"].Int(), 120);
     const test::Json& l = d["playLayout"];
     EXPECT_EQ(l["fieldX"].Int(), k.fieldX) << k.size;

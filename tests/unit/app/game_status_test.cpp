@@ -20,6 +20,7 @@
 #include "platform/json.h"
 #include "platform/store.h"
 #include "screens/high_score_tables.h"
+#include "tests/support/saved_game.h"
 
 namespace {
 
@@ -308,38 +309,21 @@ TEST_F(StatusStore, UnopenableKeyReadsAndWritesNothingAndTheGameGoesOn) {
 // An easy game as the game leaves it in the store: a wall along the top
 // row, a fruit, and the snake as a round starts it.
 void PlaceSnake(std::int32_t headCell, std::vector<std::int32_t> states, std::vector<std::int32_t> cells) {
-  for (int i = 0; i < 289; ++i) GameStatus.snakeSegments[i] = 0;
-  for (std::size_t i = 0; i < states.size(); ++i) GameStatus.snakeSegments[i + 1] = states[i];
-  GameStatus.snakeLength = static_cast<std::int32_t>(states.size());
-  GameStatus.headCell = headCell;
-  for (int cell = 1; cell <= 288; ++cell)
-    if (GameStatus.board[cell] == 10) GameStatus.board[cell] = 0;
-  for (std::int32_t cell : cells) GameStatus.board[cell] = 10;
+  test::PlaceSavedSnake(GameStatus, headCell, states, cells);
 }
 
 void SetUpStoredGame() {
   ClearRecords();
   ApplyFirstRunDefaults();
-  GameStatus.initialised = 1;
+  test::SavedGameSpec spec;
+  spec.ticksPerStep = 8;
+  spec.score = 120;
+  GameStatus = test::BuildSavedGame(spec);
   GameStatus.gamesPlayed = 5;
   GameStatus.effectsVolume = 80;
   GameStatus.musicVolume = 55;
   GameStatus.textLanguage = 2;
-  GameStatus.gameMode = ModeEasy;
-  GameStatus.playState = PlayRunning;
-  GameStatus.roundNumber = 1;
-  GameStatus.frameRound = 1;
-  GameStatus.stageNumber = 1;
-  GameStatus.ticksPerStep = 8;
-  GameStatus.lives = 3;
-  GameStatus.fruitsLeft = 36;
-  GameStatus.fruitTimeLeft = 24;
-  GameStatus.score = 120;
   for (int cell = 1; cell <= 18; ++cell) GameStatus.board[cell] = 1;
-  GameStatus.board[60] = 2;
-  PlaceSnake(137, {20, 60, 60, 100}, {134, 135, 136, 137});
-  GameStatus.requestedDirection = 2;
-  GameStatus.headTurnPhase = 0;
 }
 
 struct RecordCase {
@@ -389,12 +373,6 @@ TEST(StoredStatusCheck, KeepsEveryRunningGameTheGameWrites) {
          PlaceSnake(143, {28, 61, 61, 101}, {140, 141, 142, 143});
          GameStatus.lives = 2;
          GameStatus.playState = PlayLifeLost;
-       }},
-      {"game over",
-       [] {
-         PlaceSnake(143, {28, 61, 61, 101}, {140, 141, 142, 143});
-         GameStatus.lives = 0;
-         GameStatus.playState = PlayGameOver;
        }},
       {"time ran out", [] {
          GameStatus.fruitTimeLeft = 0;
@@ -486,6 +464,13 @@ TEST(StoredStatusCheck, DropsARunningGameWithAnyValueOutOfRange) {
       {"lives 8", [] { GameStatus.lives = 8; }},
       {"play state 5", [] { GameStatus.playState = 5; }},
       {"play state negative", [] { GameStatus.playState = -1; }},
+      {"saved during the game-over sequence",
+       [] {
+         PlaceSnake(143, {28, 61, 61, 101}, {140, 141, 142, 143});
+         GameStatus.lives = 0;
+         GameStatus.playState = PlayGameOver;
+       }},
+      {"saved after the game ended", [] { GameStatus.playState = PlayStopping; }},
       {"letters 6", [] { GameStatus.bonusLetters = 6; }},
       {"multiplier 0", [] { GameStatus.scoreMultiplier = 0; }},
       {"negative growth", [] { GameStatus.growPending = -1; }},

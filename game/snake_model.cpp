@@ -1,0 +1,85 @@
+// The snake on the board: where a round starts it, the walk that finds each
+// segment's cell from the head, and the step size of each speed.
+#include "app/game_status.h"
+#include "game/board.h"
+#include "game/game_state.h"
+#include "game/gameplay.h"
+#include "game/snake_sprites.h"
+
+namespace {
+
+// A start placement: head cell, heading, and the four cells head first.
+struct StartPlacement {
+  std::int32_t headCell;
+  std::int32_t direction;
+};
+
+constexpr StartPlacement NormalStart{StartHeadCell, DirRight};
+constexpr StartPlacement BossStart{BossStartHeadCell, DirUp};
+
+
+}  // namespace
+
+std::int32_t StepPixelsForSpeed(std::int32_t gameSpeed) {
+  switch (gameSpeed) {
+    case SpeedFast:
+      return 2;
+    case SpeedFastest:
+      return 4;
+    default:
+      return 1;
+  }
+}
+
+std::int32_t HeadSprite(std::int32_t direction, std::int32_t requested) {
+  switch (direction) {
+    case DirUp:
+      if (requested == DirLeft) return SpriteHeadUpLookLeft;
+      if (requested == DirRight) return SpriteHeadUpLookRight;
+      break;
+    case DirDown:
+      if (requested == DirLeft) return SpriteHeadDownLookLeft;
+      if (requested == DirRight) return SpriteHeadDownLookRight;
+      break;
+    case DirRight:
+      if (requested == DirUp) return SpriteHeadRightLookUp;
+      if (requested == DirDown) return SpriteHeadRightLookDown;
+      break;
+    case DirLeft:
+      if (requested == DirUp) return SpriteHeadLeftLookUp;
+      if (requested == DirDown) return SpriteHeadLeftLookDown;
+      break;
+    default:
+      break;
+  }
+  return SpriteHeadUp + direction - DirUp;
+}
+
+void PlaceSnakeAtStart(std::int32_t round) {
+  // A restored game keeps the snake it was saved with.
+  if (SavedGameRestore != RestoreNone) return;
+  const StartPlacement& start = IsBossRound(round) ? BossStart : NormalStart;
+  const std::int32_t d = start.direction;
+  GameStatus.snakeLength = MinSnakeLength;
+  GameStatus.headCell = start.headCell;
+  GameStatus.requestedDirection = d;
+  std::int32_t cell = start.headCell;
+  for (std::int32_t index = HeadIndex; index < HeadIndex + MinSnakeLength; ++index) {
+    std::int32_t code = BodyCodeFirst + d - DirUp;
+    if (index == HeadIndex) code = HeadCodeFirst + d - DirUp;
+    if (index == HeadIndex + MinSnakeLength - 1) code = TailCodeFirst + d - DirUp;
+    GameStatus.snakeSegments[index] = MakeSegmentState(code, 0);
+    GameStatus.board[cell] = CellSnake;
+    cell = NeighbourCell(cell, ReverseDirection(d));
+  }
+}
+
+void StepSegmentCursor(std::int32_t segmentIndex) {
+  // The piece in front is the head for the second segment and a body piece
+  // for every later one; anything else leaves the cursor where it is.
+  const std::int32_t code = SegmentCode(CursorFrontState);
+  const bool frontFits = segmentIndex == HeadIndex + 1 ? IsHeadCode(code) : segmentIndex > HeadIndex + 1 && IsBodyCode(code);
+  if (!frontFits) return;
+  const std::int32_t behind = CellBehind(StepCell, code);
+  if (behind != 0) StepCell = behind;
+}
