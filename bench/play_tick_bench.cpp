@@ -97,8 +97,11 @@ void StepTick(benchmark::State& state, int width, int height, bool frame) {
   // snake never reaches the field's edge.
   const int stepsPerLap = 4 * CellPixels;
   int step = 0;
+  std::int64_t moved = 0;
   for (auto _ : state) {
+    const std::int32_t before = GameStatus.snakeSegments[HeadIndex];
     round.StepTick(frame);
+    moved += GameStatus.snakeSegments[HeadIndex] != before;
     if (++step == stepsPerLap) {
       state.PauseTiming();
       GameStatus = round.start;
@@ -107,6 +110,8 @@ void StepTick(benchmark::State& state, int width, int height, bool frame) {
       state.ResumeTiming();
     }
   }
+  // The share of ticks whose step moved the head: 1 while the round runs.
+  state.counters["headMoved"] = double(moved) / double(state.iterations());
 }
 
 void StepTick240x320(benchmark::State& state) { StepTick(state, 240, 320, false); }

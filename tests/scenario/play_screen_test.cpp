@@ -336,6 +336,7 @@ TEST(PlayScreen, ARoundSavedWhileItsLostLifeShowedComesBackWithoutLosingAnother)
   EXPECT_EQ(loaded["status"]["lives"].Int(), 2);
   EXPECT_EQ(loaded["status"]["playState"].Int(), PlayRunning);
   EXPECT_EQ(loaded["sequenceCountdown"].Int(), 0);
+  EXPECT_EQ(loaded["status"]["headCell"].Int(), StartHeadCell) << "the round was rebuilt";
   const test::Json& played = r.dumps[1];
   EXPECT_EQ(played["status"]["lives"].Int(), 2);
   EXPECT_EQ(played["status"]["playState"].Int(), PlayRunning);
@@ -415,6 +416,99 @@ TEST(PlayScreen, TheLastLifeLostToTimeEndsTheGameThroughItsSequence) {
   EXPECT_FALSE(stopped["timer"]["armed"].boolean);
   EXPECT_EQ(stopped["timerKillRequest"].Int(), 0);
   EXPECT_NE(stopped["screenState"].Int(), 1) << "the high scores or the name entry";
+}
+
+}  // namespace
+
+namespace {
+
+// The field pixels of a cell on the screen: device box of cell `cell` for a
+// field at logical (fieldX, fieldY) and the screen's scale.
+Box CellBox(int cell, int fieldX, int fieldY, int scale) {
+  const int x = (fieldX + (cell - 1) % 18 * 8) * scale, y = (fieldY + (cell - 1) / 18 * 8) * scale;
+  return {x, y, x + 8 * scale, y + 8 * scale};
+}
+
+int Differences(const test::Picture& a, const test::Picture& b, Box box) {
+  int n = 0;
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x) n += a.At(x, y) != b.At(x, y);
+  return n;
+}
+
+TEST(PlayScreen, TheSnakeMovesAcrossTheFieldAndLeavesNoTrail) {
+  struct Case {
+    const char* size;
+    int scale;
+  };
+  for (const Case& c : {Case{"240x320", 1}, Case{"480x640", 2}}) {
+    SCOPED_TRACE(c.size);
+    const std::string dir = test::FreshDir(std::string("snake-moves-") + c.size);
+    // The same round with its snake lying in row 12, out of the way: the
+    // ground of row 7 as it looks with no snake on it.
+    GameStatusRecord away = test::BuildSavedGame();
+    test::PlaceSavedSnake(away, 12 * 18 + 10, {20, 60, 60, 100}, {12 * 18 + 7, 12 * 18 + 8, 12 * 18 + 9, 12 * 18 + 10});
+    test::RunResult ground = test::RunScript("shot " + dir + "/ground.png\n", StoreWith(std::string("snake-away-") + c.size, away), c.size);
+    ASSERT_EQ(ground.status, 0) << ground.err;
+
+    test::RunResult r = test::RunScript("shot " + dir + "/start.png\nkey right\nticks 340\ndump\nshot " + dir + "/moved.png\n",
+                                        StoreWith(std::string("snake-moves-store-") + c.size, test::BuildSavedGame()), c.size);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 1u);
+    const test::Json& d = r.dumps[0];
+    EXPECT_EQ(d["status"]["playState"].Int(), PlayRunning);
+    const int head = int(d["status"]["headCell"].Int());
+    EXPECT_GE(head, StartHeadCell + 4) << "four cells on at least";
+    EXPECT_LE(head, StartHeadCell + 6);
+
+    test::Picture start = Shot(dir + "/start.png"), moved = Shot(dir + "/moved.png"), empty = Shot(dir + "/ground.png");
+    const int fieldX = 48, fieldY = 88;
+    for (int cell = StartHeadCell - 3; cell <= StartHeadCell; ++cell) {
+      EXPECT_GT(Differences(start, empty, CellBox(cell, fieldX, fieldY, c.scale)), 0) << "the snake lay on " << cell;
+      EXPECT_EQ(Differences(moved, empty, CellBox(cell, fieldX, fieldY, c.scale)), 0) << "no trail on " << cell;
+    }
+    EXPECT_GT(Differences(moved, empty, CellBox(head, fieldX, fieldY, c.scale)), 0) << "the head is drawn";
+  }
+}
+
+TEST(PlayScreen, TheSnakeCrashesAtTheFieldsEdge) {
+  GameStatusRecord s = test::BuildSavedGame();
+  test::PlaceSavedSnake(s, 144, {20, 60, 60, 100}, {141, 142, 143, 144});
+  const std::string store = StoreWith("edge-crash", s);
+  test::RunResult r = test::RunScript("key right\nticks 120\ndump\n", store);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.dumps.size(), 1u);
+  const test::Json& d = r.dumps[0];
+  EXPECT_EQ(d["status"]["playState"].Int(), PlayLifeLost);
+  EXPECT_EQ(d["status"]["lives"].Int(), 2);
+  EXPECT_TRUE(Played(d, EffectCrash));
+  EXPECT_LT(d["sequenceCountdown"].Int(), CrashLifeLostTicks);
+  EXPECT_GT(d["sequenceCountdown"].Int(), CrashLifeLostTicks - 120);
+}
+
+TEST(PlayScreen, ASavedSnakeAboutToCrashWaitsPausedAndCrashesOnlyOnceResumed) {
+  // One sub-step from the right edge when it was saved: the step that draws
+  // it at load would have run it into the edge.
+  GameStatusRecord s = test::BuildSavedGame();
+  test::PlaceSavedSnake(s, 144, {27, 67, 67, 107}, {141, 142, 143, 144});
+  const std::string store = StoreWith("about-to-crash", s);
+  test::RunResult r = test::RunScript("dump\nwait 2000\ndump\nkey down\nticks 40\ndump\n", store);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.dumps.size(), 3u);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const test::Json& d = r.dumps[i];
+    EXPECT_EQ(d["pauseState"].Int(), PausePaused);
+    EXPECT_EQ(d["status"]["lives"].Int(), 3);
+    EXPECT_EQ(d["status"]["playState"].Int(), PlayRunning);
+    EXPECT_EQ(d["status"]["headCell"].Int(), 144);
+    EXPECT_EQ(d["status"]["snakeSegments"][1].Int(), 27) << "not moved";
+    EXPECT_FALSE(Played(d, EffectCrash));
+  }
+  const test::Json& resumed = r.dumps[2];
+  EXPECT_EQ(resumed["status"]["lives"].Int(), 2);
+  EXPECT_EQ(resumed["status"]["playState"].Int(), PlayLifeLost);
+  EXPECT_TRUE(Played(resumed, EffectCrash));
 }
 
 }  // namespace
