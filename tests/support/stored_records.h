@@ -31,13 +31,13 @@ inline GameStatusRecord SavedEasyGame() {
   s.ticksPerStep = 5;
   s.snakeLength = 4;
   s.lives = 3;
-  s.requestedDirection = 2;
+  s.requestedDirection = DirRight;
   s.score = 120;
-  s.headCell = 5 * 18 + 10;
-  s.snakeSegments[1] = 20;
-  s.snakeSegments[2] = 60;
-  s.snakeSegments[3] = 60;
-  s.snakeSegments[4] = 100;
+  s.headCell = 5 * BoardColumns + 10;
+  s.snakeSegments[HeadIndex] = MakeSegmentState(HeadCodeFirst + DirRight - DirUp, 0);
+  s.snakeSegments[HeadIndex + 1] = MakeSegmentState(BodyCodeFirst + DirRight - DirUp, 0);
+  s.snakeSegments[HeadIndex + 2] = MakeSegmentState(BodyCodeFirst + DirRight - DirUp, 0);
+  s.snakeSegments[HeadIndex + 3] = MakeSegmentState(TailCodeFirst + DirRight - DirUp, 0);
   s.stageNumber = 1;
   s.roundNumber = 1;
   s.playState = PlayRunning;
@@ -46,6 +46,19 @@ inline GameStatusRecord SavedEasyGame() {
   s.fruitsLeft = 30;
   s.fruitTimeLeft = 20;
   for (int i = 0; i < 7; ++i) s.roundProgress[i] = RoundOpen;
+  return s;
+}
+
+// A player who has been here before: the language chosen, the first-run
+// settings, no game in progress and the forest's rounds open.
+inline GameStatusRecord ReturningPlayerStatus() {
+  GameStatusRecord s = SavedEasyGame();
+  s.gameMode = ModeNone;
+  s.playState = PlayStart;
+  s.snakeLength = 0;
+  s.headCell = 0;
+  for (std::int32_t& state : s.snakeSegments) state = 0;
+  s.score = 0;
   return s;
 }
 
