@@ -83,6 +83,11 @@ constexpr std::int32_t BossStartHeadCell = 147;
 
 // ---- helpers over the values above
 
+// The straight codes of a piece moving in direction d.
+constexpr std::int32_t HeadCodeFor(std::int32_t d) { return HeadCodeFirst + d - DirUp; }
+constexpr std::int32_t BodyCodeFor(std::int32_t d) { return BodyCodeFirst + d - DirUp; }
+constexpr std::int32_t TailCodeFor(std::int32_t d) { return TailCodeFirst + d - DirUp; }
+
 constexpr bool IsFieldCell(std::int32_t cell) { return cell >= FirstCell && cell <= LastCell; }
 constexpr std::int32_t CellColumn(std::int32_t cell) { return (cell - 1) % BoardColumns; }
 constexpr std::int32_t CellRow(std::int32_t cell) { return (cell - 1) / BoardColumns; }

@@ -229,7 +229,7 @@ TEST_F(StatusStore, StoredStatusWithInitialisedZeroKeepsItsOtherFields) {
   GameStatus.soundOn = 0;
   GameStatus.score = 4321;
   GameStatus.textLanguage = 3;
-  GameStatus.board[50] = 2;
+  GameStatus.board[50] = CellFruit;
   GameStatus.carriedScore = 99;
   for (int i = 0; i < 33; ++i) GameStatus.roundProgress[i] = RoundCompleted;
   SaveAllSettings();
@@ -323,7 +323,7 @@ void SetUpStoredGame() {
   GameStatus.effectsVolume = 80;
   GameStatus.musicVolume = 55;
   GameStatus.textLanguage = 2;
-  for (int cell = 1; cell <= 18; ++cell) GameStatus.board[cell] = 1;
+  for (int cell = 1; cell <= 18; ++cell) GameStatus.board[cell] = CellBlocked;
 }
 
 struct RecordCase {
@@ -350,23 +350,23 @@ TEST(StoredStatusCheck, KeepsEveryRunningGameTheGameWrites) {
        [] {
          GameStatus.roundNumber = 30;
          PlaceSnake(147, {10, 50, 50, 90}, {147, 165, 183, 201});
-         GameStatus.requestedDirection = 1;
+         GameStatus.requestedDirection = DirUp;
        }},
       {"head turning right to up",
        [] {
          PlaceSnake(135, {251, 61, 61, 101}, {132, 133, 134, 135});
          GameStatus.headTurnPhase = 2;
-         GameStatus.requestedDirection = 1;
+         GameStatus.requestedDirection = DirUp;
        }},
       {"corner behind the head",
        [] {
          PlaceSnake(117, {11, 171, 61, 101}, {117, 133, 134, 135});
-         GameStatus.requestedDirection = 1;
+         GameStatus.requestedDirection = DirUp;
        }},
       {"tail in a corner",
        [] {
          PlaceSnake(99, {11, 51, 171, 331}, {99, 117, 134, 135});
-         GameStatus.requestedDirection = 1;
+         GameStatus.requestedDirection = DirUp;
        }},
       {"crashed at the field edge, life lost",
        [] {
@@ -397,17 +397,17 @@ TEST(StoredStatusCheck, KeepsEveryRunningGameTheGameWrites) {
        }},
       {"items on the field",
        [] {
-         GameStatus.board[70] = 7;
+         GameStatus.board[70] = CellExtraLife;
          GameStatus.extraLifeCell = 70;
          GameStatus.extraLifeTimer = 5;
-         GameStatus.board[80] = 3;
-         GameStatus.board[81] = 4;
-         GameStatus.board[82] = 5;
-         GameStatus.board[83] = 6;
+         GameStatus.board[80] = CellMoreTime;
+         GameStatus.board[81] = CellLetter;
+         GameStatus.board[82] = CellReduceSize;
+         GameStatus.board[83] = CellMuchPoints;
        }},
       {"stale extra-life cell", [] { GameStatus.extraLifeCell = 288; }},
       {"waiting to start", [] { GameStatus.playState = PlayStart; }},
-      {"turn requested", [] { GameStatus.requestedDirection = 3; }},
+      {"turn requested", [] { GameStatus.requestedDirection = DirDown; }},
   };
   for (const RecordCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -426,15 +426,15 @@ TEST(StoredStatusCheck, DropsARunningGameWithAnyValueOutOfRange) {
       {"head cell negative", [] { GameStatus.headCell = -7; }},
       {"body walks off the top", [] { PlaceSnake(20, {30, 70, 70, 110}, {20, 2}); }},
       {"body wraps round a row end", [] { PlaceSnake(128, {20, 60, 60, 100}, {128, 127}); }},
-      {"unknown segment code", [] { GameStatus.snakeSegments[2] = 370; }},
-      {"segment code 0", [] { GameStatus.snakeSegments[2] = 5; }},
-      {"offset 9", [] { GameStatus.snakeSegments[2] = 69; }},
+      {"unknown segment code", [] { GameStatus.snakeSegments[2] = MakeSegmentState(TailCornerCodeLast + 1, 0); }},
+      {"segment code 0", [] { GameStatus.snakeSegments[2] = MakeSegmentState(0, 5); }},
+      {"offset 9", [] { GameStatus.snakeSegments[2] = MakeSegmentState(BodyCodeFor(DirRight), MaxSegmentOffset + 1); }},
       {"negative segment", [] { GameStatus.snakeSegments[3] = -60; }},
-      {"body code at the head", [] { GameStatus.snakeSegments[1] = 60; }},
-      {"head code in the body", [] { GameStatus.snakeSegments[3] = 20; }},
-      {"tail code in the body", [] { GameStatus.snakeSegments[2] = 100; }},
-      {"body code at the tail", [] { GameStatus.snakeSegments[4] = 60; }},
-      {"no terminator after the tail", [] { GameStatus.snakeSegments[5] = 60; }},
+      {"body code at the head", [] { GameStatus.snakeSegments[1] = MakeSegmentState(BodyCodeFor(DirRight), 0); }},
+      {"head code in the body", [] { GameStatus.snakeSegments[3] = MakeSegmentState(HeadCodeFor(DirRight), 0); }},
+      {"tail code in the body", [] { GameStatus.snakeSegments[2] = MakeSegmentState(TailCodeFor(DirRight), 0); }},
+      {"body code at the tail", [] { GameStatus.snakeSegments[4] = MakeSegmentState(BodyCodeFor(DirRight), 0); }},
+      {"no terminator after the tail", [] { GameStatus.snakeSegments[5] = MakeSegmentState(BodyCodeFor(DirRight), 0); }},
       {"length beyond the list", [] { GameStatus.snakeLength = 5; }},
       {"length 3", [] { PlaceSnake(136, {20, 60, 100}, {134, 135, 136}); }},
       {"length 288", [] { GameStatus.snakeLength = 288; }},
@@ -448,10 +448,10 @@ TEST(StoredStatusCheck, DropsARunningGameWithAnyValueOutOfRange) {
       {"turn phase with a straight head", [] { GameStatus.headTurnPhase = 2; }},
       {"turn phase 3", [] { GameStatus.headTurnPhase = 3; }},
       {"request 0", [] { GameStatus.requestedDirection = 0; }},
-      {"request 5", [] { GameStatus.requestedDirection = 5; }},
-      {"request reverses the head", [] { GameStatus.requestedDirection = 4; }},
-      {"board value 8", [] { GameStatus.board[40] = 8; }},
-      {"board value 11", [] { GameStatus.board[288] = 11; }},
+      {"request 5", [] { GameStatus.requestedDirection = DirLeft + 1; }},
+      {"request reverses the head", [] { GameStatus.requestedDirection = DirLeft; }},
+      {"board value 8", [] { GameStatus.board[40] = CellExtraLife + 1; }},
+      {"board value 11", [] { GameStatus.board[LastCell] = CellSnake + 1; }},
       {"board value negative", [] { GameStatus.board[1] = -1; }},
       {"round 0", [] { GameStatus.roundNumber = 0; }},
       {"round 29", [] { GameStatus.roundNumber = 29; }},
@@ -462,7 +462,7 @@ TEST(StoredStatusCheck, DropsARunningGameWithAnyValueOutOfRange) {
       {"ticks per step 11", [] { GameStatus.ticksPerStep = 11; }},
       {"lives negative", [] { GameStatus.lives = -1; }},
       {"lives 8", [] { GameStatus.lives = 8; }},
-      {"play state 5", [] { GameStatus.playState = 5; }},
+      {"play state 5", [] { GameStatus.playState = PlayStopping + 1; }},
       {"play state negative", [] { GameStatus.playState = -1; }},
       {"saved during the game-over sequence",
        [] {
@@ -478,7 +478,7 @@ TEST(StoredStatusCheck, DropsARunningGameWithAnyValueOutOfRange) {
       {"negative fruits left", [] { GameStatus.fruitsLeft = -1; }},
       {"negative time left", [] { GameStatus.fruitTimeLeft = -1; }},
       {"extra-life cell 289", [] { GameStatus.extraLifeCell = 289; }},
-      {"unknown game mode", [] { GameStatus.gameMode = 4; }},
+      {"unknown game mode", [] { GameStatus.gameMode = ModeAdventure + 1; }},
       {"negative game mode", [] { GameStatus.gameMode = -2; }},
   };
   for (const RecordCase& c : cases) {
@@ -525,7 +525,7 @@ TEST(StoredStatusCheck, LeavesTheGameFieldsOfAGameThatIsNotResumed) {
 
 TEST(StoredStatusCheck, ClearsLeftoversAfterTheSnakesTerminator) {
   SetUpStoredGame();
-  GameStatus.snakeSegments[9] = 60;
+  GameStatus.snakeSegments[9] = MakeSegmentState(BodyCodeFor(DirRight), 0);
   GameStatus.snakeSegments[288] = 1;
   ValidateStoredStatus();
   EXPECT_EQ(GameStatus.gameMode, ModeEasy);
@@ -654,8 +654,8 @@ TEST(StatusDump, WritesEveryFieldUnderItsOwnNameInRecordOrder) {
   ApplyFirstRunDefaults();
   GameStatus.gamesPlayed = 7;
   GameStatus.score = -5;
-  GameStatus.board[288] = 10;
-  GameStatus.snakeSegments[1] = 251;
+  GameStatus.board[LastCell] = CellSnake;
+  GameStatus.snakeSegments[HeadIndex] = MakeSegmentState(HeadTurnCodeFirst + TurnRightUp - 1, 1);
   GameStatus.textLanguage = 4;
   GameStatus.headCell = 135;
 

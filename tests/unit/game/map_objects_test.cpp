@@ -146,7 +146,7 @@ TEST(MapObjectFootprint, AlreadyBlockedCellsStayBlockedAndTheBoardIsNeverOverrun
   // A yeti anchored on the last row reaches past the board: only the cells
   // inside it are written.
   GameStatus = {};
-  GameStatus.snakeSegments[1] = 20;
+  GameStatus.snakeSegments[HeadIndex] = MakeSegmentState(HeadCodeFor(DirRight), 0);
   PlaceMapObject(ObjectYetiBoss, 280);
   EXPECT_EQ(GameStatus.snakeSegments[1], 20);
   for (int c : BlockedCells()) EXPECT_GE(c, 280);

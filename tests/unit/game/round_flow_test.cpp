@@ -460,8 +460,8 @@ TEST_F(RoundFlow, CarriedScoreKeepsLivesLettersAndMultiplier) {
 }
 
 TEST_F(RoundFlow, RoundResetClearsTheBoardAndKeepsTheGame) {
-  GameStatus.snakeSegments[1] = 20;
-  GameStatus.snakeSegments[288] = 60;
+  GameStatus.snakeSegments[HeadIndex] = MakeSegmentState(HeadCodeFor(DirRight), 0);
+  GameStatus.snakeSegments[LastCell] = MakeSegmentState(BodyCodeFor(DirRight), 0);
   GameStatus.headTurnPhase = 3;
   GameStatus.score = 77;
   GameStatus.stageNumber = 4;

@@ -81,8 +81,8 @@ TEST_F(KeyInput, ArrowsAndEnterReachTheMenuTheAreaMapAndThePlayScreen) {
   ScreenState = ScreenPlay;
   GameStatus.playState = PlayRunning;
   GameStatus.gameMode = ModeEasy;
-  GameStatus.snakeSegments[1] = 10;  // heading up
-  GameStatus.requestedDirection = 1;
+  GameStatus.snakeSegments[HeadIndex] = MakeSegmentState(HeadCodeFor(DirUp), 0);
+  GameStatus.requestedDirection = DirUp;
   Key(VK_ESCAPE);
   EXPECT_EQ(GameStatus.requestedDirection, 1);
   EXPECT_TRUE(scope.backend.boxes.empty()) << "Escape asks nothing on the play screen";

@@ -285,7 +285,7 @@ TEST_F(Stylus, SteeringOnTheSquare320ScreenHalvesTheTapAndTheField) {
   GameStatus.headCell = 2 * BoardColumns + 3;  // row 2, column 2
   // hx = 2 x 8 + 8 / 2 = 20: device x 2 x 32 = 64 turns right, 62 left.
   for (auto [deviceX, expected] : {std::pair{64, DirRight}, std::pair{62, DirLeft}}) {
-    GameStatus.snakeSegments[HeadIndex] = 10;
+    GameStatus.snakeSegments[HeadIndex] = MakeSegmentState(HeadCodeFor(DirUp), 0);
     GameStatus.requestedDirection = DirUp;
     Tap(deviceX, 200);
     EXPECT_EQ(GameStatus.requestedDirection, expected) << deviceX;
@@ -308,7 +308,7 @@ TEST_F(Stylus, SteeringNeedsARunningRoundAndARowBelowTheTop) {
     GameStatus.playState = k.playState;
     GameStatus.gameMode = k.gameMode;
     GameStatus.headCell = 8 * BoardColumns + 9;
-    GameStatus.snakeSegments[HeadIndex] = 10;
+    GameStatus.snakeSegments[HeadIndex] = MakeSegmentState(HeadCodeFor(DirUp), 0);
     GameStatus.requestedDirection = DirUp;
     TapLogical(10, k.y);
     EXPECT_EQ(GameStatus.requestedDirection != DirUp, k.steers) << k.playState << " " << k.gameMode << " " << k.y;
@@ -317,7 +317,7 @@ TEST_F(Stylus, SteeringNeedsARunningRoundAndARowBelowTheTop) {
   // steering state is read before the icon's repaint lets the round move.
   RunningRound();
   GameStatus.headCell = 8 * BoardColumns + 9;
-  GameStatus.snakeSegments[HeadIndex] = 10;
+  GameStatus.snakeSegments[HeadIndex] = MakeSegmentState(HeadCodeFor(DirUp), 0);
   GameStatus.requestedDirection = DirUp;
   PlayTapsEnabled = 1;
   DialogState = DialogNone;
