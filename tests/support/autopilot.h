@@ -41,7 +41,8 @@ const char* DirectionKey(std::int32_t direction);
 // holds, else what failed. The walk from the head by each piece's entry
 // direction stays on the field and gives neighbouring cells, every piece
 // lies at the same offset, and the cells marked CellSnake are the walked
-// cells plus at most the cell the head is moving into.
+// cells plus at most the cell the head is moving into. Holds while a round
+// runs; a crash leaves a still picture that it does not describe.
 std::string CheckSnakeInvariants(const RoundView& view);
 
 // Drives a tamberlin-script session that shows the play screen.
