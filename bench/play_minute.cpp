@@ -1,12 +1,14 @@
 // One minute of play (30,000 ticks of 2 ms) of easy round 1 through the
-// headless game, steered by the tests' autopilot, with every paint it makes;
-// prints the time it took and the speed-up over real time (goal: 500x or
-// more) on the 240x320 and 480x640 screens. Fails on nothing.
-//   bench-play-minute [TICKS]
+// headless game, with every paint it makes; prints the speed-up over real
+// time (goal: 500x or more) on the 240x320 and 480x640 screens. The tests'
+// autopilot plays the minute once; its keys and ticks are then played again
+// as one script, without the dumps and the round trips of the steering, and
+// timed against a start-up alone. Fails on nothing.
+//   bench-play-minute [TICKS] [RUNS]
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,7 +19,7 @@
 
 namespace {
 
-constexpr int GameTickMsHere = 2;
+constexpr double TickSeconds = 0.002;
 
 double Now() {
   timespec t{};
@@ -31,44 +33,61 @@ double ChildCpuSeconds() {
   return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-void PlayMinute(const char* screen, int mode, int ticks) {
+struct Timing {
+  double wall = 1e9, cpu = 1e9;  // the best of the runs
+};
+
+Timing TimeScript(const std::string& screen, const std::string& store, const std::string& script, int runs) {
+  Timing best;
+  for (int i = 0; i < runs; ++i) {
+    test::StoreSavedGame(store, test::BuildSavedGame());
+    const double cpu0 = ChildCpuSeconds(), t0 = Now();
+    test::Run({test::BinPath("tamberlin-script"), "--screen", screen, "--store", store, "-"}, script);
+    best.wall = std::min(best.wall, Now() - t0);
+    best.cpu = std::min(best.cpu, ChildCpuSeconds() - cpu0);
+  }
+  return best;
+}
+
+void PlayMinute(const char* screen, int mode, int ticks, int runs) {
   const std::string store = test::FreshDir(std::string("bench-minute-") + screen) + "/store";
   test::StoreSavedGame(store, test::BuildSavedGame());
-  // Start-up alone, to tell the play from the loading.
-  const double startupBegin = Now();
-  test::Run({test::BinPath("tamberlin-script"), "--screen", screen, "--store", store, "-"}, "dump\n");
-  const double startup = Now() - startupBegin;
-  test::StoreSavedGame(store, test::BuildSavedGame());
-  const double cpuBefore = ChildCpuSeconds();
-  const double start = Now();
-  int played = 0, dumps = 0, livesLost = 0;
+  int played = 0, livesLost = 0;
+  std::string script;
+  long long score = -1;
   {
     test::Child game({test::BinPath("tamberlin-script"), "--screen", screen, "--store", store, "-"});
     test::Autopilot pilot(game);
     while (played < ticks) {
-      const test::Json d = pilot.Dump();
-      ++dumps;
-      const int asked = pilot.Act(d);
+      const int asked = pilot.Act(pilot.Dump());
       if (asked == 0) break;
       played += asked;
     }
     livesLost = pilot.livesLost();
+    score = pilot.Dump()["status"]["score"].Int();
+    script = pilot.transcript();
     game.Finish();
   }
-  const double wall = Now() - start;
-  const double cpu = ChildCpuSeconds() - cpuBefore;
-  const double real = played * GameTickMsHere / 1000.0;
-  std::printf("ScreenMode %d (%s): %d ticks (%.0f s of play), %d dumps, %d lives lost: %.3f s wall, %.3f s game CPU, "
-              "speed-up %.0fx wall, %.0fx CPU; start-up %.3f s, play alone %.0fx\n",
-              mode, screen, played, real, dumps, livesLost, wall, cpu, real / wall, real / cpu, startup,
-              real / (wall - startup));
+  // The same keys at the same ticks give the same game.
+  test::StoreSavedGame(store, test::BuildSavedGame());
+  const test::RunResult replay =
+      test::Run({test::BinPath("tamberlin-script"), "--screen", screen, "--store", store, "-"}, script + "dump\n");
+  const bool same = !replay.dumps.empty() && replay.dumps.back()["status"]["score"].Int() == score;
+  const Timing startup = TimeScript(screen, store, "", runs);
+  const Timing whole = TimeScript(screen, store, script, runs);
+  const double real = played * TickSeconds;
+  const double wall = whole.wall - startup.wall, cpu = whole.cpu - startup.cpu;
+  std::printf("ScreenMode %d (%s): %d ticks = %.0f s of play (%d lives lost, score %lld, replay %s): start-up %.3f s, play %.3f s wall "
+              "%.3f s CPU: speed-up %.0fx (wall), %.0fx (CPU)\n",
+              mode, screen, played, real, livesLost, score, same ? "the same" : "DIFFERENT", startup.wall, wall, cpu, real / wall, real / cpu);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const int ticks = argc > 1 ? std::atoi(argv[1]) : 30000;
-  PlayMinute("240x320", 1, ticks);
-  PlayMinute("480x640", 3, ticks);
+  const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+  PlayMinute("240x320", 1, ticks, runs);
+  PlayMinute("480x640", 3, ticks, runs);
   return 0;
 }

@@ -168,8 +168,13 @@ Json Autopilot::Dump() {
   return Json::Parse(line);
 }
 
+void Autopilot::Send(const std::string& command) {
+  game_.Send(command);
+  transcript_ += command;
+}
+
 void Autopilot::Key(const char* name) {
-  game_.Send(std::string("key ") + name + "\n");
+  Send(std::string("key ") + name + "\n");
   ++keysSent_;
 }
 
@@ -205,7 +210,7 @@ int Autopilot::Act(const Json& dump) {
   } else {
     ticks = 10;  // a game over, a pause being taken: let it run
   }
-  game_.Send("ticks " + std::to_string(ticks) + "\n");
+  Send("ticks " + std::to_string(ticks) + "\n");
   return ticks;
 }
 

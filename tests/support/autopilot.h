@@ -59,14 +59,19 @@ class Autopilot {
   int Act(const Json& dump);
 
   int livesLost() const { return livesLost_; }
+  // Every key and ticks command sent so far, as a script: played again
+  // without the dumps it gives the same game, the clock being the script's.
+  const std::string& transcript() const { return transcript_; }
   int keysSent() const { return keysSent_; }
 
  private:
   void Key(const char* name);
+  void Send(const std::string& command);
   Child& game_;
   int livesLost_ = 0;
   int keysSent_ = 0;
   bool answeredLifeLost_ = false;
+  std::string transcript_;
 };
 
 }  // namespace test
