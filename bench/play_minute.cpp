@@ -5,6 +5,7 @@
 // as one script, without the dumps and the round trips of the steering, and
 // timed against a start-up alone. Fails on nothing.
 //   bench-play-minute [TICKS] [RUNS]
+//   bench-play-minute --store DIR       only writes a round at its start into the store DIR
 #include <sys/resource.h>
 #include <time.h>
 
@@ -85,6 +86,10 @@ void PlayMinute(const char* screen, int mode, int ticks, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--store") {
+    test::StoreSavedGame(argv[2], test::BuildSavedGame());
+    return 0;
+  }
   const int ticks = argc > 1 ? std::atoi(argv[1]) : 30000;
   const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
   PlayMinute("240x320", 1, ticks, runs);
