@@ -5,6 +5,7 @@
 #include "game/game_state.h"
 #include "screens/screens.h"
 #include "platform/script_hooks.h"
+#include "screens/screens.h"
 
 void WriteScriptDump(plat::JsonWriter& json) {
   json.Field("screenState", ScreenState);
@@ -38,6 +39,15 @@ void WriteScriptDump(plat::JsonWriter& json) {
   json.Int(ExitIconY);
   json.EndArray();
   json.Field("screenInitialised", ScreenInitialised);
+  // The boxes and the input handlers.
+  json.Key("dialogText");
+  json.String(DialogText);
+  json.Field("questionId", QuestionId);
+  json.Field("dialogButtonLeft", DialogButtonLeft);
+  json.Field("dialogButtonTop", DialogButtonTop);
+  json.Field("dialogButtonPressed", DialogButtonPressed);
+  json.Field("dialogOnlyPaint", DialogOnlyPaint);
+  json.Field("highScoreMode", HighScoreMode);
   int bitmaps = 0;
   for (HBITMAP b : BitmapTable) bitmaps += b != nullptr;
   json.Field("bitmapsLoaded", bitmaps);

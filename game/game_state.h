@@ -118,6 +118,7 @@ extern std::int32_t FieldRedrawStage;
 extern std::int32_t PlayTapsEnabled;
 extern std::int32_t StepPixels;
 
+
 // GameStatus.headTurnPhase: going straight, a turn started in this
 // sub-step, turning through the corner cell.
 constexpr std::int32_t TurnPhaseStraight = 0;

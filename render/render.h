@@ -8,7 +8,7 @@
 
 // Set by the screens that use them, read by the widgets.
 extern std::int32_t OverlayHeight;  // height of the overlay frame (210 or 150)
-extern std::int32_t LayoutX;        // the high-score screen's layout origin
+extern std::int32_t LayoutX;        // the high-score and language screens' x origin
 extern std::int32_t LayoutY;        // the settings screen's row shift (0 or 5), the high-score band's shift
 
 extern RECT TextRect;

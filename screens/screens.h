@@ -86,10 +86,6 @@ void OpenNameEntry();
 // put back to its start value by ResetScreensState.
 // The mode chosen on the main menu (a GameMode); the menu item held down.
 extern std::int32_t ChosenMode;
-// The area map's level: choose an area, then a round of it.
-constexpr std::int32_t MapPickArea = 1;
-constexpr std::int32_t MapPickRound = 2;
-extern std::int32_t MapLevel;
 extern std::int32_t PressedMenuItem;
 void ResetScreensState();
 
@@ -103,3 +99,77 @@ extern const WCHAR* NamePrompt;
 extern std::int32_t NamePanelX;
 extern std::int32_t NamePanelY;
 void PlaceNamePanel();
+
+// ---- the message and question boxes (screens/dialogs.cpp)
+// QuestionId: which play-screen question is open.
+constexpr std::int32_t QuestionAbandon = 1;
+constexpr std::int32_t QuestionSaveExit = 2;
+// The kind PressDialogButton is told: the message box or the question box.
+constexpr std::int32_t DialogKindOk = 1;
+constexpr std::int32_t DialogKindYesNo = 2;
+// DialogButtonPressed: none, the OK or Yes button, the No button.
+constexpr std::int32_t DialogButtonNone = 0;
+constexpr std::int32_t DialogButtonFirst = 1;
+constexpr std::int32_t DialogButtonNo = 2;
+constexpr std::int32_t DialogButtonWidth = 210;
+constexpr std::int32_t DialogButtonHeight = 31;
+constexpr std::int32_t DialogNoButtonShift = 34;  // the No button lies this far below Yes
+
+extern const WCHAR* DialogText;
+extern std::int32_t QuestionId;
+// Top left of the OK or Yes button, logical without the screen offset;
+// written by the box painters on every paint.
+extern std::int32_t DialogButtonLeft;
+extern std::int32_t DialogButtonTop;
+extern std::int32_t DialogButtonPressed;
+// The button of a box of `kind` under a logical point (offset removed):
+// DialogButtonFirst, DialogButtonNo or DialogButtonNone. Both ends count.
+std::int32_t DialogButtonAt(std::int32_t kind, std::int32_t x, std::int32_t y);
+// Repaints one button of the box as it now stands.
+void InvalidateDialogButton(HWND window, std::int32_t button);
+
+// ---- key and stylus input (screens/key_input.cpp, screens/stylus_input.cpp)
+// Leaves the settings screen for the menu with the new volumes and language.
+void LeaveSettingsScreen(HWND window);
+
+// ---- state of other screens that the input handlers read and write
+// The help overlay: shown once per visit of the menu, for HelpMode; the
+// overlays' page timer armed.
+extern std::uint8_t HelpShown;
+extern std::int32_t HelpMode;
+extern std::int32_t OverlayTimerArmed;
+constexpr std::int32_t EasyHelpLastPage = 3;
+extern std::int32_t HelpPage;
+extern std::int32_t HelpOkPressed;
+// The main menu's layout, written by its paints.
+constexpr std::int32_t MenuItemEasy = 1;
+constexpr std::int32_t MenuItemHard = 2;
+constexpr std::int32_t MenuItemAdventure = 3;
+constexpr std::int32_t MenuItemHighScores = 4;
+constexpr std::int32_t MenuItemSettings = 5;
+constexpr std::int32_t MenuButtonCount = 5;
+constexpr std::int32_t MenuButtonWidth = 84;
+constexpr std::int32_t MenuButtonHeight = 19;
+extern std::int32_t MenuTitleX;
+extern std::int32_t MenuTitleY;
+extern std::int32_t MenuButtonsX;
+extern std::int32_t MenuButtonsY;
+// The area map: the level shown, the area chosen, the rounds of the panel's
+// cells and the layout written by its paints.
+constexpr std::int32_t MapPickArea = 1;
+constexpr std::int32_t MapPickRound = 2;
+constexpr std::int16_t AreaForest = 1;
+constexpr std::int16_t AreaSwamp = 2;
+constexpr std::int16_t AreaCountryside = 3;
+constexpr std::int16_t AreaFrozen = 4;
+constexpr std::int32_t RoundCellCount = 8;
+constexpr std::int32_t BossCell = 8;
+extern std::int32_t MapLevel;
+extern std::int16_t ChosenArea;
+extern std::int32_t AreaCellRounds[RoundCellCount];
+extern std::int32_t AreaMapX;
+extern std::int32_t AreaMapY;
+extern std::int32_t RoundPanelX;
+extern std::int32_t RoundPanelY;
+// The settings screen's language list: the rows' pitch.
+constexpr std::int32_t LanguageListRowPitch = 20;

@@ -1,7 +1,10 @@
 // Stored records as the game leaves them, for tests, fuzz seeds and benches.
 #pragma once
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/game_status.h"
@@ -43,6 +46,24 @@ inline GameStatusRecord SavedEasyGame() {
   s.fruitsLeft = 30;
   s.fruitTimeLeft = 20;
   for (int i = 0; i < 7; ++i) s.roundProgress[i] = RoundOpen;
+  return s;
+}
+
+// Writes `status` as the store's GameStatus value.
+inline void WriteStoredStatus(const std::string& store, const GameStatusRecord& status) {
+  std::filesystem::create_directories(StoreKeyFolder(store));
+  std::ofstream out(StoreKeyFolder(store) / "GameStatus", std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&status), sizeof status);
+}
+
+// The store's GameStatus value; `found` is false (and the record empty) when
+// it is missing or not of the record's size.
+inline GameStatusRecord ReadStoredStatus(const std::string& store, bool* found) {
+  GameStatusRecord s{};
+  std::ifstream in(StoreKeyFolder(store) / "GameStatus", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  *found = bytes.size() == sizeof s;
+  if (*found) std::memcpy(&s, bytes.data(), sizeof s);
   return s;
 }
 
