@@ -7,8 +7,12 @@
 
 // ---- groups, in table order
 constexpr std::int32_t SlotMenuArt = 0;               // 0-3; 3 is the title picture
+constexpr std::int32_t SlotMenuMascot = 0;
+constexpr std::int32_t SlotMenuBackgroundUpper = 1;
+constexpr std::int32_t SlotMenuBackgroundLower = 2;
 constexpr std::int32_t SlotMenuTitle = 3;
 constexpr std::int32_t SlotMenuButtons = 4;           // 4-13: five buttons, two pictures each
+constexpr std::int32_t SlotMenuButtonsPressed = 9;    // the five again, pressed or focused
 constexpr std::int32_t SlotAreaScenery = 14;          // 14-33: five per area
 constexpr std::int32_t AreaScenerySlots = 5;
 constexpr std::int32_t SceneryStripBelow = 0;         // offsets within an area's five
@@ -17,6 +21,7 @@ constexpr std::int32_t SceneryStripRight = 2;
 constexpr std::int32_t SceneryStripAbove = 3;
 constexpr std::int32_t SceneryGround = 4;
 constexpr std::int32_t SlotBoardObjects = 34;         // 34-83: small obstacles and decorations
+constexpr std::int32_t SlotHelpObstacle = 38;         // the stone the easy help shows
 // Board objects that the high-score screen's tabs show: each area's own
 // marker and a ground tile.
 constexpr std::int32_t SlotHighScoreForestTab = 38;
@@ -63,6 +68,8 @@ constexpr std::int32_t SlotExportIcon = 161;
 constexpr std::int32_t SlotCheckBox = 162;
 constexpr std::int32_t SlotCheckBoxChecked = 163;
 constexpr std::int32_t SlotMakerLogo = 166;
+constexpr std::int32_t SlotMenuExitIcon = 168;        // the main menu's close icon
+constexpr std::int32_t SlotBackIcon = 171;
 constexpr std::int32_t SlotResetScoresIcon = 172;
 constexpr std::int32_t SlotScreenCorners = 173;       // 173-176: top left, top right, bottom left, bottom right
 constexpr std::int32_t SlotCloseIcon = 177;
@@ -76,15 +83,22 @@ constexpr std::int32_t SlotFrameBottom = 184;
 constexpr std::int32_t SlotFrameLeft = 185;
 constexpr std::int32_t SlotFrameRight = 186;
 constexpr std::int32_t SlotFrameTitle = 187;
-constexpr std::int32_t SlotRoundMarkers = 188;        // 188-190: a round's status on the area map
+constexpr std::int32_t SlotRoundMarkers = 188;        // 188-190: a round's status on the area map,
+                                                      // in RoundStatus order
 constexpr std::int32_t SlotStatusBar = 191;
 constexpr std::int32_t SlotFruitAndItems = 192;       // 192-205
+constexpr std::int32_t SlotItemMoreTime = 204;
+constexpr std::int32_t SlotHelpFruit = 205;           // the fruit the easy help shows
 constexpr std::int32_t SlotLifeDots = 206;            // 206-207
 constexpr std::int32_t SlotBonusLetters = 208;        // 208-217: five letters, two states
 constexpr std::int32_t SlotMultiplierIcons = 218;     // 218-222: x1 to x5
 constexpr std::int32_t SlotHighScoreTitles = 223;     // 223-225
 constexpr std::int32_t SlotSnakeSheet = 226;
 constexpr std::int32_t SlotBonusItems = 228;          // 228-231
+constexpr std::int32_t SlotItemExtraLife = 228;
+constexpr std::int32_t SlotItemMuchPoints = 229;
+constexpr std::int32_t SlotItemReduceSize = 230;
+constexpr std::int32_t SlotItemLetter = 231;
 constexpr std::int32_t SlotMessageImages = 232;       // 232-238
 constexpr std::int32_t SlotStoryEnding = 236;
 constexpr std::int32_t SlotStoryIntro = 237;

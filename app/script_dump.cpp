@@ -3,9 +3,46 @@
 #include "app/shell.h"
 #include "app/sound.h"
 #include "game/game_state.h"
-#include "screens/screens.h"
 #include "platform/script_hooks.h"
+#include "render/render.h"
 #include "screens/screens.h"
+
+namespace {
+
+void Pair(plat::JsonWriter& json, const char* key, std::int32_t x, std::int32_t y) {
+  json.Key(key);
+  json.BeginArray();
+  json.Int(x);
+  json.Int(y);
+  json.EndArray();
+}
+
+// The main menu, the area map and the help overlay.
+void WriteScreensDump(plat::JsonWriter& json) {
+  json.Field("keyFocus", KeyFocus);
+  json.Field("pressedMenuItem", PressedMenuItem);
+  Pair(json, "menuTitle", MenuTitleX, MenuTitleY);
+  Pair(json, "menuMascot", MenuMascotX, MenuMascotY);
+  Pair(json, "menuButtons", MenuButtonsX, MenuButtonsY);
+  json.Field("mapLevel", MapLevel);
+  json.Field("chosenMode", ChosenMode);
+  json.Field("chosenArea", ChosenArea);
+  json.Key("areaCellRounds");
+  json.BeginArray();
+  for (std::int32_t round : AreaCellRounds) json.Int(round);
+  json.EndArray();
+  Pair(json, "areaMap", AreaMapX, AreaMapY);
+  Pair(json, "roundPanel", RoundPanelX, RoundPanelY);
+  json.Field("helpShown", HelpShown);
+  json.Field("helpMode", HelpMode);
+  json.Field("helpPage", HelpPage);
+  json.Field("helpOkPressed", HelpOkPressed);
+  json.Field("overlayTimerArmed", OverlayTimerArmed);
+  json.Field("overlayHeight", OverlayHeight);
+  json.Field("overlayOnlyPaint", OverlayOnlyPaint);
+}
+
+}  // namespace
 
 void WriteScriptDump(plat::JsonWriter& json) {
   json.Field("screenState", ScreenState);
@@ -113,8 +150,6 @@ void WriteScriptDump(plat::JsonWriter& json) {
   json.Field("playRedraw", PlayRedraw);
   json.Field("soundIconRedraw", SoundIconRedraw);
   json.Field("playTapsEnabled", PlayTapsEnabled);
-  json.Field("mapLevel", MapLevel);
-  json.Field("keyFocus", KeyFocus);
   // Round rules and round flow.
   json.Key("itemCensus");
   json.BeginArray();
@@ -122,4 +157,6 @@ void WriteScriptDump(plat::JsonWriter& json) {
   json.EndArray();
   json.Field("bonusRollRange", BonusRollRange);
   json.Field("fruitCreditRound", FruitCreditRound);
+  json.Field("stepPixels", StepPixels);
+  WriteScreensDump(json);
 }

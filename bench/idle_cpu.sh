@@ -7,9 +7,9 @@ set -euo pipefail
 build=${1:-build}
 seconds=${2:-10}
 display=:$((150 + $$ % 200))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -noreset -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null || true' EXIT
 sleep 1
 home=$(mktemp -d)
 clk=$(getconf CLK_TCK)

@@ -179,9 +179,11 @@ void StartPendingRound(HWND window, HDC dc) {
     EventCountdown = 0;
   }
   DrawRoundStart(GameStatus.roundNumber, window, dc, FieldBufferDC, FieldBackgroundDC, SnakeSheetDC);
-  if (!resuming) OnGameTimer(window);  // PlayStart: arms the timer
+  // Cleared before the tick: a tick that finds the round already running
+  // repaints at once, and that nested pass must not build the round again.
   RoundStartPending = 0;
   ResumeRound = 0;
+  if (!resuming) OnGameTimer(window);  // PlayStart: arms the timer
 }
 
 void RedrawWholePlayScreen(HWND window, HDC dc) {

@@ -92,6 +92,8 @@ namespace testing {
 void ResetWindowing();
 // Clears a quit request so a test can take messages again.
 void ResetQuitForTests();
+// GDI objects and device contexts alive now, to catch a paint that leaks.
+std::size_t LiveGdiObjectCount();
 // Drops every queued message, so a run cut short leaves nothing for the next.
 void DropQueuedMessages();
 }  // namespace testing

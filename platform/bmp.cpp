@@ -6,7 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "gdi_internal.h"
 #include "resources.h"
@@ -50,80 +54,106 @@ struct Channel {
 
 }  // namespace
 
-std::unique_ptr<Surface> DecodeBmp(const std::uint8_t* data, std::size_t size) {
-  if (!data || size < 14 + 12 || data[0] != 'B' || data[1] != 'M') return nullptr;
+namespace {
+
+// What the headers say about a picture, checked against the bytes present.
+struct BmpLayout {
+  std::int64_t width = 0, height = 0;
+  std::uint32_t bpp = 0, compression = kBiRgb;
+  std::uint32_t masks[4] = {0, 0, 0, 0};
+  std::uint32_t palette[256] = {};
+  bool topDown = false;
+  std::size_t pixelOffset = 0;
+};
+
+std::optional<BmpLayout> ReadLayout(const std::uint8_t* data, std::size_t size) {
+  if (!data || size < 14 + 12 || data[0] != 'B' || data[1] != 'M') return std::nullopt;
+  BmpLayout l;
   const std::uint32_t pixelOffset = U32(data + 10);
   const std::uint32_t headerSize = U32(data + 14);
-  if (headerSize < 12 || headerSize > size - 14) return nullptr;
+  if (headerSize < 12 || headerSize > size - 14) return std::nullopt;
   const std::uint8_t* h = data + 14;
 
-  std::int64_t width, height;
-  std::uint32_t planes, bpp, compression = kBiRgb, colorsUsed = 0;
-  std::uint32_t masks[4] = {0, 0, 0, 0};
+  std::uint32_t planes, colorsUsed = 0;
   std::size_t paletteEntrySize = 4;
   if (headerSize == 12) {  // OS/2 core header
-    width = U16(h + 4);
-    height = static_cast<std::int16_t>(U16(h + 6));
+    l.width = U16(h + 4);
+    l.height = static_cast<std::int16_t>(U16(h + 6));
     planes = U16(h + 8);
-    bpp = U16(h + 10);
+    l.bpp = U16(h + 10);
     paletteEntrySize = 3;
   } else {
-    if (headerSize < 40) return nullptr;
-    width = static_cast<std::int32_t>(U32(h + 4));
-    height = static_cast<std::int32_t>(U32(h + 8));
+    if (headerSize < 40) return std::nullopt;
+    l.width = static_cast<std::int32_t>(U32(h + 4));
+    l.height = static_cast<std::int32_t>(U32(h + 8));
     planes = U16(h + 12);
-    bpp = U16(h + 14);
-    compression = U32(h + 16);
+    l.bpp = U16(h + 14);
+    l.compression = U32(h + 16);
     colorsUsed = U32(h + 32);
     if (headerSize >= 52) {
-      masks[0] = U32(h + 40);
-      masks[1] = U32(h + 44);
-      masks[2] = U32(h + 48);
+      l.masks[0] = U32(h + 40);
+      l.masks[1] = U32(h + 44);
+      l.masks[2] = U32(h + 48);
     }
   }
-  if (planes != 1) return nullptr;
-  const bool topDown = height < 0;
-  if (topDown) height = -height;
-  if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide ||
-      width * height > kMaxSurfacePixels)
-    return nullptr;
-  if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return nullptr;
+  const std::uint32_t bpp = l.bpp, compression = l.compression;
+  if (planes != 1) return std::nullopt;
+  l.topDown = l.height < 0;
+  if (l.topDown) l.height = -l.height;
+  if (l.width <= 0 || l.height <= 0 || l.width > kMaxSurfaceSide || l.height > kMaxSurfaceSide ||
+      l.width * l.height > kMaxSurfacePixels)
+    return std::nullopt;
+  if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return std::nullopt;
   const bool rle = compression == kBiRle8 || compression == kBiRle4;
-  if (rle && (topDown || (compression == kBiRle8 && bpp != 8) || (compression == kBiRle4 && bpp != 4)))
-    return nullptr;
+  if (rle && (l.topDown || (compression == kBiRle8 && bpp != 8) || (compression == kBiRle4 && bpp != 4)))
+    return std::nullopt;
   if (compression == kBiBitfields || compression == kBiAlphaBitfields) {
-    if (bpp != 16 && bpp != 32) return nullptr;
+    if (bpp != 16 && bpp != 32) return std::nullopt;
     if (headerSize == 40) {  // masks follow the header
-      if (size - 14 - 40 < 12) return nullptr;
-      masks[0] = U32(h + 40);
-      masks[1] = U32(h + 44);
-      masks[2] = U32(h + 48);
+      if (size - 14 - 40 < 12) return std::nullopt;
+      l.masks[0] = U32(h + 40);
+      l.masks[1] = U32(h + 44);
+      l.masks[2] = U32(h + 48);
     }
   } else if (compression != kBiRgb && !rle) {
-    return nullptr;
+    return std::nullopt;
   }
 
   // Palette.
-  std::uint32_t palette[256] = {};
   if (bpp <= 8) {
     std::size_t entries = colorsUsed ? colorsUsed : (1u << bpp);
-    if (entries > 256) return nullptr;
+    if (entries > 256) return std::nullopt;
     std::size_t paletteStart = 14 + headerSize;
     if (headerSize == 40 && compression == kBiBitfields) paletteStart += 12;
-    if (paletteStart > size || entries * paletteEntrySize > size - paletteStart) return nullptr;
+    if (paletteStart > size || entries * paletteEntrySize > size - paletteStart) return std::nullopt;
     for (std::size_t i = 0; i < entries; ++i) {
       const std::uint8_t* e = data + paletteStart + i * paletteEntrySize;
-      palette[i] = (std::uint32_t(e[2]) << 16) | (e[1] << 8) | e[0];
+      l.palette[i] = (std::uint32_t(e[2]) << 16) | (e[1] << 8) | e[0];
     }
   }
-  if (pixelOffset >= size) return nullptr;
-  const std::uint8_t* pixels = data + pixelOffset;
-  const std::size_t available = size - pixelOffset;
+  if (pixelOffset >= size) return std::nullopt;
+  l.pixelOffset = pixelOffset;
+  if (!rle) {
+    const std::size_t stride = ((std::size_t(l.width) * bpp + 31) / 32) * 4;
+    if (stride * std::size_t(l.height) > size - pixelOffset) return std::nullopt;
+  }
+  return l;
+}
 
-  auto surface = std::make_unique<Surface>(static_cast<int>(width), static_cast<int>(height), 0);
+// The pixels of a picture whose layout ReadLayout accepted for these bytes.
+Surface DecodePixels(const BmpLayout& l, const std::uint8_t* data, std::size_t size) {
+  const std::int64_t width = l.width, height = l.height;
+  const std::uint32_t bpp = l.bpp, compression = l.compression;
+  const std::uint32_t* palette = l.palette;
+  const bool topDown = l.topDown;
+  const std::uint8_t* pixels = data + l.pixelOffset;
+  const std::size_t available = size - l.pixelOffset;
+
+  Surface out(static_cast<int>(width), static_cast<int>(height), 0);
+  Surface* surface = &out;
   auto rowOf = [&](std::int64_t fileRow) { return surface->Row(static_cast<int>(topDown ? fileRow : height - 1 - fileRow)); };
 
-  if (rle) {
+  if (compression == kBiRle8 || compression == kBiRle4) {
     // Run-length encoded rows, bottom-up; pixels not written stay black.
     std::size_t p = 0;
     std::int64_t x = 0, y = 0;
@@ -156,11 +186,11 @@ std::unique_ptr<Surface> DecodeBmp(const std::uint8_t* data, std::size_t size) {
         p += (bytes + 1) & ~std::size_t(1);
       }
     }
-    return surface;
+    return out;
   }
 
   const std::size_t stride = ((std::size_t(width) * bpp + 31) / 32) * 4;
-  if (stride * std::size_t(height) > available) return nullptr;
+  const std::uint32_t* masks = l.masks;
   Channel red(masks[0] ? masks[0] : (bpp == 16 ? 0x7C00 : 0xFF0000));
   Channel green(masks[1] ? masks[1] : (bpp == 16 ? 0x03E0 : 0x00FF00));
   Channel blue(masks[2] ? masks[2] : (bpp == 16 ? 0x001F : 0x0000FF));
@@ -187,8 +217,33 @@ std::unique_ptr<Surface> DecodeBmp(const std::uint8_t* data, std::size_t size) {
       }
     }
   }
-  return surface;
+  return out;
 }
+
+
+}  // namespace
+
+std::unique_ptr<Surface> DecodeBmp(const std::uint8_t* data, std::size_t size) {
+  const auto layout = ReadLayout(data, size);
+  if (!layout) return nullptr;
+  return std::make_unique<Surface>(DecodePixels(*layout, data, size));
+}
+
+namespace {
+
+// A checked picture whose pixels are decoded on first use; `owned` keeps the
+// bytes alive until then.
+HBITMAP LoadBmpLater(std::shared_ptr<const std::uint8_t[]> owned, std::span<const std::uint8_t> bytes) {
+  auto layout = ReadLayout(bytes.data(), bytes.size());
+  if (!layout) return nullptr;
+  auto shared = std::make_shared<const BmpLayout>(*layout);
+  return AdoptLaterSurface(static_cast<int>(layout->width), static_cast<int>(layout->height),
+                           [owned = std::move(owned), bytes, shared] {
+                             return DecodePixels(*shared, bytes.data(), bytes.size());
+                           });
+}
+
+}  // namespace
 
 }  // namespace plat
 
@@ -204,16 +259,18 @@ HBITMAP SHLoadDIBitmap(LPCWSTR fileName) {
     ::close(fd);
     return nullptr;
   }
-  std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+  // Not zero-filled first: every byte kept is read from the file.
+  const std::size_t size = static_cast<std::size_t>(info.st_size);
+  std::shared_ptr<std::uint8_t[]> bytes = std::make_shared_for_overwrite<std::uint8_t[]>(size);
   std::size_t got = 0;
-  while (got < bytes.size()) {
-    ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+  while (got < size) {
+    ssize_t n = ::read(fd, bytes.get() + got, size - got);
     if (n <= 0) break;
     got += static_cast<std::size_t>(n);
   }
   ::close(fd);
-  auto surface = DecodeBmp(reinterpret_cast<const std::uint8_t*>(bytes.data()), got);
-  return surface ? AdoptSurface(std::move(*surface)) : nullptr;
+  const std::span<const std::uint8_t> view(bytes.get(), got);
+  return LoadBmpLater(std::move(bytes), view);
 }
 
 HBITMAP LoadBitmapW(HINSTANCE, LPCWSTR name) {
@@ -221,6 +278,5 @@ HBITMAP LoadBitmapW(HINSTANCE, LPCWSTR name) {
   if (id == 0 || id > 0xFFFF) return nullptr;  // resources are found by number only
   auto bytes = FindResource(ResourceType::Bitmap, static_cast<int>(id));
   if (bytes.empty()) return nullptr;
-  auto surface = DecodeBmp(bytes.data(), bytes.size());
-  return surface ? AdoptSurface(std::move(*surface)) : nullptr;
+  return LoadBmpLater(nullptr, bytes);  // resources stay in the program's image
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <unordered_set>
 
 #include "gdi_internal.h"
@@ -123,7 +124,10 @@ void PlotClipped(HDC dc, Surface& target, int x, int y, int size, std::uint32_t 
 const Surface* SourceSurface(HANDLE src) {
   auto* asDc = static_cast<HDC__*>(src);
   if (asDc && LiveDcs().count(asDc)) return DcSurface(asDc);
-  if (BitmapObject* bitmap = AsBitmap(static_cast<HGDIOBJ>(src))) return &bitmap->surface;
+  if (BitmapObject* bitmap = AsBitmap(static_cast<HGDIOBJ>(src))) {
+    EnsurePixels(bitmap);
+    return &bitmap->surface;
+  }
   return nullptr;
 }
 
@@ -258,6 +262,10 @@ void DrawBox(HDC dc, int l, int t, int r, int b, int cornerW, int cornerH) {
 
 }  // namespace
 
+namespace testing {
+std::size_t LiveGdiObjectCount() { return LiveObjects().size() + LiveDcs().size(); }
+}  // namespace testing
+
 void RegisterObject(HGDIOBJ__* object) { LiveObjects().insert(object); }
 
 HBITMAP AdoptSurface(Surface&& surface) {
@@ -265,6 +273,38 @@ HBITMAP AdoptSurface(Surface&& surface) {
   bitmap->surface = std::move(surface);
   RegisterObject(bitmap);
   return bitmap;
+}
+
+namespace {
+// Pictures waiting to be decoded, oldest first; a deleted one is skipped.
+std::deque<std::weak_ptr<WaitingPixels>>& WaitingQueue() {
+  static std::deque<std::weak_ptr<WaitingPixels>> queue;
+  return queue;
+}
+}  // namespace
+
+HBITMAP AdoptLaterSurface(int width, int height, std::function<Surface()> decode) {
+  auto* bitmap = new BitmapObject();
+  bitmap->waiting = std::make_shared<WaitingPixels>();
+  bitmap->waiting->width = width;
+  bitmap->waiting->height = height;
+  bitmap->waiting->decode = std::move(decode);
+  WaitingQueue().push_back(bitmap->waiting);
+  RegisterObject(bitmap);
+  return bitmap;
+}
+
+bool DecodeWaitingBitmap() {
+  auto& queue = WaitingQueue();
+  while (!queue.empty()) {
+    std::shared_ptr<WaitingPixels> next = queue.front().lock();
+    queue.pop_front();
+    if (next && !next->done) {
+      next->Decode();
+      return true;
+    }
+  }
+  return false;
 }
 
 BitmapObject* AsBitmap(HGDIOBJ object) {
@@ -282,7 +322,9 @@ bool IsLiveDc(HDC dc) { return dc && LiveDcs().count(dc); }
 Surface* DcSurface(HDC dc) {
   if (!IsLiveDc(dc)) return nullptr;
   if (dc->window) return WindowSurface(dc->window);
-  return dc->bitmap ? &dc->bitmap->surface : nullptr;
+  if (!dc->bitmap) return nullptr;
+  EnsurePixels(dc->bitmap);
+  return &dc->bitmap->surface;
 }
 
 // Window DCs are made by BeginPaint (window.cpp) through these two.
@@ -415,9 +457,11 @@ int GetObjectW(HGDIOBJ object, int size, void* out) {
   BitmapObject* bitmap = AsBitmap(object);
   if (!bitmap || !out || size < static_cast<int>(sizeof(BITMAP))) return 0;
   BITMAP info{};
-  info.bmWidth = bitmap->surface.width;
-  info.bmHeight = bitmap->surface.height;
-  info.bmWidthBytes = bitmap->surface.width * 4;
+  const int width = bitmap->waiting ? bitmap->waiting->width : bitmap->surface.width;
+  const int height = bitmap->waiting ? bitmap->waiting->height : bitmap->surface.height;
+  info.bmWidth = width;
+  info.bmHeight = height;
+  info.bmWidthBytes = width * 4;
   info.bmPlanes = 1;
   info.bmBitsPixel = 32;
   std::memcpy(out, &info, sizeof info);

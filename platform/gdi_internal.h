@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,10 +50,35 @@ struct HGDIOBJ__ {
 
 namespace plat {
 
+// The pixels of a loaded picture, decoded when first needed or while the
+// program waits for input, whichever comes first: the start shows its first
+// screen without decoding every picture of the game.
+struct WaitingPixels {
+  int width = 0, height = 0;
+  std::function<Surface()> decode;
+  Surface decoded;
+  bool done = false;
+  void Decode() {
+    if (done) return;
+    decoded = decode();
+    decode = nullptr;  // lets the encoded bytes go
+    done = true;
+  }
+};
+
 struct BitmapObject : HGDIOBJ__ {
   BitmapObject() : HGDIOBJ__(Kind::Bitmap) {}
-  Surface surface;
+  Surface surface;                         // empty while `waiting`
+  std::shared_ptr<WaitingPixels> waiting;  // pixels not yet taken in
 };
+
+// Takes in a bitmap's waiting pixels; nothing to do for most bitmaps.
+inline void EnsurePixels(BitmapObject* bitmap) {
+  if (!bitmap || !bitmap->waiting) return;
+  bitmap->waiting->Decode();
+  bitmap->surface = std::move(bitmap->waiting->decoded);
+  bitmap->waiting.reset();
+}
 
 struct BrushObject : HGDIOBJ__ {
   BrushObject() : HGDIOBJ__(Kind::Brush) {}
@@ -76,6 +102,10 @@ struct FontObject : HGDIOBJ__ {
 HBITMAP AdoptSurface(Surface&& surface);
 // The object behind a live handle of the wanted kind, or null.
 BitmapObject* AsBitmap(HGDIOBJ object);
+// A bitmap of the given size whose pixels `decode` makes when first needed.
+HBITMAP AdoptLaterSurface(int width, int height, std::function<Surface()> decode);
+// Decodes the oldest waiting picture ahead of its use; false when none waits.
+bool DecodeWaitingBitmap();
 FontObject* AsFont(HGDIOBJ object);
 void RegisterObject(HGDIOBJ__* object);
 

@@ -6,6 +6,7 @@
 #include "app/shell.h"
 #include "app/sound.h"
 #include "game/game_state.h"
+#include "game/gameplay.h"
 #include "render/render.h"
 #include "screens/high_score_tables.h"
 #include "screens/screens.h"
@@ -104,11 +105,6 @@ bool InButtonColumn(std::int32_t x) { return x >= DialogButtonLeft && x <= Dialo
 
 bool InRows(std::int32_t y, std::int32_t top) { return y >= top && y <= top + DialogButtonHeight; }
 
-void RepaintEverything(HWND window) {
-  InvalidateRect(window, nullptr, FALSE);
-  UpdateWindow(window);
-}
-
 }  // namespace
 
 void DrawOkDialog(HDC dc) {
@@ -175,7 +171,7 @@ void AnswerDialogYes(HWND window) {
     PressedMenuItem = 0;
     KeyFocus = 0;
     ScreenState = ScreenMenu;
-    RepaintEverything(window);
+    RepaintWholeWindow(window);
   } else if (ScreenState == ScreenPlay && QuestionId == QuestionSaveExit) {
     // A paused round has parked its mode, and the question's opener has
     // already cleared the pause: store the round with its mode so that the
@@ -188,7 +184,7 @@ void AnswerDialogYes(HWND window) {
     ResetHighScoresToDefaults();
     DialogText = LanguageStrings.scoresReset;
     DialogState = DialogOk;
-    RepaintEverything(window);
+    RepaintWholeWindow(window);
   }
 }
 
@@ -196,7 +192,7 @@ void AnswerDialogNo(HWND window) {
   if (ScreenState == ScreenPlay && (QuestionId == QuestionAbandon || QuestionId == QuestionSaveExit)) {
     PlayRedraw = 1;
     SetTimer(window, GameTimerId, 2, nullptr);
-    RepaintEverything(window);
+    RepaintWholeWindow(window);
   } else if (ScreenState == ScreenHighScores) {
     RepaintDialogBand(window);
   }

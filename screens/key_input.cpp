@@ -27,11 +27,6 @@ std::int32_t NavKeyOf(WPARAM key) {
   return NoNavKey;
 }
 
-void RepaintEverything(HWND window) {
-  InvalidateRect(window, nullptr, FALSE);
-  UpdateWindow(window);
-}
-
 bool KeysAreOn() { return GameStatus.useKeys == 1; }
 
 void LanguageListKey(std::int32_t navKey, HWND window) {
@@ -43,19 +38,19 @@ void LanguageListKey(std::int32_t navKey, HWND window) {
       // The language reached stays in force.
       LanguageCombo.open = 0;
       DialogState = DialogNone;
-      RepaintEverything(window);
+      RepaintWholeWindow(window);
       break;
     case NavUp:
       if (!listLive || LanguageCombo.selection <= 0) return;
       --LanguageCombo.selection;
       GameStatus.textLanguage = static_cast<std::int16_t>(LanguageCombo.selection);
-      RepaintEverything(window);
+      RepaintWholeWindow(window);
       break;
     case NavDown:
       if (!listLive || LanguageCombo.selection >= LanguageCombo.itemCount - 1) return;
       ++LanguageCombo.selection;
       GameStatus.textLanguage = static_cast<std::int16_t>(LanguageCombo.selection);
-      RepaintEverything(window);
+      RepaintWholeWindow(window);
       break;
     default:
       break;
@@ -72,18 +67,18 @@ void HighScoreKey(std::int32_t navKey, HWND window) {
       ScreenInitialised = 0;
       PressedMenuItem = 0;
       ScreenState = ScreenMenu;
-      RepaintEverything(window);
+      RepaintWholeWindow(window);
       GameStatus.gameMode = ModeNone;
       break;
     case NavUp:
     case NavRight:
       HighScoreMode = NextHighScoreMode(HighScoreMode);
-      RepaintEverything(window);
+      RepaintWholeWindow(window);
       break;
     case NavLeft:
     case NavDown:
       HighScoreMode = PreviousHighScoreMode(HighScoreMode);
-      RepaintEverything(window);
+      RepaintWholeWindow(window);
       break;
     default:
       break;
@@ -130,7 +125,7 @@ void LeaveSettingsScreen(HWND window) {
   LoadLanguageStrings();
   ScreenInitialised = 0;
   ScreenState = ScreenMenu;
-  RepaintEverything(window);
+  RepaintWholeWindow(window);
 }
 
 void OnKeyDown(WPARAM key, HWND window) {
@@ -167,7 +162,7 @@ void OnOverlayKey(WPARAM key, HWND window) {
       ScreenInitialised = 0;
       HelpShown = 1;
       StartGameMode(window, HelpMode);
-      RepaintEverything(window);
+      RepaintWholeWindow(window);
       break;
     default:
       break;

@@ -5,12 +5,3 @@
 #include "game/gameplay.h"
 #include "screens/screens.h"
 
-void DrawMainMenu(HWND, HDC) {}
-void DrawAreaMap(HWND, HDC) {}
-void DrawHelpOverlay(HWND, HDC) {}
-
-void HandleMenuKey(HWND, std::int32_t) {}
-void DrawAreaMarkers(HDC) {}
-void DrawAreaRoundPanel(HDC, std::int32_t) {}
-void HandleAreaMapKey(HWND, std::int32_t) {}
-void StartGameMode(HWND, std::int32_t) {}

@@ -89,8 +89,57 @@ extern std::int32_t ChosenMode;
 extern std::int32_t PressedMenuItem;
 void ResetScreensState();
 
-// The focused control of the screen shown (0 none).
+// The control that the keys have reached: a menu item 1 to 6 (6 the close
+// icon), an area 1 to 4 or the back icon 5, a round cell 1 to 8; 0 none.
 extern std::int32_t KeyFocus;
+
+// ---- main menu (screens/main_menu.cpp)
+constexpr std::int32_t MenuItemEasy = 1;
+constexpr std::int32_t MenuItemHard = 2;
+constexpr std::int32_t MenuItemAdventure = 3;
+constexpr std::int32_t MenuItemHighScores = 4;
+constexpr std::int32_t MenuItemSettings = 5;
+constexpr std::int32_t MenuItemExit = 6;  // the close icon
+constexpr std::int32_t MenuButtonCount = 5;
+constexpr std::int32_t MenuButtonWidth = 84;
+constexpr std::int32_t MenuButtonHeight = 19;
+constexpr std::int32_t MenuButtonPitch = 24;  // kept in StepPixels while the menu is up
+// Layout of the menu for the current screen, written by every paint.
+extern std::int32_t MenuTitleX;
+extern std::int32_t MenuTitleY;
+extern std::int32_t MenuMascotX;
+extern std::int32_t MenuMascotY;
+extern std::int32_t MenuButtonsX;
+extern std::int32_t MenuButtonsY;
+
+// ---- area and round selection (screens/area_map.cpp)
+constexpr std::int16_t AreaNone = 0;
+constexpr std::int16_t AreaForest = 1;
+constexpr std::int16_t AreaSwamp = 2;
+constexpr std::int16_t AreaCountryside = 3;
+constexpr std::int16_t AreaFrozen = 4;
+constexpr std::int32_t AreaBackIconFocus = 5;  // the focus after the four areas
+constexpr std::int32_t RoundCellCount = 8;     // seven rounds and the boss
+constexpr std::int32_t BossCell = 8;
+extern std::int16_t ChosenArea;
+extern std::int32_t AreaCellRounds[RoundCellCount];
+extern std::int32_t AreaMapX;
+extern std::int32_t AreaMapY;
+extern std::int32_t RoundPanelX;
+extern std::int32_t RoundPanelY;
+
+// ---- mode start and help overlay (screens/mode_help.cpp)
+constexpr std::int32_t HelpOverlayHeight = 210;
+constexpr std::int32_t EasyHelpLastPage = 3;
+constexpr UINT HelpPagePeriodMs = 10000;
+extern std::uint8_t HelpShown;
+extern std::int32_t HelpMode;
+extern std::int32_t HelpPage;
+extern std::int32_t HelpOkPressed;
+extern std::int32_t OverlayTimerArmed;
+void DrawEasyHelpPages(HWND window, HDC dc, HDC sheet);
+void DrawHardHelpPage(HWND window, HDC dc, HDC sheet);
+void DrawAdventureHelpPage(HWND window, HDC dc);
 
 // The prompt above the name field.
 extern const WCHAR* NamePrompt;
@@ -132,44 +181,9 @@ void InvalidateDialogButton(HWND window, std::int32_t button);
 // Leaves the settings screen for the menu with the new volumes and language.
 void LeaveSettingsScreen(HWND window);
 
-// ---- state of other screens that the input handlers read and write
-// The help overlay: shown once per visit of the menu, for HelpMode; the
-// overlays' page timer armed.
-extern std::uint8_t HelpShown;
-extern std::int32_t HelpMode;
-extern std::int32_t OverlayTimerArmed;
-constexpr std::int32_t EasyHelpLastPage = 3;
-extern std::int32_t HelpPage;
-extern std::int32_t HelpOkPressed;
-// The main menu's layout, written by its paints.
-constexpr std::int32_t MenuItemEasy = 1;
-constexpr std::int32_t MenuItemHard = 2;
-constexpr std::int32_t MenuItemAdventure = 3;
-constexpr std::int32_t MenuItemHighScores = 4;
-constexpr std::int32_t MenuItemSettings = 5;
-constexpr std::int32_t MenuButtonCount = 5;
-constexpr std::int32_t MenuButtonWidth = 84;
-constexpr std::int32_t MenuButtonHeight = 19;
-extern std::int32_t MenuTitleX;
-extern std::int32_t MenuTitleY;
-extern std::int32_t MenuButtonsX;
-extern std::int32_t MenuButtonsY;
-// The area map: the level shown, the area chosen, the rounds of the panel's
-// cells and the layout written by its paints.
+// The area map's level: choose an area, then a round of it.
 constexpr std::int32_t MapPickArea = 1;
 constexpr std::int32_t MapPickRound = 2;
-constexpr std::int16_t AreaForest = 1;
-constexpr std::int16_t AreaSwamp = 2;
-constexpr std::int16_t AreaCountryside = 3;
-constexpr std::int16_t AreaFrozen = 4;
-constexpr std::int32_t RoundCellCount = 8;
-constexpr std::int32_t BossCell = 8;
 extern std::int32_t MapLevel;
-extern std::int16_t ChosenArea;
-extern std::int32_t AreaCellRounds[RoundCellCount];
-extern std::int32_t AreaMapX;
-extern std::int32_t AreaMapY;
-extern std::int32_t RoundPanelX;
-extern std::int32_t RoundPanelY;
 // The settings screen's language list: the rows' pitch.
 constexpr std::int32_t LanguageListRowPitch = 20;

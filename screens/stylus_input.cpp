@@ -7,6 +7,7 @@
 #include "app/sound.h"
 #include "game/board.h"
 #include "game/game_state.h"
+#include "game/gameplay.h"
 #include "render/render.h"
 #include "screens/language_combo.h"
 #include "screens/screens.h"
@@ -19,11 +20,6 @@ bool Within(std::int32_t v, std::int32_t low, std::int32_t high) { return v >= l
 // [low, high): the far end excluded.
 bool WithinOpen(std::int32_t v, std::int32_t low, std::int32_t high) { return v >= low && v < high; }
 
-void RepaintEverything(HWND window) {
-  InvalidateRect(window, nullptr, FALSE);
-  UpdateWindow(window);
-}
-
 // Device pixels to logical ones: the 480-class screens are halved.
 std::int32_t Unscale(int v) { return v / ScreenFactor(); }
 
@@ -31,7 +27,7 @@ void BackToMenu(HWND window) {
   ScreenInitialised = 0;
   PressedMenuItem = 0;
   ScreenState = ScreenMenu;
-  RepaintEverything(window);
+  RepaintWholeWindow(window);
 }
 
 // ---- boxes, the keyboard and the language list
@@ -52,7 +48,7 @@ void LanguageListTap(HWND window, std::int32_t x, std::int32_t y) {
   }
   LanguageCombo.open = 0;
   DialogState = DialogNone;
-  RepaintEverything(window);
+  RepaintWholeWindow(window);
 }
 
 void DialogTap(HWND window, std::int32_t x, std::int32_t y) {
@@ -146,7 +142,7 @@ void MenuRelease(HWND window, std::int32_t x, std::int32_t y) {
     ScreenState = item == MenuItemHighScores ? ScreenHighScores : ScreenSettings;
     ScreenInitialised = 0;
     PressedMenuItem = 0;
-    RepaintEverything(window);
+    RepaintWholeWindow(window);
   }
   PlaySoundEffect(EffectAccept);
 }
@@ -244,7 +240,7 @@ void PlayTap(HWND window, std::int32_t x, std::int32_t y) {
   } else if (gm == ModeNone && y > ResumeBelowY) {
     ResumeRequest = 1;
     PauseState = PauseNone;
-    RepaintEverything(window);
+    RepaintWholeWindow(window);
   } else if (ps == PlayLifeLost && SequenceCountdown < LifeLostSkipBelow && y > ResumeBelowY) {
     LifeLostSkipRequest = 1;
   }
@@ -275,7 +271,7 @@ void HighScoreTap(HWND window, std::int32_t x, std::int32_t y) {
     if (WithinOpen(x, tx, tx + HighScoreTabSize) && Within(y, ty, ty + HighScoreTabSize)) {
       HighScoreMode = mode;
       ScreenInitialised = 0;
-      RepaintEverything(window);
+      RepaintWholeWindow(window);
       return;
     }
   }
@@ -337,7 +333,7 @@ void StartChosenRound(HWND window, std::int32_t round, std::int32_t mode) {
   ScreenInitialised = 0;
   PressedMenuItem = 0;
   ScreenState = ScreenPlay;
-  RepaintEverything(window);
+  RepaintWholeWindow(window);
   if (GameStatus.score == 0) ++GameStatus.gamesPlayed;
   PlaySoundEffect(EffectAccept);
 }
@@ -347,7 +343,7 @@ void RoundChooserTap(HWND window, std::int32_t x, std::int32_t y) {
       !Within(y, RoundPanelY, RoundPanelY + RoundPanelHeight)) {
     KeyFocus = 0;
     MapLevel = MapPickArea;
-    RepaintEverything(window);
+    RepaintWholeWindow(window);
     return;
   }
   const std::int32_t cell = RoundCellAt(x, y);
@@ -402,7 +398,7 @@ void StoryTap(HWND window) {
   ChosenMode = ModeAdventure;
   PressedMenuItem = 0;
   ScreenState = ScreenAreaMap;
-  RepaintEverything(window);
+  RepaintWholeWindow(window);
 }
 
 constexpr std::int32_t LanguagePickRowHeight = 24;
@@ -416,7 +412,7 @@ void LanguagePickTap(HWND window, std::int32_t x, std::int32_t y) {
       GameStatus.initialised = 1;
       ScreenState = ScreenMenu;
       ScreenInitialised = 0;
-      RepaintEverything(window);
+      RepaintWholeWindow(window);
       return;
     }
   }

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/util.h"
@@ -18,6 +21,9 @@ std::uint64_t SteadyMicros() {
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
           .count());
 }
+
+// Time that must be left before a wake-up to decode a waiting picture.
+constexpr std::uint64_t kDecodeSlackMicros = 3000;
 
 // Keys the device has: the arrows, Enter and Escape.
 WPARAM DeviceKey(SDL_Keycode key) {
@@ -33,6 +39,20 @@ WPARAM DeviceKey(SDL_Keycode key) {
   }
 }
 
+// TAMBERLIN_TRACE_START=1 prints when the window is shown and when its first
+// frame is presented (CLOCK_MONOTONIC microseconds), for bench/startup.
+void TraceStart(const char* event) {
+  static const bool on = [] {
+    const char* v = std::getenv("TAMBERLIN_TRACE_START");
+    return v && *v && *v != '0';
+  }();
+  if (!on) return;
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  std::fprintf(stderr, "tamberlin-trace %s %lld\n", event,
+               static_cast<long long>(t.tv_sec) * 1000000 + t.tv_nsec / 1000);
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(int width, int height) : width_(width), height_(height) {
@@ -42,8 +62,6 @@ SdlBackend::SdlBackend(int width, int height) : width_(width), height_(height) {
 SdlBackend::~SdlBackend() {
   stopping_ = true;
   if (listener_.joinable()) listener_.join();
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
 
@@ -65,28 +83,36 @@ void SdlBackend::PreciseSleepUntil(std::uint64_t micros) {
 
 bool SdlBackend::EnsureWindow(const char* title) {
   if (window_) return true;
+  // The frame goes straight into the window's own surface (shared memory on
+  // X11): a GL renderer would make SDL remake the window, and on a machine
+  // without a GPU its software rasteriser costs far more memory and start-up
+  // time than scaling this small frame ourselves.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // The largest whole scale of the device screen that fits the desktop.
   SDL_Rect usable{0, 0, 1280, 800};
   SDL_GetDisplayUsableBounds(0, &usable);
   int scale = 1;
   while (width_ * (scale + 1) <= usable.w * 9 / 10 && height_ * (scale + 1) <= usable.h * 9 / 10) ++scale;
+  // Made once, hidden until it can show a frame.
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale, height_ * scale,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     std::fprintf(stderr, "tamberlin: cannot open a window: %s\n", SDL_GetError());
     return false;
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_) {
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+  if (!SDL_GetWindowSurface(window_)) {
+    std::fprintf(stderr, "tamberlin: cannot draw into the window: %s\n", SDL_GetError());
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    return false;
   }
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0)
     frameInterval_ = 1000000 / std::uint64_t(mode.refresh_rate);
+  SDL_ShowWindow(window_);
+  TraceStart("window-shown");
   dirty_ = true;
-  return renderer_ && texture_;
+  return true;
 }
 
 void SdlBackend::WindowCreated(HWND window) {
@@ -137,7 +163,13 @@ void SdlBackend::BringToFront(HWND) {
 
 SDL_Rect SdlBackend::Viewport() {
   int outW = width_, outH = height_;
-  if (renderer_) SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  if (window_) SDL_GetWindowSizeInPixels(window_, &outW, &outH);
+  return Viewport(outW, outH);
+}
+
+SDL_Rect SdlBackend::Viewport(int outW, int outH) const {
+  outW = std::max(1, outW);
+  outH = std::max(1, outH);
   double fit = std::min(double(outW) / width_, double(outH) / height_);
   if (fit >= 1) fit = std::floor(fit);  // whole pixels where they fit
   int w = std::max(1, int(width_ * fit)), h = std::max(1, int(height_ * fit));
@@ -147,7 +179,7 @@ SDL_Rect SdlBackend::Viewport() {
 bool SdlBackend::ToDevice(int windowX, int windowY, int* x, int* y, bool clamp) {
   int winW = 1, winH = 1, outW = 1, outH = 1;
   SDL_GetWindowSize(window_, &winW, &winH);
-  if (renderer_) SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  SDL_GetWindowSizeInPixels(window_, &outW, &outH);
   const double px = windowX * double(outW) / std::max(1, winW);
   const double py = windowY * double(outH) / std::max(1, winH);
   const SDL_Rect v = Viewport();
@@ -164,14 +196,67 @@ bool SdlBackend::ToDevice(int windowX, int windowY, int* x, int* y, bool clamp) 
 }
 
 void SdlBackend::Present(const Surface& frame) {
-  if (!renderer_ || !texture_ || frame.width != width_ || frame.height != height_) return;
-  SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), frame.width * 4);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_Rect v = Viewport();
-  SDL_RenderCopy(renderer_, texture_, nullptr, &v);
-  SDL_RenderPresent(renderer_);
+  if (!window_ || frame.width != width_ || frame.height != height_) return;
+  SDL_Surface* out = SDL_GetWindowSurface(window_);  // remade by SDL after a resize
+  if (!out || SDL_LockSurface(out) != 0) return;
+  // Laid out on the surface itself, which SDL may not have remade yet after a resize.
+  const SDL_Rect v = Viewport(out->w, out->h);
+  const SDL_Rect clipped{v.x, v.y, std::min(v.w, out->w - v.x), std::min(v.h, out->h - v.y)};
+  if (clipped.w <= 0 || clipped.h <= 0) {
+    SDL_UnlockSurface(out);
+    return;
+  }
+  if (layoutStale_ || clipped.x != lastViewport_.x || clipped.y != lastViewport_.y || clipped.w != lastViewport_.w ||
+      clipped.h != lastViewport_.h || out->w != lastOutW_ || out->h != lastOutH_) {
+    // Black bars around the picture; redrawn only when the layout changes.
+    SDL_UnlockSurface(out);
+    SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+    if (SDL_LockSurface(out) != 0) return;
+    layoutStale_ = false;
+    lastViewport_ = clipped;
+    lastOutW_ = out->w;
+    lastOutH_ = out->h;
+    columns_.resize(std::size_t(clipped.w));
+    for (int x = 0; x < clipped.w; ++x) columns_[std::size_t(x)] = int(std::int64_t(x) * width_ / v.w);
+  }
+  const SDL_PixelFormat* f = out->format;
+  const bool sameLayout = f->BytesPerPixel == 4 && f->Rmask == 0xFF0000u && f->Gmask == 0xFF00u && f->Bmask == 0xFFu;
+  if (sameLayout) {
+    // Nearest-neighbour scaling; a source row drawn twice is copied.
+    const std::uint32_t fill = f->Amask;
+    int lastSource = -1;
+    std::uint32_t* lastRow = nullptr;
+    for (int y = 0; y < clipped.h; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) +
+                                                   std::size_t(clipped.y + y) * std::size_t(out->pitch)) +
+                  clipped.x;
+      const int sy = int(std::int64_t(y) * height_ / v.h);
+      if (sy == lastSource) {
+        std::memcpy(row, lastRow, std::size_t(clipped.w) * 4);
+      } else {
+        const std::uint32_t* in = frame.Row(sy);
+        for (int x = 0; x < clipped.w; ++x) row[x] = in[columns_[std::size_t(x)]] | fill;
+      }
+      lastSource = sy;
+      lastRow = row;
+    }
+    SDL_UnlockSurface(out);
+  } else {
+    SDL_UnlockSurface(out);
+    SDL_Surface* in = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.pixels.data()), width_,
+                                                         height_, 32, width_ * 4, SDL_PIXELFORMAT_RGB888);
+    if (in) {
+      SDL_Rect target = v;
+      SDL_BlitScaled(in, nullptr, out, &target);
+      SDL_FreeSurface(in);
+    }
+  }
+  SDL_UpdateWindowSurface(window_);
   lastPresent_ = SteadyMicros();
+  if (!framePresented_) {
+    framePresented_ = true;
+    TraceStart("first-frame");
+  }
 }
 
 void SdlBackend::PresentIfDue(std::uint64_t now) {
@@ -227,6 +312,7 @@ void SdlBackend::Handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           dirty_ = true;
+          layoutStale_ = true;
           lastPresent_ = 0;
           break;
         default:
@@ -309,6 +395,8 @@ bool SdlBackend::WaitForInput(std::optional<std::uint64_t> deadline) {
       std::uint64_t presentAt = lastPresent_ + frameInterval_;
       if (!wake || presentAt < *wake) wake = presentAt;
     }
+    // Spare time before the next thing due: decode a picture ahead of its use.
+    if ((!wake || *wake > now + kDecodeSlackMicros) && DecodeWaitingBitmap()) continue;
     if (!wake) {
       if (SDL_WaitEvent(&e)) Handle(e);
       continue;
@@ -427,6 +515,7 @@ int SdlBackend::ShowMessageBox(HWND, std::u16string_view text, std::u16string_vi
           closeRequested_ = true;
           answer = yesNo ? IDNO : IDOK;
         } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          layoutStale_ = true;
           draw();
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           active_ = false;
@@ -473,12 +562,9 @@ int SdlBackend::ShowMessageBox(HWND, std::u16string_view text, std::u16string_vi
   if (closeRequested_) Post(WM_CLOSE, 0, 0);
   if (!hadWindow && !hwnd_) {
     // The box before any game window (an unsupported screen) leaves no window behind.
-    SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    renderer_ = nullptr;
     window_ = nullptr;
+    layoutStale_ = true;
   }
   return answer ? answer : IDOK;
 }

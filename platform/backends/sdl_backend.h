@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "platform/backend.h"
 
@@ -41,16 +42,22 @@ class SdlBackend : public Backend {
   void Post(UINT message, WPARAM wParam, LPARAM lParam, DWORD modifiers = 0);
   void PresentIfDue(std::uint64_t now);
   void Present(const Surface& frame);
+  // Where the device screen lies in the window, in pixels.
   SDL_Rect Viewport();
+  SDL_Rect Viewport(int outW, int outH) const;
   bool ToDevice(int windowX, int windowY, int* x, int* y, bool clamp);
   void PreciseSleepUntil(std::uint64_t micros);
 
   int width_, height_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  // The last layout of the picture in the window and its source columns.
+  SDL_Rect lastViewport_{};
+  bool layoutStale_ = true;
+  int lastOutW_ = 0, lastOutH_ = 0;
+  std::vector<int> columns_;
   HWND hwnd_ = nullptr;
   bool dirty_ = false;
+  bool framePresented_ = false;
   std::uint64_t lastPresent_ = 0;
   std::uint64_t frameInterval_ = 16667;
   std::uint64_t lastPoll_ = 0;

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   {
     plat::SdlBackend backend(width, height);
     plat::SetBackend(&backend);
-    plat::sound::SetOutput(plat::sound::Output::Device);
+    plat::sound::SetOutput(plat::sound::Output::DeviceLater);
     code = WinMain(reinterpret_cast<HINSTANCE>(&backend), nullptr, nullptr, SW_SHOW);
     plat::SetBackend(nullptr);
   }

@@ -19,10 +19,14 @@ namespace plat::sound {
 
 struct SoundData;
 struct Mixer;
+struct DeviceOpener;
 
 // Where an opened speaker sends its mix: to the sound device, mixed on the
-// device's own thread, or nowhere until someone pulls it.
-enum class Output { Device, Pull };
+// device's own thread, or nowhere until someone pulls it. DeviceLater opens
+// the device on a helper thread so a slow or missing device never holds up
+// the caller: the speaker takes sounds at once, plays them when the device is
+// ready, and closes itself (as a failed open would) if it will not open.
+enum class Output { Device, DeviceLater, Pull };
 
 // Taken by each later hssSpeaker::open. Pull until told otherwise.
 void SetOutput(Output output);
@@ -103,7 +107,11 @@ class hssSpeaker {
   void close();
   // Whether a channel is playing `sound`.
   bool playing(const hssSound* sound) const;
+  // Whether a device opened later is still being opened.
+  bool opening() const;
 
  private:
+  friend struct plat::sound::DeviceOpener;
   std::unique_ptr<plat::sound::Mixer> mixer_;
+  std::unique_ptr<plat::sound::DeviceOpener> opener_;
 };

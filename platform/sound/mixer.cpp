@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 #include "platform/sound/hss.h"
 #include "platform/sound/sound_data.h"
@@ -147,7 +148,53 @@ void DeviceCallback(void* user, Uint8* stream, int length) {
   static_cast<Mixer*>(user)->Mix(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / 4);
 }
 
+// Opens the sound device for `mixer` and starts it; 0 when it will not open.
+// Balanced by CloseDevice; SDL counts the subsystem's users.
+SDL_AudioDeviceID OpenDevice(Mixer* mixer) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+  SDL_AudioSpec want{};
+  want.freq = mixer->rate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = DeviceCallback;
+  want.userdata = mixer;
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (device == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return device;
+}
+
+void CloseDevice(SDL_AudioDeviceID device) {
+  SDL_CloseAudioDevice(device);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 }  // namespace
+
+// The helper thread of Output::DeviceLater. The mixer it opens for is owned
+// by the speaker and outlives the thread: close joins it first.
+struct DeviceOpener {
+  std::thread thread;
+  std::atomic<bool> done{false};
+
+  static void Run(DeviceOpener* self, hssSpeaker* speaker, Mixer* mixer) {
+    const SDL_AudioDeviceID device = OpenDevice(mixer);
+    std::unique_ptr<Mixer> failed;
+    {
+      std::lock_guard lock(MixerLock);
+      if (device != 0) {
+        mixer->device = device;
+      } else if (speaker->mixer_.get() == mixer) {
+        // As if the open had failed: the game goes on silently.
+        failed = std::move(speaker->mixer_);
+        failed->open = false;
+        Unlink(failed.get());
+      }
+    }
+    if (device != 0) SDL_PauseAudioDevice(device, 0);  // outside the lock, as in open
+    self->done = true;
+  }
+};
 
 void SetOutput(Output output) { ChosenOutput.store(output); }
 
@@ -188,27 +235,22 @@ int hssSpeaker::open(int rate, int bits, bool stereo, int musicChannels, int sou
     std::lock_guard lock(MixerLock);
     if (mixer_) return hssErrorAlreadyOpen;
   }
+  if (opener_) {
+    // A device that would not open closed the speaker; its thread is ending.
+    opener_->thread.join();
+    opener_.reset();
+  }
   auto mixer = std::make_unique<Mixer>();
   mixer->rate = rate;
   mixer->channelCount = soundChannels;
-  mixer->output = plat::sound::ChosenOutput.load();
-  if (mixer->output == plat::sound::Output::Device) {
-    // Balanced by close; SDL counts the subsystem's users.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return hssErrorDevice;
-    SDL_AudioSpec want{};
-    want.freq = rate;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    want.callback = plat::sound::DeviceCallback;
-    want.userdata = mixer.get();
-    mixer->device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (mixer->device == 0) {
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      return hssErrorDevice;
-    }
+  const plat::sound::Output output = plat::sound::ChosenOutput.load();
+  mixer->output = output == plat::sound::Output::Pull ? plat::sound::Output::Pull : plat::sound::Output::Device;
+  if (output == plat::sound::Output::Device) {
+    mixer->device = plat::sound::OpenDevice(mixer.get());
+    if (mixer->device == 0) return hssErrorDevice;
   }
   const SDL_AudioDeviceID device = mixer->device;
+  Mixer* opened = mixer.get();
   {
     std::lock_guard lock(MixerLock);
     mixer->next = plat::sound::OpenMixers;
@@ -217,8 +259,14 @@ int hssSpeaker::open(int rate, int bits, bool stereo, int musicChannels, int sou
   }
   // Outside the lock: SDL takes its own device lock around the callback.
   if (device != 0) SDL_PauseAudioDevice(device, 0);
+  if (output == plat::sound::Output::DeviceLater) {
+    opener_ = std::make_unique<plat::sound::DeviceOpener>();
+    opener_->thread = std::thread(plat::sound::DeviceOpener::Run, opener_.get(), this, opened);
+  }
   return hssOk;
 }
+
+bool hssSpeaker::opening() const { return opener_ && !opener_->done; }
 
 int hssSpeaker::playSound(hssSound* sound, unsigned flags) {
   int rate = 0;
@@ -275,6 +323,11 @@ void hssSpeaker::resume() {
 }
 
 void hssSpeaker::close() {
+  if (opener_) {
+    // The device may still be opening for the mixer about to close.
+    opener_->thread.join();
+    opener_.reset();
+  }
   std::unique_ptr<Mixer> closing;
   {
     std::lock_guard lock(MixerLock);
@@ -284,10 +337,7 @@ void hssSpeaker::close() {
     plat::sound::Unlink(closing.get());
   }
   // Outside the lock: closing waits for a callback that may be waiting for it.
-  if (closing->device != 0) {
-    SDL_CloseAudioDevice(closing->device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
+  if (closing->device != 0) plat::sound::CloseDevice(closing->device);
 }
 
 bool hssSpeaker::playing(const hssSound* sound) const {

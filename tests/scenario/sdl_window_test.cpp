@@ -2,10 +2,6 @@
 // audio, found by its title, photographed, closed like a desktop would.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -23,22 +19,22 @@ class RealWindow : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(fs::exists("/usr/bin/Xvfb")) << "Xvfb is needed (./test installs xvfb)";
     ASSERT_TRUE(fs::exists(test::BinPath("../tests/tamberlin-xwin"))) << "the X11 window helper was not built";
-    // A display number of our own.
-    for (int n = 100 + getpid() % 300;; ++n) {
-      const std::string number = std::to_string(n);
-      socket = std::string("/tmp/.X11-unix/X").append(number);
-      if (!fs::exists(socket) && !fs::exists(std::string("/tmp/.X").append(number).append("-lock"))) {
-        display = std::string(":").append(number);
-        break;
-      }
-    }
-    server = std::make_unique<test::Child>(
-        std::vector<std::string>{"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    for (int i = 0; i < 200 && !fs::exists(socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    ASSERT_TRUE(fs::exists(socket)) << "Xvfb did not start";
+    // Xvfb takes a free display itself and names it once it accepts clients;
+    // -noreset keeps it from restarting each time its last client leaves
+    // (which would stall the next client, as no desktop's server does).
+    server = std::make_unique<test::Child>(std::vector<std::string>{
+        "/usr/bin/Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    const std::string number = server->ReadLine(60);
+    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+    display = ":" + number;
     home = test::FreshDir("window-home");
   }
-  void TearDown() override { server.reset(); }
+  // Ended with SIGTERM, Xvfb removes its lock file and socket.
+  void TearDown() override {
+    if (server) {
+      EXPECT_EQ(server->Stop(20), 0) << "Xvfb did not end cleanly";
+    }
+  }
 
   std::vector<std::string> Env(const std::string& screen) {
     return {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "XDG_CONFIG_HOME=" + home, "TAMBERLIN_SCREEN=" + screen};
@@ -46,46 +42,146 @@ class RealWindow : public ::testing::Test {
   test::RunResult Xwin(const std::vector<std::string>& args) {
     std::vector<std::string> argv{test::BinPath("../tests/tamberlin-xwin")};
     argv.insert(argv.end(), args.begin(), args.end());
-    return test::Run(argv, "", {"DISPLAY=" + display}, 30);
+    return test::Run(argv, "", {"DISPLAY=" + display}, 60);
   }
 
-  std::string display, socket, home;
+  // The game's window, found by its title once shown.
+  std::string FindGameWindow() {
+    test::RunResult found = Xwin({"find", "Tamberlin", "30000"});
+    EXPECT_EQ(found.status, 0) << "no window titled Tamberlin appeared: " << found.err;
+    return found.status == 0 ? found.out.substr(0, found.out.find('\n')) : std::string();
+  }
+
+  // Photographs the window until `ready` holds for the picture (or a deadline passes).
+  // Returns the last picture taken.
+  template <typename Ready>
+  test::Picture ShotWhen(const std::string& window, Ready ready, const char* what) {
+    const std::string shot = test::FreshDir("window-shot") + "/window.png";
+    test::Picture picture;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+      test::RunResult taken = Xwin({"shot", window, shot});
+      EXPECT_EQ(taken.status, 0) << "cannot photograph the window: " << taken.err;
+      if (taken.status != 0 || !test::ReadPng(shot, &picture)) return picture;
+      if (ready(picture)) return picture;
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << "the window never showed " << what;
+        return picture;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+
+  std::string display, home;
   std::unique_ptr<test::Child> server;
 };
 
+// Each device pixel of a 2x scaled frame is a 2x2 block of one colour.
+bool WholeScaleTwo(const test::Picture& p) {
+  for (int y = 0; y + 1 < p.height; y += 2)
+    for (int x = 0; x + 1 < p.width; x += 2) {
+      const std::uint32_t c = p.At(x, y);
+      if (p.At(x + 1, y) != c || p.At(x, y + 1) != c || p.At(x + 1, y + 1) != c) return false;
+    }
+  return true;
+}
+
+// Not the black of a window nothing was presented in yet.
+bool Painted(const test::Picture& p) {
+  for (std::uint32_t c : p.pixels)
+    if (c != 0) return true;
+  return false;
+}
+
 TEST_F(RealWindow, OpensShowsTheFrameAndClosesCleanly) {
   test::Child game({test::BinPath("tamberlin")}, Env("240x320"));
-  test::RunResult found = Xwin({"find", "Tamberlin", "20000"});
-  ASSERT_EQ(found.status, 0) << "no window titled Tamberlin appeared";
-  const std::string window = found.out.substr(0, found.out.find('\n'));
+  const std::string window = FindGameWindow();
+  ASSERT_FALSE(window.empty());
 
   // The first screen as the script driver draws it on a fresh store: the
-  // window shows the same frame, scaled. Allow a few frames for it to show.
-  const std::string dir = test::FreshDir("window-shot");
+  // window shows the same frame at 2x once the game has painted it.
+  const std::string dir = test::FreshDir("window-expected");
   ASSERT_EQ(test::RunScript("shot " + dir + "/expected.png\n", dir + "/store").status, 0);
   test::Picture expected;
   ASSERT_TRUE(test::ReadPng(dir + "/expected.png", &expected));
-  const std::string shot = dir + "/window.png";
-  test::Picture picture;
-  for (int attempt = 0; attempt < 50; ++attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_EQ(Xwin({"shot", window, shot}).status, 0);
-    ASSERT_TRUE(test::ReadPng(shot, &picture));
-    if (picture.width == 480 && picture.At(240, 320) == expected.At(120, 160)) break;
-  }
+  const test::Picture picture = ShotWhen(
+      window,
+      [&](const test::Picture& p) { return p.width == 480 && p.height == 640 && p.At(240, 320) == expected.At(120, 160); },
+      "the first screen");
   // The 240x320 device at the largest whole scale that fits 90% of 1024x768.
-  EXPECT_EQ(picture.width, 480);
-  EXPECT_EQ(picture.height, 640);
+  ASSERT_EQ(picture.width, 480);
+  ASSERT_EQ(picture.height, 640);
+  EXPECT_TRUE(WholeScaleTwo(picture)) << "every device pixel is shown as a 2x2 block";
   EXPECT_EQ(picture.At(240, 320), expected.At(120, 160));
   EXPECT_EQ(picture.At(1, 1), expected.At(0, 0));
   EXPECT_EQ(picture.At(479, 639), expected.At(239, 319));
 
   // A second start on the same store brings this one forward and leaves.
-  test::RunResult second = test::Run({test::BinPath("tamberlin")}, "", Env("240x320"), 30);
+  test::RunResult second = test::Run({test::BinPath("tamberlin")}, "", Env("240x320"), 60);
   EXPECT_EQ(second.status, 0) << second.err;
 
-  ASSERT_EQ(Xwin({"close", window}).status, 0);
-  EXPECT_EQ(game.Finish(20), 0) << "closing the window ends the game with status 0";
+  test::RunResult closed = Xwin({"close", window});
+  ASSERT_EQ(closed.status, 0) << "cannot close the window: " << closed.err;
+  EXPECT_EQ(game.Finish(30), 0) << "closing the window ends the game with status 0";
+}
+
+// A window of another shape shows the device screen at the largest whole
+// scale that fits (shrunk when none does), centred between black bars.
+TEST_F(RealWindow, ResizedWindowLetterboxesTheScreen) {
+  test::Child game({test::BinPath("tamberlin")}, Env("240x320"));
+  const std::string window = FindGameWindow();
+  ASSERT_FALSE(window.empty());
+  // The settled first screen at 2x: two shots in a row alike.
+  test::Picture reference = ShotWhen(window, Painted, "a painted frame");
+  reference = ShotWhen(
+      window,
+      [&](const test::Picture& p) {
+        const bool same = p.pixels == reference.pixels;
+        reference = p;
+        return same;
+      },
+      "a settled frame");
+  ASSERT_EQ(reference.width, 480);
+  ASSERT_EQ(reference.height, 640);
+
+  struct Case {
+    int width, height;
+    int left, top, right, bottom;  // the picture's place
+  };
+  const Case cases[] = {
+      {800, 660, 160, 10, 640, 650},  // wider: bars left and right, scale 2
+      {500, 760, 10, 60, 490, 700},   // taller: bars above and below, scale 2
+      {200, 200, 25, 0, 175, 200},    // smaller than the device: shrunk to fit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    // Window pixel -> device pixel (nearest) -> the reference's 2x block.
+    auto expected = [&](int x, int y) {
+      const int dx = (x - c.left) * 240 / (c.right - c.left), dy = (y - c.top) * 320 / (c.bottom - c.top);
+      return reference.At(2 * dx, 2 * dy);
+    };
+    auto mismatches = [&](const test::Picture& p) {
+      int wrong = 0;
+      for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+          const bool inside = x >= c.left && x < c.right && y >= c.top && y < c.bottom;
+          wrong += p.At(x, y) != (inside ? expected(x, y) : 0u);
+        }
+      return wrong;
+    };
+    test::RunResult resized = Xwin({"resize", window, std::to_string(c.width), std::to_string(c.height)});
+    ASSERT_EQ(resized.status, 0) << resized.err;
+    const test::Picture p = ShotWhen(
+        window,
+        [&](const test::Picture& q) { return q.width == c.width && q.height == c.height && mismatches(q) == 0; },
+        "the resized layout");
+    ASSERT_EQ(p.width, c.width);
+    ASSERT_EQ(p.height, c.height);
+    EXPECT_EQ(mismatches(p), 0) << "pixels off the expected layout";
+  }
+  test::RunResult closed = Xwin({"close", window});
+  ASSERT_EQ(closed.status, 0) << "cannot close the window: " << closed.err;
+  EXPECT_EQ(game.Finish(30), 0);
 }
 
 TEST_F(RealWindow, BadScreenSettingIsRefusedClearly) {

@@ -180,6 +180,12 @@ int Child::Finish(int timeoutSeconds) {
   return status;
 }
 
+int Child::Stop(int timeoutSeconds) {
+  if (pid_ <= 0) return -1;
+  kill(pid_, SIGTERM);
+  return Finish(timeoutSeconds);
+}
+
 std::string BinPath(const std::string& program) { return std::string(TAMBERLIN_BIN_DIR) + "/" + program; }
 
 std::string FreshDir(const std::string& name) {

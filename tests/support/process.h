@@ -31,6 +31,9 @@ class Child {
   std::string ReadLine(int timeoutSeconds = 30);
   // Closes standard input and waits for the exit status.
   int Finish(int timeoutSeconds = 30);
+  // Asks the program to end (SIGTERM) so it can clean up after itself, and
+  // waits for its exit status; kills it when it does not end in time.
+  int Stop(int timeoutSeconds = 10);
   pid_t pid() const { return pid_; }
 
  private:

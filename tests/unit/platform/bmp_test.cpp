@@ -204,4 +204,53 @@ TEST(Bmp, FilesLoadByPathWithEitherSeparator) {
   std::filesystem::remove_all(dir);
 }
 
+// Loading only checks a picture; its pixels are decoded when first drawn, or
+// ahead of that while the program waits, and are the same either way.
+TEST(Bmp, PicturesDecodeWhenFirstUsedOrAhead) {
+  while (plat::DecodeWaitingBitmap()) {
+  }
+  const auto dir = std::filesystem::temp_directory_path() / ("tamberlin-bmp-later-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const Bytes pixels = {0, 0, 255, 0, 255, 0, 0, 0,     // bottom: red, green
+                        255, 0, 0, 255, 255, 255, 0, 0};  // top: blue, white
+  const Bytes file = MakeBmp(2, 2, 24, 0, {}, pixels);
+  const std::string path = (dir / "pic.bmp").string();
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
+                                              static_cast<std::streamsize>(file.size()));
+  const std::u16string wide(path.begin(), path.end());
+  HBITMAP ahead = SHLoadDIBitmap(wide.c_str());
+  HBITMAP onUse = SHLoadDIBitmap(wide.c_str());
+  HBITMAP deleted = SHLoadDIBitmap(wide.c_str());
+  ASSERT_TRUE(ahead && onUse && deleted);
+  BITMAP info{};
+  ASSERT_EQ(GetObjectW(onUse, sizeof info, &info), static_cast<int>(sizeof info));
+  EXPECT_EQ(info.bmWidth, 2) << "the size is known before the pixels";
+  EXPECT_EQ(info.bmHeight, 2);
+  EXPECT_TRUE(DeleteObject(deleted));
+  EXPECT_TRUE(plat::DecodeWaitingBitmap()) << "the oldest waiting picture";
+
+  HDC screen = CreateCompatibleDC(nullptr);
+  HBITMAP target = CreateCompatibleBitmap(screen, 4, 2);
+  SelectObject(screen, target);
+  HDC source = CreateCompatibleDC(nullptr);
+  SelectObject(source, ahead);
+  BitBlt(screen, 0, 0, 2, 2, source, 0, 0, SRCCOPY);
+  SelectObject(source, onUse);
+  BitBlt(screen, 2, 0, 2, 2, source, 0, 0, SRCCOPY);
+  const plat::Surface& out = plat::AsBitmap(target)->surface;
+  for (int x0 : {0, 2}) {
+    EXPECT_EQ(out.Row(0)[x0], 0x0000FFu);
+    EXPECT_EQ(out.Row(0)[x0 + 1], 0xFFFFFFu);
+    EXPECT_EQ(out.Row(1)[x0], 0xFF0000u);
+    EXPECT_EQ(out.Row(1)[x0 + 1], 0x00FF00u);
+  }
+  EXPECT_FALSE(plat::DecodeWaitingBitmap()) << "one was used, one deleted: none waits";
+  DeleteDC(source);
+  DeleteDC(screen);
+  DeleteObject(ahead);
+  DeleteObject(onUse);
+  DeleteObject(target);
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace

@@ -64,6 +64,34 @@ class KeyInput : public test::GameWindow {
   }
 };
 
+TEST_F(KeyInput, ArrowsAndEnterReachTheMenuTheAreaMapAndThePlayScreen) {
+  ScreenState = ScreenMenu;
+  ScreenInitialised = 1;
+  KeyFocus = 0;
+  Key(VK_DOWN);
+  EXPECT_EQ(KeyFocus, 1) << "the menu's focus moved";
+
+  ScreenState = ScreenAreaMap;
+  ScreenInitialised = 1;
+  MapLevel = MapPickArea;
+  KeyFocus = 0;
+  Key(VK_UP);
+  EXPECT_EQ(KeyFocus, AreaForest) << "the area map's focus moved";
+
+  ScreenState = ScreenPlay;
+  GameStatus.playState = PlayRunning;
+  GameStatus.gameMode = ModeEasy;
+  GameStatus.snakeSegments[1] = 10;  // heading up
+  GameStatus.requestedDirection = 1;
+  Key(VK_ESCAPE);
+  EXPECT_EQ(GameStatus.requestedDirection, 1);
+  EXPECT_TRUE(scope.backend.boxes.empty()) << "Escape asks nothing on the play screen";
+  Key(VK_LEFT);
+  EXPECT_EQ(GameStatus.requestedDirection, 4) << "the play screen steers";
+  Key(VK_RETURN);
+  EXPECT_EQ(PauseState, PauseRequested) << "Enter pauses the round";
+}
+
 TEST_F(KeyInput, HighScoreTablesStepAroundAndEnterLeaves) {
   struct Case {
     WPARAM key;
@@ -93,7 +121,7 @@ TEST_F(KeyInput, HighScoreTablesStepAroundAndEnterLeaves) {
   GameStatus.gameMode = ModeHard;
   Key(VK_RETURN);
   EXPECT_EQ(ScreenState, ScreenMenu);
-  EXPECT_EQ(ScreenInitialised, 0);
+  EXPECT_EQ(ScreenInitialised, 1) << "the menu's first paint ran";
   EXPECT_EQ(PressedMenuItem, 0);
   EXPECT_EQ(GameStatus.gameMode, ModeNone);
 }
@@ -138,7 +166,7 @@ TEST_F(KeyInput, EnterLeavesTheSettingsWithTheNewVolumesAndLanguage) {
   }
   Key(VK_RETURN);
   EXPECT_EQ(ScreenState, ScreenMenu);
-  EXPECT_EQ(ScreenInitialised, 0);
+  EXPECT_EQ(ScreenInitialised, 1) << "the menu's first paint ran";
   LanguageStringsRecord german = LanguageStrings;
   LoadEnglishStrings();
   EXPECT_NE(std::u16string(german.askAbandon), std::u16string(LanguageStrings.askAbandon)) << "German texts loaded";

@@ -28,11 +28,18 @@ class SoundDevice : public ::testing::Test {
   fs::path file;
 };
 
-TEST_F(SoundDevice, SoundsPlayOnTheDeviceThread) {
+// Both device outputs: opened at once, or on a helper thread while the sound
+// already waits on its channel.
+class SoundDeviceOutputs : public SoundDevice, public ::testing::WithParamInterface<plat::sound::Output> {};
+
+INSTANTIATE_TEST_SUITE_P(Outputs, SoundDeviceOutputs,
+                         ::testing::Values(plat::sound::Output::Device, plat::sound::Output::DeviceLater));
+
+TEST_P(SoundDeviceOutputs, SoundsPlayOnTheDeviceThread) {
   file = fs::temp_directory_path() / ("tamberlin-device-" + std::to_string(std::random_device{}()) + ".raw");
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-  plat::sound::SetOutput(plat::sound::Output::Device);
+  plat::sound::SetOutput(GetParam());
   hssSpeaker speaker;
   ASSERT_EQ(speaker.open(44100, 16, true, 3, 8), hssOk);
   hssSound sound;
@@ -76,6 +83,38 @@ TEST_F(SoundDevice, DeviceThatWillNotOpenLeavesTheSpeakerClosed) {
   speaker.suspend();
   speaker.resume();
   speaker.close();
+}
+
+TEST_F(SoundDevice, DeviceOpenedLaterThatWillNotOpenClosesTheSpeaker) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  plat::sound::SetOutput(plat::sound::Output::DeviceLater);
+  hssSpeaker speaker;
+  // The caller is not kept waiting for the answer.
+  EXPECT_EQ(speaker.open(44100, 16, true, 3, 8), hssOk);
+  hssSound sound;
+  Load(sound, ConstantWave(1000, 100000));
+  speaker.playSound(&sound, hssPlayAnyChannel);
+  const auto start = std::chrono::steady_clock::now();
+  while (speaker.opening() && std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_FALSE(speaker.opening());
+  // Then it behaves as a speaker whose open failed.
+  EXPECT_FALSE(speaker.playing(&sound));
+  EXPECT_EQ(speaker.playSound(&sound, hssPlayAnyChannel), hssErrorNotOpen);
+  EXPECT_EQ(speaker.open(44100, 16, true, 3, 8), hssOk) << "a closed speaker opens again";
+  speaker.close();
+}
+
+TEST_F(SoundDevice, ClosingWhileTheDeviceOpensWaitsForIt) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  plat::sound::SetOutput(plat::sound::Output::DeviceLater);
+  for (int round = 0; round < 5; ++round) {
+    hssSpeaker speaker;
+    ASSERT_EQ(speaker.open(44100, 16, true, 3, 8), hssOk);
+    speaker.close();
+    EXPECT_FALSE(speaker.opening());
+    EXPECT_EQ(speaker.playSound(nullptr, hssPlayAnyChannel), hssErrorNotOpen);
+  }
 }
 
 }  // namespace

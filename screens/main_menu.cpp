@@ -1,0 +1,201 @@
+// The main menu: its picture for every screen, the work done when it is
+// entered (the game in progress ends here) and its keys.
+#include "app/bitmap_slots.h"
+#include "app/game_status.h"
+#include "app/language.h"
+#include "app/shell.h"
+#include "app/sound.h"
+#include "game/game_state.h"
+#include "game/gameplay.h"
+#include "render/render.h"
+#include "screens/screens.h"
+
+namespace {
+
+struct Placed {
+  int x, y;
+};
+
+// A background half: drawn as it is, or stretched into w x h.
+struct Background {
+  int x, y;
+  int width, height;  // 0: drawn at its own size
+};
+
+struct MenuLayout {
+  Background upper, lower;
+  Placed mascot, title, closeIcon, buttons;
+};
+
+constexpr int kBackgroundWidth = 320, kBackgroundHeight = 160;
+constexpr int kMascotWidth = 153, kMascotHeight = 111;
+constexpr int kTitleWidth = 199, kTitleHeight = 102;
+constexpr int kIconSize = 17;
+constexpr int kArrowWidth = 4, kArrowHeight = 7;
+
+// One row per screen shape; the over-size shapes stretch the backgrounds
+// over the margin.
+constexpr MenuLayout kPortrait = {{-40, 0, 0, 0}, {-40, 160, 0, 0}, {-10, 190}, {15, 15}, {222, 0}, {150, 150}};
+constexpr MenuLayout kPortraitTaller = {
+    {-40, -40, 320, 200}, {-40, 160, 320, 200}, {-10, 218}, {15, 0}, {222, 0}, {150, 150}};
+constexpr MenuLayout kLandscape = {{0, -35, 0, 0}, {0, 125, 0, 0}, {20, 127}, {45, 2}, {302, 0}, {197, 114}};
+constexpr MenuLayout kLandscapeWider = {
+    {-40, -35, 400, 160}, {-40, 125, 400, 160}, {20, 127}, {45, 2}, {302, 0}, {207, 114}};
+constexpr MenuLayout kSquare = {{-30, -35, 0, 0}, {-30, 125, 0, 0}, {-10, 127}, {12, 3}, {222, 0}, {152, 116}};
+constexpr MenuLayout kSquare320 = {{0, 0, 0, 0}, {0, 160, 0, 0}, {30, 190}, {45, 15}, {302, 0}, {197, 150}};
+
+const MenuLayout& LayoutForScreen() {
+  switch (ScreenMode) {
+    case Display240x320:
+    case Display480x640: return ScreenOffsetY == 40 ? kPortraitTaller : kPortrait;
+    case Display320x240:
+    case Display640x480: return ScreenOffsetX == 40 ? kLandscapeWider : kLandscape;
+    case Display320x320: return kSquare320;
+    default: return kSquare;
+  }
+}
+
+void DrawBackground(HDC dc, int slot, const Background& b) {
+  if (b.width == 0)
+    BlitBitmapAtOrigin(dc, BitmapTable[slot], kBackgroundWidth, kBackgroundHeight, b.x, b.y);
+  else
+    StretchBitmapAtOrigin(dc, BitmapTable[slot], kBackgroundWidth, kBackgroundHeight, b.x, b.y, b.width, b.height);
+}
+
+void DrawMenuButton(HDC dc, std::int32_t item, bool pressed) {
+  const int slot = (pressed ? SlotMenuButtonsPressed : SlotMenuButtons) + item - 1;
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[slot], MenuButtonWidth, MenuButtonHeight, MenuButtonsX,
+                          MenuButtonsY + StepPixels * (item - 1), 9, 51, 7);
+}
+
+// The game in progress ends whenever the menu is entered.
+void EnterMenu(HDC dc) {
+  FillSolidRectAtOrigin(dc, 0, 0, 0, -40, -40, 400, 400);
+  GameStatus.gameMode = ModeNone;
+  HelpShown = 0;
+  KeyFocus = 0;
+  GameStatus.carriedScore = 0;
+  RoundStartPending = 1;
+  ResetGameState(1);
+  LoadLanguageStrings();
+  SaveAllSettings();
+  ScreenInitialised = 1;
+}
+
+void RepaintButtonColumn(HWND window) {
+  InvalidateLogicalRect(window, MenuButtonsX, MenuButtonsY, MenuButtonsX + MenuButtonWidth,
+                        MenuButtonsY + (MenuButtonCount - 1) * StepPixels + MenuButtonHeight);
+}
+
+void RepaintExitArrow(HWND window) {
+  InvalidateLogicalRect(window, ExitIconX - 7, ExitIconY + 5, ExitIconX - 3, ExitIconY + 12);
+}
+
+void OpenScreen(HWND window, std::int32_t screen) {
+  ScreenState = screen;
+  ScreenInitialised = 0;
+  PressedMenuItem = 0;
+  InvalidateRect(window, nullptr, FALSE);
+  UpdateWindow(window);
+  PlaySoundEffect(EffectAccept);
+}
+
+void PerformMenuItem(HWND window) {
+  switch (KeyFocus) {
+    case MenuItemEasy:
+    case MenuItemHard:
+    case MenuItemAdventure:
+      StartGameMode(window, KeyFocus);
+      PlaySoundEffect(EffectAccept);
+      break;
+    case MenuItemHighScores: OpenScreen(window, ScreenHighScores); break;
+    case MenuItemSettings: OpenScreen(window, ScreenSettings); break;
+    case MenuItemExit:
+      SaveAllSettings();
+      SoundSpeaker.close();
+      PostQuitMessage(0);
+      break;
+    default:
+      // The first Enter only shows where the focus is.
+      KeyFocus = MenuItemEasy;
+      RepaintButtonColumn(window);
+      break;
+  }
+}
+
+void MoveFocusDown(HWND window) {
+  if (KeyFocus == MenuItemExit) return;
+  if (KeyFocus == MenuButtonCount) {
+    KeyFocus = MenuItemExit;
+    RepaintExitArrow(window);
+  } else {
+    ++KeyFocus;
+  }
+  RepaintButtonColumn(window);
+}
+
+void MoveFocusUp(HWND window) {
+  if (KeyFocus == MenuItemEasy) return;
+  if (KeyFocus == MenuItemExit) {
+    KeyFocus = MenuButtonCount;
+    RepaintExitArrow(window);
+  } else if (KeyFocus == 0) {
+    KeyFocus = MenuItemEasy;
+  } else {
+    --KeyFocus;
+  }
+  RepaintButtonColumn(window);
+}
+
+}  // namespace
+
+void DrawMainMenu(HWND, HDC dc) {
+  if (ScreenInitialised == 0) EnterMenu(dc);
+
+  const MenuLayout& layout = LayoutForScreen();
+  MenuMascotX = layout.mascot.x;
+  MenuMascotY = layout.mascot.y;
+  MenuTitleX = layout.title.x;
+  MenuTitleY = layout.title.y;
+  ExitIconX = layout.closeIcon.x;
+  ExitIconY = layout.closeIcon.y;
+  MenuButtonsX = layout.buttons.x;
+  MenuButtonsY = layout.buttons.y;
+  StepPixels = MenuButtonPitch;
+  DrawBackground(dc, SlotMenuBackgroundUpper, layout.upper);
+  DrawBackground(dc, SlotMenuBackgroundLower, layout.lower);
+
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuMascot], kMascotWidth, kMascotHeight, MenuMascotX, MenuMascotY,
+                          16, 65, 11);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuTitle], kTitleWidth, kTitleHeight, MenuTitleX, MenuTitleY, 0, 16,
+                          8);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuExitIcon], kIconSize, kIconSize, ExitIconX, ExitIconY, 255, 204,
+                          255);
+
+  for (std::int32_t item = MenuItemEasy; item <= MenuButtonCount; ++item)
+    DrawMenuButton(dc, item, PressedMenuItem == item);
+
+  if (GameStatus.useKeys == 1) {
+    if (KeyFocus >= MenuItemEasy && KeyFocus <= MenuButtonCount) DrawMenuButton(dc, KeyFocus, true);
+    if (KeyFocus == MenuItemExit)
+      BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuMarker], kArrowWidth, kArrowHeight, ExitIconX - 7,
+                              ExitIconY + 5, 255, 204, 255);
+  }
+
+  if (MusicLoaded == 0) LoadMusicTracks();
+  if (CurrentTrack != TrackIntro) {
+    CurrentTrack = TrackIntro;
+    PlayMusicTrack(TrackIntro);
+  }
+}
+
+void HandleMenuKey(HWND window, std::int32_t navKey) {
+  switch (navKey) {
+    case NavDown:
+    case NavRight: MoveFocusDown(window); break;
+    case NavUp:
+    case NavLeft: MoveFocusUp(window); break;
+    case NavEnter: PerformMenuItem(window); break;
+    default: break;
+  }
+}
