@@ -1,0 +1,217 @@
+#include "tests/support/autopilot.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <set>
+
+#include "app/game_status.h"
+#include "app/shell.h"
+#include "game/board.h"
+#include "game/game_state.h"
+
+namespace test {
+
+namespace {
+
+constexpr std::int32_t Directions[] = {DirUp, DirRight, DirDown, DirLeft};
+
+bool IsOpen(const RoundView& view, std::int32_t cell) {
+  if (!IsFieldCell(cell)) return false;
+  const std::int32_t value = view.board[static_cast<std::size_t>(cell)];
+  return value != CellBlocked && value <= LastEdibleCell;
+}
+
+std::int32_t HeadCode(const RoundView& view) {
+  return view.segments.size() > HeadIndex ? SegmentCode(view.segments[HeadIndex]) : 0;
+}
+
+// Open cells reachable from `start` (counted with it), not entering `avoid`.
+int Room(const RoundView& view, std::int32_t start, std::int32_t avoid) {
+  std::array<bool, BoardArraySize> seen{};
+  seen[static_cast<std::size_t>(avoid)] = true;
+  seen[static_cast<std::size_t>(start)] = true;
+  std::deque<std::int32_t> queue{start};
+  int count = 0;
+  while (!queue.empty()) {
+    const std::int32_t cell = queue.front();
+    queue.pop_front();
+    ++count;
+    for (std::int32_t d : Directions) {
+      const std::int32_t next = NeighbourCell(cell, d);
+      if (next == 0 || seen[static_cast<std::size_t>(next)] || !IsOpen(view, next)) continue;
+      seen[static_cast<std::size_t>(next)] = true;
+      queue.push_back(next);
+    }
+  }
+  return count;
+}
+
+// The first step of a shortest path from `from` to the nearest fruit, the
+// first step limited to `allowed`; DirNone when no fruit can be reached.
+std::int32_t StepTowardFruit(const RoundView& view, std::int32_t from, const std::vector<std::int32_t>& allowed) {
+  std::array<std::int32_t, BoardArraySize> firstStep{};
+  std::array<bool, BoardArraySize> seen{};
+  seen[static_cast<std::size_t>(from)] = true;
+  std::deque<std::int32_t> queue;
+  for (std::int32_t d : allowed) {
+    const std::int32_t next = NeighbourCell(from, d);
+    seen[static_cast<std::size_t>(next)] = true;
+    firstStep[static_cast<std::size_t>(next)] = d;
+    queue.push_back(next);
+  }
+  while (!queue.empty()) {
+    const std::int32_t cell = queue.front();
+    queue.pop_front();
+    if (view.board[static_cast<std::size_t>(cell)] == CellFruit) return firstStep[static_cast<std::size_t>(cell)];
+    for (std::int32_t d : Directions) {
+      const std::int32_t next = NeighbourCell(cell, d);
+      if (next == 0 || seen[static_cast<std::size_t>(next)] || !IsOpen(view, next)) continue;
+      seen[static_cast<std::size_t>(next)] = true;
+      firstStep[static_cast<std::size_t>(next)] = firstStep[static_cast<std::size_t>(cell)];
+      queue.push_back(next);
+    }
+  }
+  return DirNone;
+}
+
+}  // namespace
+
+RoundView ReadRoundView(const Json& dump) {
+  const Json& status = dump["status"];
+  RoundView view;
+  for (long long v : status["board"].Ints()) view.board.push_back(static_cast<std::int32_t>(v));
+  for (long long v : status["snakeSegments"].Ints()) view.segments.push_back(static_cast<std::int32_t>(v));
+  view.board.resize(BoardArraySize, CellEmpty);
+  view.segments.resize(SegmentArraySize, 0);
+  view.headCell = static_cast<std::int32_t>(status["headCell"].Int());
+  view.snakeLength = static_cast<std::int32_t>(status["snakeLength"].Int());
+  view.requestedDirection = static_cast<std::int32_t>(status["requestedDirection"].Int());
+  return view;
+}
+
+std::int32_t CommittedCell(const RoundView& view) {
+  const std::int32_t code = HeadCode(view);
+  if (!IsFieldCell(view.headCell) || !IsHeadCode(code)) return 0;
+  return NeighbourCell(view.headCell, HeadHeading(code));
+}
+
+std::int32_t ChooseDirection(const RoundView& view) {
+  const std::int32_t from = CommittedCell(view);
+  if (from == 0) return DirNone;
+  const std::int32_t code = HeadCode(view);
+  std::vector<std::int32_t> allowed;
+  for (std::int32_t d : Directions)
+    if (!IsReverseOfHead(d, code) && IsOpen(view, NeighbourCell(from, d))) allowed.push_back(d);
+  if (allowed.empty()) return DirNone;
+
+  const std::int32_t toFruit = StepTowardFruit(view, from, allowed);
+  if (toFruit != DirNone && Room(view, NeighbourCell(from, toFruit), from) >= view.snakeLength) return toFruit;
+
+  // No safe way to a fruit: keep to the most room, going on straight on a tie.
+  const std::int32_t heading = HeadHeading(code);
+  std::int32_t best = DirNone;
+  int bestRoom = -1;
+  for (std::int32_t d : allowed) {
+    const int room = Room(view, NeighbourCell(from, d), from);
+    if (room > bestRoom || (room == bestRoom && d == heading)) {
+      best = d;
+      bestRoom = room;
+    }
+  }
+  return best;
+}
+
+const char* DirectionKey(std::int32_t direction) {
+  switch (direction) {
+    case DirUp: return "up";
+    case DirRight: return "right";
+    case DirDown: return "down";
+    case DirLeft: return "left";
+    default: return "right";
+  }
+}
+
+std::string CheckSnakeInvariants(const RoundView& view) {
+  const std::int32_t length = view.snakeLength;
+  if (length < MinSnakeLength || length > MaxSnakeLength)
+    return "snake length " + std::to_string(length) + " out of range";
+  if (view.segments[static_cast<std::size_t>(length) + 1] != 0) return "no 0 after the tail";
+  std::set<std::int32_t> walked;
+  std::int32_t cell = view.headCell;
+  const std::int32_t offset = SegmentOffset(view.segments[HeadIndex]);
+  for (std::int32_t i = HeadIndex; i <= length; ++i) {
+    const std::int32_t state = view.segments[static_cast<std::size_t>(i)];
+    const std::int32_t code = SegmentCode(state);
+    const std::string piece = "piece " + std::to_string(i) + " (state " + std::to_string(state) + ")";
+    if (!IsFieldCell(cell)) return piece + " lies off the field";
+    const bool kindFits = i == HeadIndex ? IsHeadCode(code) : i == length ? IsTailCode(code) : IsBodyCode(code);
+    if (!kindFits) return piece + " is the wrong kind of piece";
+    if (SegmentOffset(state) != offset)
+      return piece + " at offset " + std::to_string(SegmentOffset(state)) + ", the head at " + std::to_string(offset);
+    if (!walked.insert(cell).second) return piece + " lies on cell " + std::to_string(cell) + " twice";
+    if (view.board[static_cast<std::size_t>(cell)] != CellSnake)
+      return piece + "'s cell " + std::to_string(cell) + " is not marked as snake";
+    cell = CellBehind(cell, code);
+  }
+  const std::int32_t ahead = CommittedCell(view);
+  for (std::int32_t c = FirstCell; c <= LastCell; ++c)
+    if (view.board[static_cast<std::size_t>(c)] == CellSnake && !walked.count(c) && c != ahead)
+      return "cell " + std::to_string(c) + " is marked as snake but no piece lies there";
+  return {};
+}
+
+Json Autopilot::Dump() {
+  game_.Send("dump\n");
+  const std::string line = game_.ReadLine();
+  if (line.empty()) return Json{};
+  return Json::Parse(line);
+}
+
+void Autopilot::Send(const std::string& command) {
+  game_.Send(command);
+  transcript_ += command;
+}
+
+void Autopilot::Key(const char* name) {
+  Send(std::string("key ") + name + "\n");
+  ++keysSent_;
+}
+
+int Autopilot::Act(const Json& dump) {
+  if (dump.IsNull() || !dump.Has("screenState") || dump["screenState"].Int() != ScreenPlay) return 0;
+  const Json& status = dump["status"];
+  int ticks = 1;
+  const std::int32_t playState = static_cast<std::int32_t>(status["playState"].Int());
+  if (playState != PlayLifeLost) answeredLifeLost_ = false;
+
+  if (status["gameMode"].Int() == ModeNone) {
+    if (status["pausedGameMode"].Int() == ModeNone) return 0;
+    Key(DirectionKey(ChooseDirection(ReadRoundView(dump))));  // any key resumes
+  } else if (playState == PlayLifeLost) {
+    const int countdown = static_cast<int>(dump["sequenceCountdown"].Int());
+    if (!answeredLifeLost_ && countdown < LifeLostSkipBelow) {
+      Key("enter");
+      answeredLifeLost_ = true;
+      ++livesLost_;
+    } else if (countdown >= LifeLostSkipBelow) {
+      ticks = countdown - LifeLostSkipBelow + 1;
+    }
+  } else if (playState == PlayRunning && dump["pauseState"].Int() == PauseNone) {
+    const RoundView view = ReadRoundView(dump);
+    const std::int32_t direction = ChooseDirection(view);
+    if (direction != DirNone && direction != view.requestedDirection) Key(DirectionKey(direction));
+    // Land just after the sub-step in which the head completes its cell.
+    const int stepPixels = std::max(1, static_cast<int>(dump["stepPixels"].Int()));
+    const int offset = SegmentOffset(view.segments[HeadIndex]);
+    const int subSteps = offset <= MaxSegmentOffset ? (MaxSegmentOffset - offset) / stepPixels + 1 : 1;
+    const int perStep = std::max(1, static_cast<int>(status["ticksPerStep"].Int()));
+    ticks = static_cast<int>(dump["stepCountdown"].Int()) + 1 + (subSteps - 1) * perStep;
+  } else {
+    ticks = 10;  // a game over, a pause being taken: let it run
+  }
+  Send("ticks " + std::to_string(ticks) + "\n");
+  return ticks;
+}
+
+}  // namespace test
