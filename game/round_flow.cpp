@@ -209,10 +209,5 @@ void ResetGameState(std::int32_t newGame) {
     GameStatus.board[cell] = CellEmpty;
     GameStatus.snakeSegments[cell] = 0;
   }
-  switch (GameStatus.gameSpeed) {
-    case SpeedNormal: StepPixels = 1; break;
-    case SpeedFast: StepPixels = 2; break;
-    case SpeedFastest: StepPixels = 4; break;
-    default: break;
-  }
+  SetStepPixelsFromSpeed();
 }
