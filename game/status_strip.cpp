@@ -8,6 +8,7 @@
 #include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
+#include "game/item_picture.h"
 #include "game/strip_pictures.h"
 #include "render/render.h"
 
@@ -60,14 +61,6 @@ void DrawTimeLeftNumber(HDC dc) {
   DrawNumberInRectAtOrigin(dc, GameStatus.fruitTimeLeft, TimeTextRed, TimeTextGreen, TimeTextBlue, StripFillRed,
                            StripFillGreen, StripFillBlue, StripX(TimeText.left), StripY(TimeText.top),
                            StripX(TimeText.right), StripY(TimeText.bottom), 1, DT_LEFT);
-}
-
-// An item picture on a field layer at a cell; doubled by hand on the
-// 320x320 screen, where the field layers are double size.
-void DrawItemAtCell(HDC field, int slot, std::int32_t cell) {
-  const int size = ScaleForMode7(ItemPixels);
-  BlitBitmapKeyed(field, BitmapTable[slot], size, size, ScaleForMode7(CellOriginX(cell)),
-                  ScaleForMode7(CellOriginY(cell)), ItemKeyRed, ItemKeyGreen, ItemKeyBlue);
 }
 
 // An animation left running from the last round must not run on in this
@@ -176,8 +169,7 @@ void SpawnFruit(HWND, HDC field) {
   GameStatus.board[chosen] = CellFruit;
   // With no fruits left the fruit lies on the board unseen.
   if (GameStatus.fruitsLeft <= 0) return;
-  const int slot = FruitPictureSlot();
-  if (slot != NoPicture) DrawItemAtCell(field, slot, chosen);
+  DrawBoardItem(field, chosen);
 }
 
 void DrawRoundHud(std::int32_t map, std::int32_t newRound, HWND window, HDC dc, HDC buffer, HDC) {
@@ -217,8 +209,5 @@ void SetUpRound(std::int32_t map, HWND window, HDC dc, HDC buffer, HDC backgroun
 }
 
 void RedrawBoardItems(HDC field) {
-  for (std::int32_t cell = FirstCell; cell <= LastCell; ++cell) {
-    const int slot = ItemPictureSlot(GameStatus.board[cell]);
-    if (slot != NoPicture) DrawItemAtCell(field, slot, cell);
-  }
+  for (std::int32_t cell = FirstCell; cell <= LastCell; ++cell) DrawBoardItem(field, cell);
 }
