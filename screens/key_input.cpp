@@ -155,13 +155,7 @@ void OnOverlayKey(WPARAM key, HWND window) {
       break;
     case OverlayHelp:
       // As the help's "ok" button: start the mode whose help was shown.
-      KillTimer(window, GameTimerId);
-      OverlayState = OverlayNone;
-      OverlayTimerArmed = 0;
-      ScreenState = ScreenMenu;
-      ScreenInitialised = 0;
-      HelpShown = 1;
-      StartGameMode(window, HelpMode);
+      CloseHelpAndStartMode(window);
       RepaintWholeWindow(window);
       break;
     default:

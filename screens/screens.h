@@ -137,6 +137,9 @@ extern std::int32_t HelpMode;
 extern std::int32_t HelpPage;
 extern std::int32_t HelpOkPressed;
 extern std::int32_t OverlayTimerArmed;
+// The help closed with "ok" or Enter: the page timer stops and the mode whose
+// help was shown starts, now without its help.
+void CloseHelpAndStartMode(HWND window);
 void DrawEasyHelpPages(HWND window, HDC dc, HDC sheet);
 void DrawHardHelpPage(HWND window, HDC dc, HDC sheet);
 void DrawAdventureHelpPage(HWND window, HDC dc);

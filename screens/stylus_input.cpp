@@ -615,12 +615,5 @@ void ReleaseHelpOkButton(HWND window, std::int32_t x, std::int32_t y, std::int32
     InvalidateLogicalRect(window, left, top, left + width, top + height);
     return;
   }
-  if (OverlayState != OverlayHelp) return;
-  KillTimer(window, GameTimerId);
-  OverlayState = OverlayNone;
-  OverlayTimerArmed = 0;
-  ScreenState = ScreenMenu;
-  ScreenInitialised = 0;
-  HelpShown = 1;
-  StartGameMode(window, HelpMode);
+  if (OverlayState == OverlayHelp) CloseHelpAndStartMode(window);
 }
