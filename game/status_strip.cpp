@@ -110,6 +110,14 @@ void DrawStripBackground(HDC dc) {
                    StripBackgroundY);
 }
 
+void DrawStripPictures(HWND window, HDC dc) {
+  DrawStripBackground(dc);
+  DrawHudFruitIcons(window, dc);
+  DrawHudLives(window, dc);
+  DrawHudLetters(window, dc);
+  DrawHudMultiplier(window, dc);
+}
+
 void DrawStripCounters(HDC dc) {
   FillStrip(dc, FruitsFill);
   DrawFruitsLeftNumber(dc);
@@ -185,11 +193,7 @@ void DrawRoundHud(std::int32_t map, std::int32_t newRound, HWND window, HDC dc, 
   }
   BonusRollRange = StartBonusRollRange;
   GameStatus.ticksPerStep = StartTicksPerStep;
-  DrawStripBackground(dc);
-  DrawHudFruitIcons(window, dc);
-  DrawHudLives(window, dc);
-  DrawHudLetters(window, dc);
-  DrawHudMultiplier(window, dc);
+  DrawStripPictures(window, dc);
   if (ResumeRound == 0) SpawnFruit(window, buffer);
   FillStrip(dc, FruitsFill);
   HGDIOBJ previous = SelectObject(dc, FontTable[ResultFontSlot()]);
