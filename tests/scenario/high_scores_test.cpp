@@ -430,4 +430,36 @@ TEST(NameEntryScenario, ANewScoreEntersItsTableWithTheNameTypedOnTheKeyboard) {
   }
 }
 
+
+TEST(NameEntryScenario, KeysDoNothingAndATurnedScreenMovesThePanelUnderTheTaps) {
+  // Opened on the tall screen, typed on the wide one after the turn.
+  const test::ScreenShape tall = test::ShapeOf("240x320"), wide = test::ShapeOf("320x240");
+  const EndingGame game = GameEndingWithScore("scores-entry-turned", ModeHard, 2500);
+  const std::string script = game.script + test::TapKeys(tall, {test::KeyBackspace, "z"}) + "dump\n" +
+                             "key enter\nkey up\nkey left\nkey escape\nkey ctrl+q\ndump\nscreen 320 240\ndump\n" +
+                             test::TapKeys(wide, {test::KeyPage, "8", test::KeyOk}) + "dump\n";
+  test::RunResult r = test::RunScript(script, game.store, tall.size);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.dumps.size(), 4u) << r.out;
+  const test::Json& typed = r.dumps[0];
+  ASSERT_EQ(typed["screenState"].Int(), ScreenNameEntry);
+  EXPECT_EQ(typed["nameBuffer"].string, "Haldriz");
+  const test::Json& keyed = r.dumps[1];
+  for (const char* field : {"screenState", "dialogState", "nameLength", "keyboardShift", "keyboardPage"})
+    EXPECT_EQ(keyed[field].Int(), typed[field].Int()) << field;
+  EXPECT_EQ(keyed["nameBuffer"].string, "Haldriz");
+  EXPECT_TRUE(keyed["boxes"].array.empty()) << "no question either";
+  const test::Json& turned = r.dumps[2];
+  EXPECT_EQ(turned["screenMode"].Int(), wide.mode);
+  EXPECT_EQ(turned["namePanel"].Ints(),
+            (std::vector<long long>{test::NamePanelCorner(wide).x, test::NamePanelCorner(wide).y}));
+  EXPECT_EQ(turned["nameBuffer"].string, "Haldriz") << "the name stays";
+  // The taps on the wide screen's keyboard reach the keys: the name goes in
+  // below Wenna's 3134.
+  const test::Json& shown = r.dumps[3];
+  EXPECT_EQ(shown["screenState"].Int(), ScreenHighScores);
+  EXPECT_EQ(shown["highScores"]["hard"]["entries"][3]["name"].string, "Haldriz8");
+  EXPECT_EQ(shown["highScores"]["hard"]["lastInserted"].Int(), 3);
+}
+
 }  // namespace
