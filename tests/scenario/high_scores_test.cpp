@@ -462,4 +462,89 @@ TEST(NameEntryScenario, KeysDoNothingAndATurnedScreenMovesThePanelUnderTheTaps) 
   EXPECT_EQ(shown["highScores"]["hard"]["lastInserted"].Int(), 3);
 }
 
+
+TEST(NameEntryScenario, AStoredNameWithoutItsEndOpensCutToTenAndTakesNoMore) {
+  // The name entered last fills all twelve units of its field, no terminator.
+  const EndingGame game = GameEndingWithScore("scores-entry-long-name", ModeEasy, 2000);
+  HighScoreTable easy = test::MakeHighScoreTable(test::DefaultHighScores(ModeEasy));
+  const std::u16string units = u"Abcdefghijkl";
+  for (std::size_t unit = 0; unit < units.size(); ++unit) easy.entries[4].name[unit] = units[unit];
+  GameStatusRecord status = test::ReadStoredGame(game.store);
+  test::StoreSavedGame(game.store, status, easy, test::MakeHighScoreTable(test::DefaultHighScores(ModeHard)),
+                       test::MakeHighScoreTable(test::DefaultHighScores(ModeAdventure)));
+  const test::ScreenShape shape = test::ShapeOf("240x320");
+  const std::string script = game.script + "dump\n" + test::TapKeys(shape, {"x", "y"}) + "dump\n" +
+                             test::TapKeys(shape, {test::KeyBackspace, "z", "w", test::KeyOk}) + "dump\n" +
+                             test::TapLine(test::HighScoreBackground(shape));
+  test::RunResult r = test::RunScript(script, game.store, shape.size);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.dumps.size(), 3u) << r.out;
+  ASSERT_EQ(r.dumps[0]["screenState"].Int(), ScreenNameEntry);
+  EXPECT_EQ(r.dumps[0]["nameBuffer"].string, "Abcdefghij");
+  EXPECT_EQ(r.dumps[0]["nameLength"].Int(), 10);
+  EXPECT_EQ(r.dumps[1]["nameBuffer"].string, "Abcdefghij") << "no room for more";
+  EXPECT_EQ(r.dumps[1]["nameLength"].Int(), 10);
+  // Above Ottar's 1264 only: the new entry takes the fifth place, over the long name.
+  EXPECT_EQ(r.dumps[2]["highScores"]["easy"]["entries"][4]["name"].string, "Abcdefghiz");
+
+  bool found = false;
+  const HighScoreTable stored = test::ReadStoredHighScores(game.store, ModeEasy, &found);
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(test::EntryName(stored.entries[4]) == u"Abcdefghiz");
+  EXPECT_EQ(stored.entries[4].name[10], 0) << "the name ends in its field";
+  EXPECT_EQ(stored.lastInserted, 4);
+  EXPECT_TRUE(test::EntryName(stored.entries[3]) == u"Nerisa");
+}
+
+
+TEST(NameEntryScenario, TheShiftLightsOnTheLetterPageOnlyAndTheSelectedFieldTurnsBlack) {
+  for (const char* size : {"480x640", "320x320", "400x240"}) {
+    SCOPED_TRACE(size);
+    const test::ScreenShape shape = test::ShapeOf(size);
+    const std::string dir = test::FreshDir(std::string("scores-keyboard-") + size);
+    const EndingGame game = GameEndingWithScore(std::string("scores-keyboard-store-") + size, ModeHard, 1800);
+    std::string script = game.script + "shot " + dir + "/plain.png\n";
+    const char* steps[] = {"shift", "page", "page2", "field"};
+    const std::vector<std::string> taps[] = {{test::KeyShift}, {test::KeyPage}, {test::KeyPage}, {"field"}};
+    int page = 0;
+    for (int i = 0; i < 4; ++i) {
+      script += test::TapKeys(shape, taps[i], page) + "dump\nshot " + dir + "/" + steps[i] + ".png\n";
+      if (taps[i][0] == test::KeyPage) page = 1 - page;
+    }
+    test::RunResult r = test::RunScript(script, game.store, size);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 4u) << r.out;
+    for (const test::Json& d : r.dumps) EXPECT_EQ(d["keyboardShift"].Int(), 1) << "only a letter uses it up";
+    EXPECT_EQ(r.dumps[1]["keyboardPage"].Int(), 1);
+    EXPECT_EQ(r.dumps[2]["keyboardPage"].Int(), 0);
+    EXPECT_EQ(r.dumps[3]["nameFieldSelected"].Int(), 1);
+    EXPECT_EQ(r.dumps[3]["nameBuffer"].string, "Haldric") << "selecting keeps the name";
+
+    const test::Point panel = test::NamePanelCorner(shape);
+    const int f = shape.scale;
+    auto box = [&](int left, int top, int width, int height) {
+      return DeviceBox{(panel.x + left) * f, (panel.y + top) * f, (panel.x + left + width) * f,
+                       (panel.y + top + height) * f};
+    };
+    const DeviceBox shiftKey = box(0, 78 + 86, 33, 37), keyboard = box(0, 78, 240, 162), field = box(8, 45, 224, 28);
+    const DeviceBox whole{0, 0, shape.width, shape.height};
+    const test::Picture plain = Shot(dir + "/plain.png"), lit = Shot(dir + "/shift.png"),
+                        symbols = Shot(dir + "/page.png"), back = Shot(dir + "/page2.png"),
+                        selected = Shot(dir + "/field.png");
+    const int shiftChanges = Differences(plain, lit, shiftKey);
+    EXPECT_GT(shiftChanges, 100 * f * f) << "the shift key lights";
+    EXPECT_EQ(Differences(plain, lit, whole), shiftChanges) << "and nothing else changes";
+    const int pageChanges = Differences(lit, symbols, keyboard);
+    EXPECT_GT(pageChanges, 2000 * f * f) << "the other page shows";
+    EXPECT_EQ(Differences(lit, symbols, whole), pageChanges);
+    EXPECT_EQ(back.pixels, lit.pixels) << "back on the letters the shift is still lit";
+    const int fieldChanges = Differences(back, selected, field);
+    EXPECT_GT(fieldChanges, 1000 * f * f) << "the field turns black";
+    int black = 0;
+    for (int y = field.top; y < field.bottom; ++y)
+      for (int x = field.left; x < field.right; ++x) black += selected.At(x, y) == 0;
+    EXPECT_GT(black, 3000 * f * f);
+  }
+}
+
 }  // namespace
