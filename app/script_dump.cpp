@@ -30,19 +30,16 @@ void WriteScreensDump(plat::JsonWriter& json) {
   json.Field("overlayHeight", OverlayHeight);
   json.Field("overlayOnlyPaint", OverlayOnlyPaint);
   // The high-score screen and the name entry.
-  Pair(json, "layout", LayoutX, LayoutY);
-  json.Key("highScoreTabPos");
-  json.BeginArray();
-  for (std::int32_t v : HighScoreTabPos) json.Int(v);
-  json.EndArray();
+  json.IntPair("layout", LayoutX, LayoutY);
+  json.IntArray("highScoreTabPos", HighScoreTabPos);
   json.Key("nameBuffer");
   json.String(NameBuffer, sizeof NameBuffer / sizeof NameBuffer[0]);
   json.Field("nameLength", NameLength);
   json.Field("keyboardShift", KeyboardShift);
   json.Field("keyboardPage", KeyboardPage);
   json.Field("nameFieldSelected", NameFieldSelected);
-  Pair(json, "namePanel", NamePanelX, NamePanelY);
-  Pair(json, "keyboard", KeyboardX, KeyboardY);
+  json.IntPair("namePanel", NamePanelX, NamePanelY);
+  json.IntPair("keyboard", KeyboardX, KeyboardY);
 }
 
 }  // namespace
