@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "app/shell.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
+#include "game/strip_pictures.h"
 #include "platform/draw_watch.h"
 #include "platform/text.h"
 #include "render/render.h"
@@ -134,7 +134,8 @@ std::string SizeName(const ::testing::TestParamInfo<ScreenSize>& info) {
 }
 
 // A text a scene must show, so that a scene that never reaches its painter
-// fails; `font` is the FontTable slot it must be drawn in.
+// fails; `font` is the FontTable slot it must be drawn in. Scenes list their
+// texts after painting, when the layout of the screen is known.
 struct Expected {
   std::function<std::u16string()> text;
   int font;
@@ -174,6 +175,13 @@ constexpr int DialogWordFont = 10;
 constexpr int ExportTextFont = 3;
 constexpr int StoryFont = 2;
 constexpr int PlayedFont = 8;
+constexpr int LoadingFont = 8;
+constexpr int PointsFont = 4;
+constexpr int NameFont = 13;
+constexpr int AboutTitleFont = 10;
+constexpr int AboutByFont = 4;
+constexpr int ExportCodeFont = 11;
+constexpr int WideCaptionFont = 1;  // the volume captions on screens 240 high
 
 std::vector<Expected> None(int) { return {}; }
 
@@ -226,8 +234,8 @@ std::vector<Expected> SettingsTexts(int language) {
           Slot(&L::speedNormal, ButtonFont),
           Slot(&L::speedFast, ButtonFont),
           Slot(&L::speedFastest, ButtonFont),
-          Slot(&L::soundSettings, -1),  // a smaller font on screens 240 high
-          Slot(&L::musicSettings, -1),
+          Slot(&L::soundSettings, LayoutY != 0 ? WideCaptionFont : ButtonFont),
+          Slot(&L::musicSettings, LayoutY != 0 ? WideCaptionFont : ButtonFont),
           Slot(&L::mute, ButtonFont),
           Literal(LanguageNames[language], ButtonFont)};
 }
@@ -278,6 +286,7 @@ const std::vector<Scene>& Scenes() {
   static const std::vector<Scene> scenes = [] {
     std::vector<Scene> s;
     s.push_back({"main menu", [] { ScreenState = ScreenMenu; }, None});
+    s.push_back({"first-run language choice", [] { ScreenState = ScreenLanguagePick; }, None});
     s.push_back({"area map, choose an area",
                  [] {
                    ScreenState = ScreenAreaMap;
@@ -353,7 +362,7 @@ const std::vector<Scene>& Scenes() {
     for (std::int32_t mode = ModeEasy; mode <= ModeAdventure; ++mode) {
       s.push_back({"high scores", [mode] { ShowHighScores(mode); }, [](int) {
                      return std::vector<Expected>{Expected{[] { return std::u16string(PlayedText); }, PlayedFont},
-                                                  Literal(u"Pt.", 4)};
+                                                  Literal(u"Pt.", PointsFont)};
                    }});
     }
     s.push_back({"high scores of no round played",
@@ -377,7 +386,7 @@ const std::vector<Scene>& Scenes() {
                      PlaceNamePanel();
                    },
                    [](int) {
-                     return std::vector<Expected>{Literal(u"WWWWWWWWWW", 13)};
+                     return std::vector<Expected>{Literal(u"WWWWWWWWWW", NameFont)};
                    }});
     }
     for (std::int32_t speed = SpeedNormal; speed <= SpeedFastest; ++speed)
@@ -392,12 +401,12 @@ const std::vector<Scene>& Scenes() {
                    OverlayHeight = 210;
                  },
                  [](int) {
-                   return std::vector<Expected>{Literal(u"About...", OverlayTitleFont), Literal(u"Tamberlin 2.1", 10),
-                                                Literal(u"by", 4), Literal(u"Support:", ButtonFont),
+                   return std::vector<Expected>{Literal(u"About...", OverlayTitleFont), Literal(u"Tamberlin 2.1", AboutTitleFont),
+                                                Literal(u"by", AboutByFont), Literal(u"Support:", ButtonFont),
                                                 Expected{[] { return std::u16string(SiteSettings.supportWeb); },
-                                                         ButtonFont, {4, 2, 1}},
+                                                         ButtonFont, {AboutByFont, HelpTextFont, HelpSmallBoldFont}},
                                                 Expected{[] { return std::u16string(SiteSettings.supportMail); },
-                                                         ButtonFont, {4, 2, 1}}};
+                                                         ButtonFont, {AboutByFont, HelpTextFont, HelpSmallBoldFont}}};
                  }});
     for (std::uint8_t ending : {0, 1}) {
       s.push_back({"story",
@@ -421,24 +430,32 @@ const std::vector<Scene>& Scenes() {
                      return std::vector<Expected>{
                          Slot(&L::exportTitle, OverlayTitleFont), Slot(&L::wellDone, ExportTextFont),
                          Slot(&L::exportInstruction, ExportTextFont),
-                         Expected{[] { return std::u16string(SiteSettings.exportSite); }, ExportTextFont, {2}},
-                         Expected{[] { return std::u16string(ExportCodeText); }, 11, {10, ExportTextFont}}};
+                         Expected{[] { return std::u16string(SiteSettings.exportSite); }, ExportTextFont, {HelpTextFont}},
+                         Expected{[] { return std::u16string(ExportCodeText); }, ExportCodeFont, {AboutTitleFont, ExportTextFont}}};
                    }});
     }
     s.push_back({"round start", StartRound, [](int) {
-                   return std::vector<Expected>{Literal(u" Loading...", -1)};
+                   return std::vector<Expected>{Literal(u" Loading...", LoadingFont)};
                  }});
     s.push_back({"paused round",
                  [] {
                    StartRound();
                    GameStatus.score = 999999;
                  },
-                 [](int) { return std::vector<Expected>{Literal(u"Paused", -1), Literal(u"999999", -1)}; }, 2,
+                 [](int) {
+                   return std::vector<Expected>{Literal(u"Paused", ResultFontSlot()),
+                                                Literal(u"999999", ResultFontSlot())};
+                 },
+                 2,
                  [](int paint) {
                    if (paint == 1) PauseState = PauseRequested;
                  }});
     s.push_back({"game over result", StartRound,
-                 [](int) { return std::vector<Expected>{Literal(u"You scored:", -1), Literal(u"999999", -1)}; }, 2,
+                 [](int) {
+                   return std::vector<Expected>{Literal(u"You scored:", ResultFontSlot()),
+                                                Literal(u"999999", ResultFontSlot())};
+                 },
+                 2,
                  [](int paint) {
                    if (paint != 1) return;
                    GameStatus.score = 999999;
@@ -447,7 +464,11 @@ const std::vector<Scene>& Scenes() {
                    GameOverRequest = 1;
                  }});
     s.push_back({"round complete result", StartRound,
-                 [](int) { return std::vector<Expected>{Literal(u"Total score:", -1), Literal(u"999999", -1)}; }, 2,
+                 [](int) {
+                   return std::vector<Expected>{Literal(u"Total score:", ResultFontSlot()),
+                                                Literal(u"999999", ResultFontSlot())};
+                 },
+                 2,
                  [](int paint) {
                    if (paint != 1) return;
                    GameStatus.score = 999999;
@@ -562,12 +583,10 @@ class ScreenTextFit : public test::ScreenFixture, public ::testing::WithParamInt
 
 TEST_P(ScreenTextFit, EveryTextOfEveryLanguageFitsWhereItsPainterDrawsIt) {
   UseScreen(GetParam().width, GetParam().height);
-  std::set<std::string> sceneNames;
   int textsChecked = 0;
   for (int language = 0; language < LanguageCount; ++language) {
     for (const Scene& scene : Scenes()) {
       SCOPED_TRACE(std::string(LanguageLabel[language]) + ", " + scene.name);
-      sceneNames.insert(scene.name);
       Fresh(language);
       scene.setUp();
       std::vector<Drawn> all;
@@ -585,7 +604,6 @@ TEST_P(ScreenTextFit, EveryTextOfEveryLanguageFitsWhereItsPainterDrawsIt) {
         EXPECT_NE(found, all.end()) << "\"" << Utf8(text) << "\" was not drawn";
         if (found == all.end()) continue;
         ++textsChecked;
-        if (want.font == -1) continue;
         const int slot = SlotOf(found->font);
         const bool narrower = std::find(want.narrower.begin(), want.narrower.end(), slot) != want.narrower.end();
         EXPECT_TRUE(slot == want.font || narrower) << Utf8(text) << " in font slot " << slot;
