@@ -99,15 +99,14 @@ class Recorder : public plat::DrawWatcher {
   std::vector<Drawn> drawn;
 };
 
-// Two of the game's own layouts, which are not ours to move, run a pixel or
-// few past their room: the German "Lautlos" is wider than its rectangle at
-// the screen's edge, and the tail of the About overlay's "by" reaches the top
-// row of the maker's logo. They may pass by this much (logical pixels), no more.
+// One of the game's own layouts, which is not ours to move, runs a pixel past
+// its room: the tail of the About overlay's "by" reaches the top row of the
+// maker's logo. It may pass by this much (logical pixels), no more.
 struct GivenOverflow {
   const char16_t* text;
   int pixels;
 };
-const GivenOverflow GivenOverflows[] = {{u"Lautlos", 3}, {u"by", 1}};
+const GivenOverflow GivenOverflows[] = {{u"by", 1}};
 
 int AllowedOverflow(std::u16string_view text) {
   for (const GivenOverflow& given : GivenOverflows)
@@ -236,7 +235,7 @@ std::vector<Expected> SettingsTexts(int language) {
           Slot(&L::speedFastest, ButtonFont),
           Slot(&L::soundSettings, LayoutY != 0 ? WideCaptionFont : ButtonFont),
           Slot(&L::musicSettings, LayoutY != 0 ? WideCaptionFont : ButtonFont),
-          Slot(&L::mute, ButtonFont),
+          Expected{[] { return std::u16string(LanguageStrings.mute); }, ButtonFont, {AboutByFont}},
           Literal(LanguageNames[language], ButtonFont)};
 }
 
@@ -573,6 +572,11 @@ class ScreenTextFit : public test::ScreenFixture, public ::testing::WithParamInt
           const RECT room = Grown(ink, -AllowedOverflow(d.text));
           EXPECT_FALSE(!scenery && Meet(o.rect, room) && !Holds(o.rect, ink))
               << "runs partly onto the picture at " << Show(o.rect);
+        } else if (o.kind == Drawn::Fill && j < i) {
+          // A fill two pixels thick or less is a border or a rule line.
+          const int thin = 2 * ScreenFactor();
+          const bool rule = o.rect.right - o.rect.left <= thin || o.rect.bottom - o.rect.top <= thin;
+          EXPECT_FALSE(rule && Meet(o.rect, ink)) << "runs onto the line at " << Show(o.rect);
         }
       }
     }
