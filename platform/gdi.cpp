@@ -96,6 +96,16 @@ void Select(HGDIOBJ__*& slot, HGDIOBJ__* object) {
   if (slot) ++slot->selections;
 }
 
+// Puts `object` into the DC's slot of its kind; gives back what was there.
+template <typename T>
+HGDIOBJ__* SelectInto(T*& held, HGDIOBJ__* object) {
+  HGDIOBJ__* previous = held;
+  HGDIOBJ__* slot = held;
+  Select(slot, object);
+  held = static_cast<T*>(slot);
+  return previous;
+}
+
 HDC__* NewDc() {
   HDC__* dc = new HDC__();
   const Stock& s = Stocks();
@@ -385,41 +395,17 @@ BOOL DeleteDC(HDC dc) {
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
   HGDIOBJ__* o = Live(object);
   if (!IsLiveDc(dc) || !o) return nullptr;
-  HGDIOBJ__* previous = nullptr;
   switch (o->kind) {
-    case HGDIOBJ__::Kind::Bitmap: {
+    case HGDIOBJ__::Kind::Bitmap:
       if (dc->window) return nullptr;  // only memory DCs hold bitmaps
       // A bitmap can be selected into one memory DC at a time.
       if (o->selections > 0 && o != dc->bitmap && !o->stock) return nullptr;
-      previous = dc->bitmap;
-      HGDIOBJ__* slot = dc->bitmap;
-      Select(slot, o);
-      dc->bitmap = static_cast<BitmapObject*>(slot);
-      break;
-    }
-    case HGDIOBJ__::Kind::Brush: {
-      previous = dc->brush;
-      HGDIOBJ__* slot = dc->brush;
-      Select(slot, o);
-      dc->brush = static_cast<BrushObject*>(slot);
-      break;
-    }
-    case HGDIOBJ__::Kind::Pen: {
-      previous = dc->pen;
-      HGDIOBJ__* slot = dc->pen;
-      Select(slot, o);
-      dc->pen = static_cast<PenObject*>(slot);
-      break;
-    }
-    case HGDIOBJ__::Kind::Font: {
-      previous = dc->font;
-      HGDIOBJ__* slot = dc->font;
-      Select(slot, o);
-      dc->font = static_cast<FontObject*>(slot);
-      break;
-    }
+      return SelectInto(dc->bitmap, o);
+    case HGDIOBJ__::Kind::Brush: return SelectInto(dc->brush, o);
+    case HGDIOBJ__::Kind::Pen: return SelectInto(dc->pen, o);
+    case HGDIOBJ__::Kind::Font: return SelectInto(dc->font, o);
   }
-  return previous;
+  return nullptr;
 }
 
 BOOL DeleteObject(HGDIOBJ object) {

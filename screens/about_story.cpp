@@ -57,6 +57,13 @@ void DrawAboutOverlay(HWND, HDC dc) {
   SelectObject(dc, previous);
 }
 
+void CloseAboutOverlay(HWND window) {
+  OverlayState = OverlayNone;
+  OverlayTimerArmed = 0;
+  ScreenState = ScreenMenu;
+  InvalidateTopBand(window, OverlayHeight);
+}
+
 void DrawStoryScreen(HWND, HDC dc) {
   // Covers the whole screen whatever the offset.
   FillSolidRectAtOrigin(dc, 0, 0, 0, -40, -40, 400, 400);

@@ -6,6 +6,7 @@
 #include "app/language.h"
 #include "app/shell.h"
 #include "render/render.h"
+#include "screens/high_score_tables.h"
 #include "screens/screens.h"
 #include "screens/site_settings.h"
 
@@ -20,15 +21,6 @@ constexpr int ExportCodeFont = 11;
 constexpr int CodeFonts[] = {ExportCodeFont, 10, ExportTextFont};
 constexpr int SiteFonts[] = {ExportTextFont, 2};
 constexpr std::uint16_t WrappedLeft = DT_LEFT | DT_WORDBREAK;
-
-const HighScoreTable* TableOfMode(std::int32_t mode) {
-  switch (mode) {
-    case ModeEasy: return &HighScoresEasy;
-    case ModeHard: return &HighScoresHard;
-    case ModeAdventure: return &HighScoresAdventure;
-    default: return nullptr;
-  }
-}
 
 const WCHAR* HintOfMode(std::int32_t mode) {
   switch (mode) {
@@ -84,11 +76,18 @@ const WCHAR* BuildScoreExportCode(std::int32_t score, const WCHAR* modeTag, cons
 void DrawExportOverlay(HWND, HDC dc) {
   DrawOverlayFrame(dc, LanguageStrings.exportTitle, 255, 255, 255);
   HGDIOBJ previous = SelectObject(dc, FontTable[ExportTextFont]);
-  const HighScoreTable* table = TableOfMode(HighScoreMode);
+  const HighScoreTable* table = HighScoreTableForMode(HighScoreMode);
   if (table) {
     const std::int32_t best = table->entries[0].score;
     if (best < ExportThresholds[HighScoreMode]) DrawExportExplanation(dc, HighScoreMode);
     else DrawExportCode(dc, HighScoreMode, best);
   }
   SelectObject(dc, previous);
+}
+
+void CloseExportOverlay(HWND window) {
+  // The high scores under it stay.
+  OverlayTimerArmed = 0;
+  OverlayState = OverlayNone;
+  InvalidateTopBand(window, OverlayHeight);
 }

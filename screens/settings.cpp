@@ -7,6 +7,7 @@
 #include "app/language.h"
 #include "app/shell.h"
 #include "game/game_state.h"
+#include "game/gameplay.h"
 #include "render/render.h"
 #include "screens/language_combo.h"
 #include "screens/screens.h"
@@ -215,8 +216,7 @@ void OpenLanguageDropDown(HWND window, std::int32_t x, std::int32_t y) {
   if (x < cx || x > cx + LanguageCombo.width + 20 || y < cy - 5 || y > cy + 16) return;
   LanguageCombo.open = 1;
   DialogState = DialogLanguageList;
-  InvalidateRect(window, nullptr, FALSE);
-  UpdateWindow(window);
+  RepaintWholeWindow(window);
 }
 
 void DrawLanguageDropDown(HDC dc) {
