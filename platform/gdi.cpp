@@ -6,10 +6,17 @@
 #include <deque>
 #include <unordered_set>
 
+#include "draw_watch.h"
 #include "gdi_internal.h"
 
 namespace plat {
 namespace {
+
+DrawWatcher* Watcher = nullptr;
+
+void WatchPicture(HDC dc, int left, int top, int right, int bottom) {
+  if (Watcher) Watcher->OnPicture(DcSurface(dc), RECT{left, top, right, bottom});
+}
 
 // The registries live as long as the process (never destroyed), so objects
 // the game keeps to the end are still known at exit.
@@ -147,6 +154,7 @@ bool Transfer(HDC dest, int x, int y, int width, int height, const Surface& src,
               int srcHeight, bool keyed, std::uint32_t key) {
   Surface* target = DcSurface(dest);
   if (!target || width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0) return FALSE;
+  WatchPicture(dest, x, y, x + width, y + height);
   if (src.width == 0 || src.height == 0) return TRUE;
   const bool stretch = width != srcWidth || height != srcHeight;
   RECT limit{x, y, x + width, y + height};
@@ -476,12 +484,14 @@ BOOL TransparentImage(HDC dest, LONG x, LONG y, LONG width, LONG height, HANDLE 
 
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
   if (!IsLiveDc(dc)) return FALSE;
+  if (Watcher) Watcher->OnFill(DcSurface(dc), RECT{left, top, right, bottom});
   DrawBox(dc, left, top, right, bottom, 0, 0);
   return TRUE;
 }
 
 BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
   if (!IsLiveDc(dc)) return FALSE;
+  WatchPicture(dc, left, top, right, bottom);
   DrawBox(dc, left, top, right, bottom, std::max(0, cornerWidth), std::max(0, cornerHeight));
   return TRUE;
 }
@@ -568,6 +578,9 @@ HFONT CreateFontIndirectW(const LOGFONTW* font) {
   RegisterObject(object);
   return object;
 }
+
+void plat::SetDrawWatcher(DrawWatcher* watcher) { Watcher = watcher; }
+plat::DrawWatcher* plat::CurrentDrawWatcher() { return Watcher; }
 
 int DrawTextW(HDC dc, LPCWSTR text, int length, RECT* rect, UINT format) {
   Surface* target = DcSurface(dc);
