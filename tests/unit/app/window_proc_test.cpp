@@ -10,63 +10,18 @@
 #include "platform/backend.h"
 #include "screens/language_combo.h"
 #include "screens/screens.h"
-#include "tests/support/test_platform.h"
+#include "tests/support/game_window.h"
 
 namespace {
 
-std::vector<RECT> paints;
-
-// Records what each paint covers, then hands everything to the game.
-LRESULT Recording(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_PAINT) {
-    RECT r;
-    GetUpdateRect(window, &r, FALSE);
-    paints.push_back(r);
-  }
-  return MainWndProc(window, message, wParam, lParam);
-}
-
-class WindowProc : public ::testing::Test {
+class WindowProc : public test::GameWindow {
  protected:
-  void SetUp() override {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = Recording;
-    wc.lpszClassName = u"Tamberlin";
-    RegisterClassW(&wc);
-    window = CreateWindowExW(0, u"Tamberlin", u"Tamberlin", WS_VISIBLE, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, nullptr,
-                             nullptr, nullptr, nullptr);
-    ScreenMode = 1;
-    ScaleX = ScaleY = 1.0;
-    ScreenOffsetX = ScreenOffsetY = 0;
-    ScreenState = ScreenMenu;
-    OverlayState = OverlayNone;
-    DialogState = DialogNone;
-    DialogOnlyPaint = OverlayOnlyPaint = 0;
-    KeyHeld = Suspended = 0;
-    PauseState = PauseNone;
-    PlayRedraw = 0;
-    GameStatus = GameStatusRecord{};
-    UpdateWindow(window);
-    paints.clear();
-  }
-  void TearDown() override {
-    ScreenState = ScreenMenu;
-    OverlayState = OverlayNone;
-    DialogState = DialogNone;
-    GameStatus = GameStatusRecord{};
-    PauseState = PauseNone;
-    Suspended = KeyHeld = 0;
-  }
   void LiveRound() {
     ScreenState = ScreenPlay;
     GameStatus.playState = PlayRunning;
     GameStatus.gameMode = ModeEasy;
     SetTimer(window, GameTimerId, 2, nullptr);
   }
-  bool TimerArmed() { return plat::FirstTimer(window).armed; }
-
-  test::PlatformScope scope;
-  HWND window = nullptr;
 };
 
 TEST_F(WindowProc, PauseForInterruptionFollowsThePauseState) {
@@ -171,11 +126,11 @@ TEST_F(WindowProc, TheHelpOverlaysTickRepaintsOnlyItsTextArea) {
   scope.backend.height = 400;
   OverlayState = OverlayHelp;
   SendMessageW(window, WM_TIMER, GameTimerId, 0);
-  ASSERT_EQ(paints.size(), 1u);
-  EXPECT_EQ(paints[0].left, 10);
-  EXPECT_EQ(paints[0].top, 28);
-  EXPECT_EQ(paints[0].right, 230);
-  EXPECT_EQ(paints[0].bottom, 206);
+  ASSERT_EQ(Paints().size(), 1u);
+  EXPECT_EQ(Paints()[0].left, 10);
+  EXPECT_EQ(Paints()[0].top, 28);
+  EXPECT_EQ(Paints()[0].right, 230);
+  EXPECT_EQ(Paints()[0].bottom, 206);
   EXPECT_EQ(OverlayOnlyPaint, 0) << "the paint ran and cleared the flag";
 }
 

@@ -9,6 +9,7 @@
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "platform/backend.h"
+#include "tests/support/game_window.h"
 #include "tests/support/test_platform.h"
 
 namespace {
@@ -42,12 +43,7 @@ constexpr RECT WholeWindow{0, 0, 240, 320};
 class GameTimer : public ::testing::Test {
  protected:
   void SetUp() override {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = Recording;
-    wc.lpszClassName = u"Tamberlin";
-    RegisterClassW(&wc);
-    window = CreateWindowExW(0, u"Tamberlin", u"Tamberlin", WS_VISIBLE, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, nullptr,
-                             nullptr, nullptr, nullptr);
+    window = test::CreateGameWindow(Recording);
     ScreenMode = Display240x320;
     ScaleX = ScaleY = 1.0;
     PlayLayout = PlayLayoutRecord{88, 48, 83, 40, 88, 48};
@@ -297,8 +293,7 @@ TEST_F(GameTimer, OtherPlayStatesAreNoOps) {
 TEST_F(GameTimer, TheSquareScreenRepaintsItsDoubledFieldAndStrip) {
   DestroyWindow(window);
   scope.backend.width = scope.backend.height = 320;
-  window = CreateWindowExW(0, u"Tamberlin", u"Tamberlin", WS_VISIBLE, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, nullptr,
-                           nullptr, nullptr, nullptr);
+  window = test::CreateGameWindow(Recording);
   UpdateWindow(window);
   ScreenMode = Display320x320;
   PlayLayout = PlayLayoutRecord{8, 8, 0, 0, 8, 8};

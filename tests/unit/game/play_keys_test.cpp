@@ -10,6 +10,7 @@
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "screens/screens.h"
+#include "tests/support/game_window.h"
 #include "tests/support/test_platform.h"
 
 namespace {
@@ -30,12 +31,7 @@ LRESULT Counting(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 class PlayKeys : public ::testing::Test {
  protected:
   void SetUp() override {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = Counting;
-    wc.lpszClassName = u"Tamberlin";
-    RegisterClassW(&wc);
-    window = CreateWindowExW(0, u"Tamberlin", u"Tamberlin", WS_VISIBLE, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, nullptr,
-                             nullptr, nullptr, nullptr);
+    window = test::CreateGameWindow(Counting);
     UpdateWindow(window);
     paintCount = 0;
     GameStatus.gameMode = ModeEasy;

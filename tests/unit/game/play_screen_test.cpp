@@ -12,6 +12,7 @@
 #include "game/gameplay.h"
 #include "platform/backend.h"
 #include "screens/screens.h"
+#include "tests/support/game_window.h"
 #include "tests/support/test_platform.h"
 
 namespace {
@@ -22,12 +23,7 @@ class PlayPainter : public ::testing::Test {
   void MakeWindow(int width, int height, std::int32_t mode) {
     scope.backend.width = width;
     scope.backend.height = height;
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = MainWndProc;
-    wc.lpszClassName = u"Tamberlin";
-    RegisterClassW(&wc);
-    window = CreateWindowExW(0, u"Tamberlin", u"Tamberlin", WS_VISIBLE, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, nullptr,
-                             nullptr, nullptr, nullptr);
+    window = test::CreateGameWindow(MainWndProc);
     ScreenMode = mode;
     const double scale = mode == Display480x640 ? 2.0 : 1.0;
     ScaleX = ScaleY = scale;

@@ -14,7 +14,7 @@
 #include "platform/backend.h"
 #include "render/render.h"
 #include "screens/screens.h"
-#include "tests/support/screen_fixture.h"
+#include "tests/support/game_window.h"
 
 namespace {
 
@@ -40,10 +40,10 @@ constexpr int kCellArrows[8][2] = {{7, 9}, {63, 9}, {119, 9}, {175, 9}, {7, 69},
 
 bool RightColumns(int x, int) { return x >= 300; }
 
-class AreaMap : public test::ScreenFixture {
+class AreaMap : public test::GameWindow {
  protected:
   void Open(int w, int h, int mode = ModeEasy) {
-    UseScreen(w, h);
+    UseScreenWithAssets(w, h);
     SolidSlot(SlotAreaMap, 240, 240, kMap);
     SolidSlot(SlotAreaMapTop, 240, 40, kBandTop);
     SolidSlot(SlotAreaMapBottom, 240, 40, kBandBottom);

@@ -15,7 +15,7 @@
 #include "platform/backend.h"
 #include "render/render.h"
 #include "screens/screens.h"
-#include "tests/support/screen_fixture.h"
+#include "tests/support/game_window.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ constexpr COLORREF kArrow = RGB(250, 0, 250);
 COLORREF Normal(int item) { return RGB(200, 10 * item, 0); }
 COLORREF Pressed(int item) { return RGB(0, 10 * item, 200); }
 
-class MainMenu : public test::ScreenFixture {
+class MainMenu : public test::GameWindow {
  protected:
   void Open(int w, int h) {
-    UseScreen(w, h);
+    UseScreenWithAssets(w, h);
     SolidSlot(SlotMenuBackgroundUpper, 320, 160, kUpper);
     SolidSlot(SlotMenuBackgroundLower, 320, 160, kLower);
     SolidSlot(SlotMenuMascot, 153, 111, kMascot);
@@ -115,7 +115,7 @@ bool LeftHalf199(int x, int) { return x < 99; }
 bool LeftHalf17(int x, int) { return x < 8; }
 
 TEST_F(MainMenu, PicturesLeaveOutTheirOwnKeyColours) {
-  UseScreen(240, 320);
+  UseScreenWithAssets(240, 320);
   SolidSlot(SlotMenuBackgroundUpper, 320, 160, kUpper);
   SolidSlot(SlotMenuBackgroundLower, 320, 160, kLower);
   SolidSlotKeyed(SlotMenuMascot, 153, 111, kMascot, RGB(16, 65, 11), LeftHalf153);
@@ -134,7 +134,7 @@ TEST_F(MainMenu, PicturesLeaveOutTheirOwnKeyColours) {
 }
 
 TEST_F(MainMenu, TheFirstPaintEndsTheGameRefillsTheTextsAndSaves) {
-  UseScreen(240, 320);
+  UseScreenWithAssets(240, 320);
   LoadEnglishStrings();
   const LanguageStringsRecord english = LanguageStrings;
   LoadGermanStrings();

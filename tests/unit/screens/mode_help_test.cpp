@@ -14,7 +14,7 @@
 #include "platform/backend.h"
 #include "render/render.h"
 #include "screens/screens.h"
-#include "tests/support/screen_fixture.h"
+#include "tests/support/game_window.h"
 
 namespace {
 
@@ -31,10 +31,10 @@ constexpr int kItemY[5] = {73, 87, 101, 114, 127};
 
 bool LeftHalf16(int x, int) { return x < 8; }
 
-class ModeHelp : public test::ScreenFixture {
+class ModeHelp : public test::GameWindow {
  protected:
   void Open(int w, int h) {
-    UseScreen(w, h);
+    UseScreenWithAssets(w, h);
     const int field = FieldFactor();
     SolidSlot(SlotSnakeSheet, SnakeSheetWidthForTest, SnakeSheetHeightForTest, kSheet, field);
     SolidSlot(SlotCheckBoxChecked, 19, 16, kBoxOn);

@@ -26,7 +26,7 @@
 #include "screens/screens.h"
 #include "screens/site_settings.h"
 #include "tests/support/globals.h"
-#include "tests/support/screen_fixture.h"
+#include "tests/support/game_window.h"
 
 namespace {
 
@@ -481,15 +481,15 @@ const std::vector<Scene>& Scenes() {
   return scenes;
 }
 
-class ScreenTextFit : public test::ScreenFixture, public ::testing::WithParamInterface<ScreenSize> {
+class ScreenTextFit : public test::GameWindow, public ::testing::WithParamInterface<ScreenSize> {
  protected:
   void SetUp() override {
-    test::ScreenFixture::SetUp();
+    test::GameWindow::SetUp();
     plat::SetDrawWatcher(&recorder_);
   }
   void TearDown() override {
     plat::SetDrawWatcher(nullptr);
-    test::ScreenFixture::TearDown();
+    test::GameWindow::TearDown();
   }
 
   // Back to a fresh game on the same screen.
@@ -586,7 +586,7 @@ class ScreenTextFit : public test::ScreenFixture, public ::testing::WithParamInt
 };
 
 TEST_P(ScreenTextFit, EveryTextOfEveryLanguageFitsWhereItsPainterDrawsIt) {
-  UseScreen(GetParam().width, GetParam().height);
+  UseScreenWithAssets(GetParam().width, GetParam().height);
   int textsChecked = 0;
   for (int language = 0; language < LanguageCount; ++language) {
     for (const Scene& scene : Scenes()) {
