@@ -1,8 +1,10 @@
-// The two field layers of the play screen as memory pictures, with the
-// bitmap table of the screen class loaded, for tests of what the gameplay
-// draws onto the field.
+// The play field for the gameplay's unit tests: its layers as memory
+// pictures (plain, or with pixels that tell where they came from), the
+// bitmap table of the screen class, and a snake on a fresh board.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,5 +43,68 @@ Picture CanvasPicture(const Canvas& canvas);
 
 // Writes a memory picture as PNG; false on failure.
 bool WriteCanvasPng(const Canvas& canvas, const std::string& path);
+
+// Clears GameStatus and the gameplay globals and the played effects; the
+// round runs with `stepPixels` per sub-step and plenty of lives.
+void ResetSnakeWorld(std::int32_t stepPixels);
+
+// The cells of segments 1 to snakeLength, walking from the head by each
+// piece's entry direction; an empty list when the walk leaves the field.
+std::vector<std::int32_t> WalkSnakeCells();
+
+// Writes a snake: `states` head first, the head in `headCell`; marks the
+// walked cells as CellSnake.
+void PutSnake(std::int32_t headCell, const std::vector<std::int32_t>& states);
+
+// The three field layers at the size of a screen mode (1: 240 class, 3:
+// 480 class), with ScreenMode and the scales set for it. The background is
+// a ground whose pixels encode their own position; the sheet's pixels encode
+// their place on the sheet.
+class SnakeLayers {
+ public:
+  // `keyedSheet`: every sheet pixel is the key colour, so sprites draw
+  // nothing and only the restored ground shows.
+  explicit SnakeLayers(int screenMode, bool keyedSheet = false);
+  ~SnakeLayers();
+  SnakeLayers(const SnakeLayers&) = delete;
+  SnakeLayers& operator=(const SnakeLayers&) = delete;
+
+  int factor() const { return factor_; }
+  HDC buffer() const { return buffer_->dc; }
+  HDC background() const { return background_->dc; }
+  HDC sheet() const { return sheetDc_; }
+  Canvas& bufferCanvas() { return *buffer_; }
+
+  // Copies the whole background onto the buffer.
+  void ClearBuffer();
+  // Paints the whole buffer one colour.
+  void FillBuffer(COLORREF colour);
+  // The ground colour of device pixel (x, y).
+  static COLORREF Ground(int x, int y);
+
+  // A sprite seen on the buffer: its id and its top-left in field base pixels.
+  struct Seen {
+    std::int32_t id, x, y;
+    bool operator==(const Seen&) const = default;
+    bool operator<(const Seen& o) const { return id != o.id ? id < o.id : x != o.x ? x < o.x : y < o.y; }
+  };
+  // Every sprite with at least one pixel on the buffer; `strays` counts
+  // pixels that are neither ground at their own place nor a sprite's.
+  std::vector<Seen> SeenSprites(int* strays = nullptr) const;
+  bool Shows(std::int32_t id, std::int32_t x, std::int32_t y) const;
+  // Whether the base-pixel rectangle shows only its own ground.
+  bool IsGround(int x, int y, int width, int height) const;
+
+ private:
+  int mode_, factor_;
+  int savedMode_;
+  double savedX_, savedY_;
+  std::unique_ptr<Canvas> buffer_, background_;
+  HBITMAP sheetBitmap_;
+  HDC sheetDc_;
+  HGDIOBJ sheetPrevious_;
+};
+
+std::string DescribeSprites(const std::vector<SnakeLayers::Seen>& seen);
 
 }  // namespace test

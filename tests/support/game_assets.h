@@ -9,4 +9,11 @@ namespace test {
 // English texts are loaded.
 void UseGameMode(int mode);
 
+// Empties FontTable and BitmapTable and fills them again from the build's
+// resources and files for the current ScreenMode, as the game does.
+void LoadGameAssets();
+
+// Empties FontTable and BitmapTable.
+void ForgetGameAssets();
+
 }  // namespace test

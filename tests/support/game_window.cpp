@@ -2,9 +2,6 @@
 
 #include <stdlib.h>
 
-#include <algorithm>
-#include <string>
-
 #include "app/game_status.h"
 #include "app/shell.h"
 #include "app/sound.h"
@@ -13,6 +10,7 @@
 #include "platform/store.h"
 #include "render/render.h"
 #include "screens/screens.h"
+#include "tests/support/game_assets.h"
 #include "tests/support/globals.h"
 
 namespace test {
@@ -32,30 +30,11 @@ LRESULT Recording(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 LPARAM Point(int x, int y) { return static_cast<LPARAM>((y & 0xFFFF) << 16 | (x & 0xFFFF)); }
 
-void ClearTables() {
-  for (HFONT& f : FontTable) {
-    if (f) DeleteObject(f);
-    f = nullptr;
-  }
-  for (HBITMAP& b : BitmapTable) {
-    if (b) DeleteObject(b);
-    b = nullptr;
-  }
-}
-
 void ResetGame() {
   ResetAllGlobals();
   GameStatus = GameStatusRecord{};
   CurrentTrack = TrackNone;
   TakePlayedEffects();
-}
-
-void PointModuleDirectoryAtBuild() {
-  std::string dir = TAMBERLIN_BIN_DIR;
-  dir += '/';
-  std::fill(std::begin(ModuleDirectory), std::end(ModuleDirectory), 0);
-  std::copy(dir.begin(), dir.end(), ModuleDirectory);
-  AppInstance = nullptr;
 }
 
 }  // namespace
@@ -100,7 +79,7 @@ void GameWindow::SetUp() {
 }
 
 void GameWindow::TearDown() {
-  if (assetsLoaded_) ClearTables();
+  if (assetsLoaded_) ForgetGameAssets();
   assetsLoaded_ = false;
   ResetGame();
   plat::testing::ResetQuitForTests();
@@ -141,9 +120,7 @@ void GameWindow::UseScreenWithAssets(int w, int h) {
   ScreenOffsetX = ScreenOffsetY = 0;
   ASSERT_TRUE(ClassifyStartupScreen()) << w << "x" << h;
   RedetectScreenMode();
-  PointModuleDirectoryAtBuild();
-  ClearTables();
-  LoadFontsAndBitmaps();
+  LoadGameAssets();
   assetsLoaded_ = true;
   OpenWindow();
 }

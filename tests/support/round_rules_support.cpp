@@ -108,4 +108,13 @@ void RoundWorld::BlockAllBut(const std::vector<int>& freeCells) {
 
 std::vector<int> RoundWorld::Effects() { return TakePlayedEffects(); }
 
+void RoundUnderWay::StartRound(int fruitsLeft) {
+  GameStatus.gameMode = ModeEasy;
+  GameStatus.roundNumber = 1;
+  GameStatus.stageNumber = 1;
+  GameStatus.snakeLength = 4;
+  GameStatus.lives = 3;
+  GameStatus.fruitsLeft = fruitsLeft;
+}
+
 }  // namespace test

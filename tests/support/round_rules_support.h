@@ -3,9 +3,12 @@
 // pictures in the strip's and the items' bitmap slots.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "platform/win32.h"
+#include "tests/support/test_platform.h"
 
 namespace test {
 
@@ -32,6 +35,24 @@ class RoundWorld {
   static std::vector<int> Effects();
 
   int mode;
+};
+
+// The colours a round's field layers start with, told apart from any picture.
+constexpr COLORREF kRoundBuffer = RGB(10, 20, 30);
+constexpr COLORREF kRoundBackground = RGB(40, 50, 60);
+
+// A round under way on the 240x320 screen: the first round of the easy game,
+// a snake of four, three lives and `fruitsLeft` fruits to go, drawn onto a
+// screen and the two field layers.
+class RoundUnderWay : public ::testing::Test {
+ protected:
+  void StartRound(int fruitsLeft);
+
+  PlatformScope scope;
+  RoundWorld world{1};
+  Canvas screen{240, 320, RGB(0, 0, 0)};
+  Canvas buffer{144, 128, kRoundBuffer};
+  Canvas background{144, 128, kRoundBackground};
 };
 
 }  // namespace test

@@ -21,18 +21,13 @@ namespace {
 using test::RoundWorld;
 using test::SlotColour;
 
-constexpr COLORREF kBuffer = RGB(10, 20, 30);
-constexpr COLORREF kBackground = RGB(40, 50, 60);
+constexpr COLORREF kBuffer = test::kRoundBuffer;
+constexpr COLORREF kBackground = test::kRoundBackground;
 
-class Eating : public ::testing::Test {
+class Eating : public test::RoundUnderWay {
  protected:
   void SetUp() override {
-    GameStatus.gameMode = ModeEasy;
-    GameStatus.roundNumber = 1;
-    GameStatus.stageNumber = 1;
-    GameStatus.snakeLength = 4;
-    GameStatus.lives = 3;
-    GameStatus.fruitsLeft = 36;
+    StartRound(36);
     ce::srand(5);
   }
   void Eat(int value) { EatItem(value, nullptr, screen.dc, buffer.dc, background.dc); }
@@ -46,12 +41,6 @@ class Eating : public ::testing::Test {
       n += static_cast<int>(RoundWorld::CellsHolding(value).size());
     return n;
   }
-
-  test::PlatformScope scope;
-  RoundWorld world{1};
-  test::Canvas screen{240, 320, RGB(0, 0, 0)};
-  test::Canvas buffer{144, 128, kBuffer};
-  test::Canvas background{144, 128, kBackground};
 };
 
 // ---- fruits

@@ -23,30 +23,19 @@ namespace {
 using test::RoundWorld;
 using test::SlotColour;
 
-constexpr COLORREF kBuffer = RGB(10, 20, 30);
-constexpr COLORREF kBackground = RGB(40, 50, 60);
+constexpr COLORREF kBuffer = test::kRoundBuffer;
+constexpr COLORREF kBackground = test::kRoundBackground;
 
-class RoundFlow : public ::testing::Test {
+class RoundFlow : public test::RoundUnderWay {
  protected:
   void SetUp() override {
-    GameStatus.gameMode = ModeEasy;
-    GameStatus.roundNumber = 1;
-    GameStatus.stageNumber = 1;
-    GameStatus.snakeLength = 4;
-    GameStatus.lives = 3;
-    GameStatus.fruitsLeft = 30;
+    StartRound(30);
     GameStatus.fruitTimeLeft = 10;
     GameStatus.playState = PlayRunning;
     // A fruit on the field, so the step places none.
     GameStatus.board[288] = CellFruit;
   }
   void Step() { StepRoundStatus(nullptr, screen.dc, buffer.dc, background.dc); }
-
-  test::PlatformScope scope;
-  RoundWorld world{1};
-  test::Canvas screen{240, 320, RGB(0, 0, 0)};
-  test::Canvas buffer{144, 128, kBuffer};
-  test::Canvas background{144, 128, kBackground};
 };
 
 // ---- time

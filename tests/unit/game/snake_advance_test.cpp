@@ -15,7 +15,7 @@
 #include "game/gameplay.h"
 #include "game/item_picture.h"
 #include "game/strip_pictures.h"
-#include "tests/support/snake_world.h"
+#include "tests/support/field_layers.h"
 
 namespace {
 

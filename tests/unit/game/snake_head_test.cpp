@@ -11,7 +11,7 @@
 #include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
-#include "tests/support/snake_world.h"
+#include "tests/support/field_layers.h"
 
 namespace {
 
