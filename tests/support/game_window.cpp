@@ -1,13 +1,10 @@
 #include "tests/support/game_window.h"
 
-#include <stdlib.h>
-
 #include "app/game_status.h"
 #include "app/shell.h"
 #include "app/sound.h"
 #include "game/game_state.h"
 #include "platform/backend.h"
-#include "platform/store.h"
 #include "render/render.h"
 #include "screens/screens.h"
 #include "tests/support/game_assets.h"
@@ -48,10 +45,6 @@ HWND CreateGameWindow(WNDPROC proc) {
                          nullptr, nullptr, nullptr);
 }
 
-std::filesystem::path StoredValue(const std::filesystem::path& root, const char* value) {
-  return root / "registry" / "Software" / "Farrowdel" / "Velmora" / "Tamberlin2" / value;
-}
-
 std::vector<RECT>& GameWindow::Paints() { return paintRects; }
 
 std::vector<RECT> GameWindow::TakePaints() {
@@ -61,11 +54,8 @@ std::vector<RECT> GameWindow::TakePaints() {
 }
 
 void GameWindow::SetUp() {
-  char pattern[] = "/tmp/tamberlin-screens-XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  storeRoot = pattern;
-  previousStoreRoot = plat::StoreRoot();
-  plat::SetStoreRoot(storeRoot);
+  store_.emplace();
+  storeRoot = store_->root;
   plat::testing::ResetWindowing();
   ResetGame();
   scope.backend.width = 240;
@@ -83,9 +73,7 @@ void GameWindow::TearDown() {
   assetsLoaded_ = false;
   ResetGame();
   plat::testing::ResetQuitForTests();
-  std::error_code ignored;
-  std::filesystem::remove_all(storeRoot, ignored);
-  plat::SetStoreRoot(previousStoreRoot);
+  store_.reset();
 }
 
 void GameWindow::OpenWindow() {
@@ -93,7 +81,7 @@ void GameWindow::OpenWindow() {
   paintRects.clear();
 }
 
-std::filesystem::path GameWindow::StoreFolder() const { return StoredValue(storeRoot, ""); }
+std::filesystem::path GameWindow::StoreFolder() const { return store_->KeyFolder(); }
 
 void GameWindow::UseScreen(int w, int h) {
   scope.backend.width = w;

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "platform/win32.h"
+#include "tests/support/fresh_store.h"
 #include "tests/support/test_platform.h"
 
 namespace test {
@@ -59,7 +61,7 @@ class GameWindow : public ::testing::Test {
 
   // The folder of the registry value files the game writes.
   std::filesystem::path StoreFolder() const;
-  std::filesystem::path storeRoot, previousStoreRoot;
+  std::filesystem::path storeRoot;
 
   PlatformScope scope;
   HWND window = nullptr;
@@ -69,10 +71,8 @@ class GameWindow : public ::testing::Test {
   // Mode, scale and offsets of the device screen; then a whole paint.
   void DetectScreen();
   bool assetsLoaded_ = false;
+  std::optional<FreshStore> store_;
 };
-
-// A registry value file of the store under `root`.
-std::filesystem::path StoredValue(const std::filesystem::path& root, const char* value);
 
 // Registers the game's window class with `proc` and opens its window.
 HWND CreateGameWindow(WNDPROC proc);

@@ -10,6 +10,7 @@
 #include "app/bitmap_slots.h"
 #include "app/shell.h"
 #include "screens/language_combo.h"
+#include "tests/support/game_assets.h"
 
 namespace {
 
@@ -105,16 +106,7 @@ class AssetsTest : public ::testing::Test {
  protected:
   void SetUp() override { Clear(); }
   void TearDown() override { Clear(); }
-  static void Clear() {
-    for (HFONT& f : FontTable) {
-      if (f) DeleteObject(f);
-      f = nullptr;
-    }
-    for (HBITMAP& b : BitmapTable) {
-      if (b) DeleteObject(b);
-      b = nullptr;
-    }
-  }
+  static void Clear() { test::ForgetGameAssets(); }
   static void Load(int mode, bool backslashes = true) {
     ScreenMode = mode;
     AppInstance = nullptr;

@@ -21,6 +21,7 @@
 #include "platform/store.h"
 #include "screens/high_score_tables.h"
 #include "tests/support/saved_game.h"
+#include "tests/support/fresh_store.h"
 
 namespace {
 
@@ -76,23 +77,15 @@ class BoxRecorder : public plat::Backend {
 class StatusStore : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tamberlin-status-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    plat::SetStoreRoot(root_);
-    plat::testing::FailStoreWritesAfter(-1);
     ClearRecords();
     previousBackend_ = plat::CurrentBackend();
     plat::SetBackend(&boxes_);
   }
   void TearDown() override {
     plat::SetBackend(previousBackend_);
-    plat::testing::FailStoreWritesAfter(-1);
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
   }
 
-  fs::path KeyFolder() const { return root_ / "registry" / "Software" / "Farrowdel" / "Velmora" / "Tamberlin2"; }
+  fs::path KeyFolder() const { return store_.KeyFolder(); }
   fs::path ValueFile(int i) const { return KeyFolder() / ValueNames[i]; }
 
   Bytes ReadValue(int i) const {
@@ -105,7 +98,8 @@ class StatusStore : public ::testing::Test {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
 
-  fs::path root_;
+  test::FreshStore store_;
+  const fs::path& root_ = store_.root;
   BoxRecorder boxes_;
   plat::Backend* previousBackend_ = nullptr;
 };

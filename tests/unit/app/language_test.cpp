@@ -14,6 +14,7 @@
 #include "app/game_status.h"
 #include "app/language.h"
 #include "platform/text.h"
+#include "platform/util.h"
 #include "platform/win32.h"
 
 namespace {
@@ -55,23 +56,6 @@ std::u16string SlotText(int slot) {
 LanguageStringsRecord Loaded(int language) {
   Loaders[language]();
   return LanguageStrings;
-}
-
-std::string Utf8(std::u16string_view text) {
-  std::string out;
-  for (char16_t c : text) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
 }
 
 std::vector<std::u16string> SplitLines(std::u16string_view text) {
@@ -272,7 +256,7 @@ TEST_F(LanguageTest, QuotedTextsStandExactly) {
     Loaders[quoted.language]();
     EXPECT_EQ(SlotText(quoted.slot), std::u16string(quoted.text))
         << LanguageLabel[quoted.language] << " " << Slots[quoted.slot].name << ": "
-        << Utf8(SlotText(quoted.slot));
+        << plat::ToUtf8(SlotText(quoted.slot));
   }
 }
 
@@ -313,7 +297,7 @@ TEST_F(LanguageTest, QuestionsStayQuestionsAndTitlesKeepTheirColon) {
       std::u16string text = SlotText(slot);
       for (char16_t mark : {u'?', u':'}) {
         EXPECT_EQ(text.back() == mark, english[slot].back() == mark)
-            << LanguageLabel[language] << " " << Slots[slot].name << ": " << Utf8(text);
+            << LanguageLabel[language] << " " << Slots[slot].name << ": " << plat::ToUtf8(text);
       }
     }
   }
@@ -584,15 +568,15 @@ TEST_F(LanguageDrawingTest, EveryTextFitsTheRoomItsPainterGivesIt) {
         const int width = (room.width + overflow.width) * scale;
         const int height = (room.height + overflow.height) * scale;
         SIZE wrapped = Wrapped(text, room.width * scale, room.format);
-        EXPECT_LE(wrapped.cx, width) << Utf8(text);
-        EXPECT_LE(wrapped.cy, height) << Utf8(text);
-        EXPECT_GT(wrapped.cy, 0) << Utf8(text);
+        EXPECT_LE(wrapped.cx, width) << plat::ToUtf8(text);
+        EXPECT_LE(wrapped.cy, height) << plat::ToUtf8(text);
+        EXPECT_GT(wrapped.cy, 0) << plat::ToUtf8(text);
         // No word is wider than the room: it would be clipped, not wrapped.
         std::u16string word;
         for (char16_t c : text + u" ") {
           if (c == u' ' || c == u'\n') {
             if (!word.empty()) {
-              EXPECT_LE(LineWidth(word), width) << Utf8(word);
+              EXPECT_LE(LineWidth(word), width) << plat::ToUtf8(word);
             }
             word.clear();
           } else {
@@ -610,7 +594,7 @@ TEST_F(LanguageDrawingTest, TheExportInstructionKeepsEachOfItsLinesOnOneRow) {
     for (int language = 0; language < LanguageCount; ++language) {
       Loaders[language]();
       for (const std::u16string& line : SplitLines(SlotText(41)))
-        EXPECT_LE(LineWidth(line), 224 * screenClass / 240) << LanguageLabel[language] << ": " << Utf8(line);
+        EXPECT_LE(LineWidth(line), 224 * screenClass / 240) << LanguageLabel[language] << ": " << plat::ToUtf8(line);
     }
   }
 }
@@ -628,7 +612,7 @@ TEST_F(LanguageDrawingTest, TranslatedBonusItemsStayBesideTheirPictures) {
       Loaders[language]();
       std::vector<std::u16string> items = SplitLines(SlotText(10));
       for (std::size_t i = 0; i + 1 < items.size(); ++i)
-        EXPECT_LE(LineWidth(items[i]), width) << Utf8(items[i]);
+        EXPECT_LE(LineWidth(items[i]), width) << plat::ToUtf8(items[i]);
       if (language != LangItalian) continue;
       const std::u16string& joined = items.back();
       std::size_t join = joined.find(u". ");
@@ -636,9 +620,9 @@ TEST_F(LanguageDrawingTest, TranslatedBonusItemsStayBesideTheirPictures) {
       std::u16string first = joined.substr(0, join + 1);
       std::u16string rest = joined.substr(join + 2);
       std::u16string nextWord = rest.substr(0, rest.find(u' '));
-      EXPECT_LE(LineWidth(first), width) << Utf8(first);
+      EXPECT_LE(LineWidth(first), width) << plat::ToUtf8(first);
       EXPECT_GT(LineWidth(first + u" " + nextWord), width) << "the row would not break at the join";
-      EXPECT_LE(Wrapped(rest, width, DT_LEFT).cy, 2 * row) << Utf8(rest);
+      EXPECT_LE(Wrapped(rest, width, DT_LEFT).cy, 2 * row) << plat::ToUtf8(rest);
     }
   }
 }

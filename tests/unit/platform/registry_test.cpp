@@ -17,6 +17,7 @@
 
 #include "platform/store.h"
 #include "platform/win32.h"
+#include "tests/support/fresh_store.h"
 
 namespace {
 
@@ -24,16 +25,6 @@ namespace fs = std::filesystem;
 
 class Registry : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root = fs::temp_directory_path() / ("tamberlin-reg-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
-    plat::SetStoreRoot(root);
-  }
-  void TearDown() override {
-    plat::testing::FailStoreWritesAfter(-1);
-    fs::remove_all(root);
-  }
   HKEY Open(const char16_t* path = u"Software\\Farrowdel\\Velmora\\Tamberlin2") {
     HKEY key = nullptr;
     DWORD disposition = 0;
@@ -41,12 +32,13 @@ class Registry : public ::testing::Test {
               ERROR_SUCCESS);
     return key;
   }
-  fs::path Folder() { return root / "registry" / "Software" / "Farrowdel" / "Velmora" / "Tamberlin2"; }
+  fs::path Folder() { return store.KeyFolder(); }
   std::string FileBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  fs::path root;
+  test::FreshStore store;
+  const fs::path& root = store.root;
 };
 
 TEST_F(Registry, KeysAreFoldersAndValuesAreFilesOfExactlyTheirBytes) {

@@ -15,6 +15,7 @@
 
 #include "app/game_status.h"
 #include "platform/store.h"
+#include "tests/support/fresh_store.h"
 
 namespace {
 
@@ -64,21 +65,11 @@ void MakeOldAndNew(Records* oldRecords, Records* newRecords) {
 class StatusAtomicSave : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tamberlin-atomic-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    plat::SetStoreRoot(root_);
-    plat::testing::FailStoreWritesAfter(-1);
     MakeOldAndNew(&old_, &new_);
-  }
-  void TearDown() override {
-    plat::testing::FailStoreWritesAfter(-1);
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
   }
 
   fs::path ValueFile(int i) const {
-    return root_ / "registry" / "Software" / "Farrowdel" / "Velmora" / "Tamberlin2" / ValueNames[i];
+    return store_.KeyFolder() / ValueNames[i];
   }
   bool Exists(int i) const { return fs::exists(ValueFile(i)); }
   Bytes Stored(int i) const {
@@ -86,7 +77,8 @@ class StatusAtomicSave : public ::testing::Test {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
-  fs::path root_;
+  test::FreshStore store_;
+  const fs::path& root_ = store_.root;
   Records old_, new_;
 };
 

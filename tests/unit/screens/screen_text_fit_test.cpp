@@ -20,32 +20,16 @@
 #include "game/strip_pictures.h"
 #include "platform/draw_watch.h"
 #include "platform/text.h"
+#include "platform/util.h"
 #include "render/render.h"
 #include "screens/high_score_tables.h"
 #include "screens/language_combo.h"
 #include "screens/screens.h"
 #include "screens/site_settings.h"
-#include "tests/support/globals.h"
 #include "tests/support/game_window.h"
+#include "tests/support/globals.h"
 
 namespace {
-
-std::string Utf8(std::u16string_view text) {
-  std::string out;
-  for (char16_t c : text) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
 
 std::string Show(const RECT& r) {
   char text[64];
@@ -57,7 +41,7 @@ std::string Show(const RECT& r) {
 // Text and place for a failure message.
 std::string Quoted(std::u16string_view text, const char* where, const RECT& r) {
   std::string out = "\"";
-  out += Utf8(text);
+  out += plat::ToUtf8(text);
   out += "\" ";
   out += where;
   out += " ";
@@ -605,12 +589,12 @@ TEST_P(ScreenTextFit, EveryTextOfEveryLanguageFitsWhereItsPainterDrawsIt) {
         const std::u16string text = want.text();
         auto found = std::find_if(all.begin(), all.end(),
                                   [&](const Drawn& d) { return d.kind == Drawn::Text && d.text == text; });
-        EXPECT_NE(found, all.end()) << "\"" << Utf8(text) << "\" was not drawn";
+        EXPECT_NE(found, all.end()) << "\"" << plat::ToUtf8(text) << "\" was not drawn";
         if (found == all.end()) continue;
         ++textsChecked;
         const int slot = SlotOf(found->font);
         const bool narrower = std::find(want.narrower.begin(), want.narrower.end(), slot) != want.narrower.end();
-        EXPECT_TRUE(slot == want.font || narrower) << Utf8(text) << " in font slot " << slot;
+        EXPECT_TRUE(slot == want.font || narrower) << plat::ToUtf8(text) << " in font slot " << slot;
       }
     }
   }

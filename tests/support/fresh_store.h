@@ -1,0 +1,29 @@
+// A registry store of its own for one test: a new empty folder the platform
+// keeps its values in, with store writes allowed; on destruction the folder
+// goes and the store the test found is put back.
+#pragma once
+
+#include <filesystem>
+
+namespace test {
+
+class FreshStore {
+ public:
+  FreshStore();
+  ~FreshStore();
+  FreshStore(const FreshStore&) = delete;
+  FreshStore& operator=(const FreshStore&) = delete;
+
+  // The folder of the game's registry key, where each value is a file.
+  std::filesystem::path KeyFolder() const;
+
+  std::filesystem::path root;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+// A registry value file of the store under `root`.
+std::filesystem::path StoredValue(const std::filesystem::path& root, const char* value);
+
+}  // namespace test
