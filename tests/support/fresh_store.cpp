@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include "app/game_status.h"
 #include "platform/store.h"
 
 namespace test {
@@ -36,6 +37,14 @@ std::filesystem::path FreshStore::KeyFolder() const {
 
 std::filesystem::path StoredValue(const std::filesystem::path& root, const char* value) {
   return root / "registry" / "Software" / "Farrowdel" / "Velmora" / "Tamberlin2" / value;
+}
+
+unsigned char* RecordImage(int i) {
+  unsigned char* images[4] = {reinterpret_cast<unsigned char*>(&HighScoresEasy),
+                              reinterpret_cast<unsigned char*>(&GameStatus),
+                              reinterpret_cast<unsigned char*>(&HighScoresHard),
+                              reinterpret_cast<unsigned char*>(&HighScoresAdventure)};
+  return images[i];
 }
 
 }  // namespace test

@@ -23,6 +23,11 @@ class FreshStore {
   std::filesystem::path previous_;
 };
 
+// The four records the game stores, in stored order: their value names and
+// the memory each is read into and saved from.
+inline constexpr const char* StoredValueNames[4] = {"Prefs", "GameStatus", "PrefsHard", "PrefsAdventure"};
+unsigned char* RecordImage(int i);
+
 // A registry value file of the store under `root`.
 std::filesystem::path StoredValue(const std::filesystem::path& root, const char* value);
 

@@ -9,6 +9,7 @@
 #include "game/game_state.h"
 #include "game/strip_pictures.h"
 #include "screens/screens.h"
+#include "tests/support/game_assets.h"
 #include "tests/support/test_platform.h"
 
 namespace test {
@@ -42,17 +43,6 @@ HFONT MakeFont(LONG height) {
   return CreateFontIndirectW(&font);
 }
 
-void FreeTables() {
-  for (HBITMAP& b : BitmapTable) {
-    if (b) DeleteObject(b);
-    b = nullptr;
-  }
-  for (HFONT& f : FontTable) {
-    if (f) DeleteObject(f);
-    f = nullptr;
-  }
-}
-
 }  // namespace
 
 COLORREF SlotColour(int slot) { return RGB(slot % 256, 77, 33); }
@@ -67,7 +57,7 @@ RoundWorld::RoundWorld(int m) : mode(m) {
   ScaleX = ScaleY = LargeClass(mode) ? 2.0 : 1.0;
   ScreenOffsetX = ScreenOffsetY = 0;
   ComputeScreenLayout();
-  FreeTables();
+  ForgetGameAssets();
   // Pictures of the 480 class on the large modes and on the 320x320 screen.
   const int f = mode == 1 || mode == 2 || mode == 5 ? 1 : 2;
   for (const SlotSize& s : kSlots) {
@@ -82,7 +72,7 @@ RoundWorld::RoundWorld(int m) : mode(m) {
 }
 
 RoundWorld::~RoundWorld() {
-  FreeTables();
+  ForgetGameAssets();
   TakePlayedEffects();
   std::memset(&GameStatus, 0, sizeof GameStatus);
   ResetGameplayState();

@@ -28,18 +28,12 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
 
-const char* const ValueNames[4] = {"Prefs", "GameStatus", "PrefsHard", "PrefsAdventure"};
+using test::RecordImage;
+using test::StoredValueNames;
 const std::size_t ValueSizes[4] = {144, 2532, 144, 144};
 
-unsigned char* Image(int i) {
-  unsigned char* images[4] = {reinterpret_cast<unsigned char*>(&HighScoresEasy),
-                              reinterpret_cast<unsigned char*>(&GameStatus),
-                              reinterpret_cast<unsigned char*>(&HighScoresHard),
-                              reinterpret_cast<unsigned char*>(&HighScoresAdventure)};
-  return images[i];
-}
 
-Bytes ImageBytes(int i) { return Bytes(Image(i), Image(i) + ValueSizes[i]); }
+Bytes ImageBytes(int i) { return Bytes(RecordImage(i), RecordImage(i) + ValueSizes[i]); }
 
 void ClearRecords() {
   std::memset(&GameStatus, 0, sizeof GameStatus);
@@ -86,7 +80,7 @@ class StatusStore : public ::testing::Test {
   }
 
   fs::path KeyFolder() const { return store_.KeyFolder(); }
-  fs::path ValueFile(int i) const { return KeyFolder() / ValueNames[i]; }
+  fs::path ValueFile(int i) const { return KeyFolder() / StoredValueNames[i]; }
 
   Bytes ReadValue(int i) const {
     std::ifstream in(ValueFile(i), std::ios::binary);
@@ -108,27 +102,27 @@ class StatusStore : public ::testing::Test {
 
 TEST_F(StatusStore, SaveThenReadGivesByteIdenticalImages) {
   std::mt19937 rng(1);
-  for (int i = 0; i < 4; ++i) FillRandom(Image(i), ValueSizes[i], rng);
+  for (int i = 0; i < 4; ++i) FillRandom(RecordImage(i), ValueSizes[i], rng);
   Bytes saved[4];
   for (int i = 0; i < 4; ++i) saved[i] = ImageBytes(i);
 
   SaveAllSettings();
   for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(ValueNames[i]);
+    SCOPED_TRACE(StoredValueNames[i]);
     EXPECT_EQ(fs::file_size(ValueFile(i)), ValueSizes[i]);
     EXPECT_EQ(ReadValue(i), saved[i]);
   }
 
   ClearRecords();
   ReadAllSettings();
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(ImageBytes(i), saved[i]) << ValueNames[i];
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ImageBytes(i), saved[i]) << StoredValueNames[i];
   EXPECT_TRUE(boxes_.boxes.empty());
 }
 
 TEST_F(StatusStore, KeyPathAndValueNamesAreTheGamesOwn) {
   EXPECT_EQ(std::u16string(RegistryNames[0]), u"Software\\Farrowdel\\Velmora\\Tamberlin2");
   for (int i = 0; i < 4; ++i) {
-    std::u16string expected(ValueNames[i], ValueNames[i] + std::strlen(ValueNames[i]));
+    std::u16string expected(StoredValueNames[i], StoredValueNames[i] + std::strlen(StoredValueNames[i]));
     EXPECT_EQ(std::u16string(RegistryNames[i + 1]), expected);
   }
 }
@@ -142,7 +136,7 @@ TEST_F(StatusStore, ValuesAreWrittenInStoredOrder) {
     plat::testing::FailStoreWritesAfter(allowed);
     SaveAllSettings();
     plat::testing::FailStoreWritesAfter(-1);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(fs::exists(ValueFile(i)), i < allowed) << ValueNames[i];
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(fs::exists(ValueFile(i)), i < allowed) << StoredValueNames[i];
   }
 }
 
@@ -155,8 +149,8 @@ TEST_F(StatusStore, SavingTwiceStoresIdenticalValues) {
   for (int i = 0; i < 4; ++i) first[i] = ReadValue(i);
   SaveAllSettings();
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(ReadValue(i), first[i]) << ValueNames[i];
-    EXPECT_EQ(first[i], ImageBytes(i)) << ValueNames[i];
+    EXPECT_EQ(ReadValue(i), first[i]) << StoredValueNames[i];
+    EXPECT_EQ(first[i], ImageBytes(i)) << StoredValueNames[i];
   }
 }
 
@@ -186,7 +180,7 @@ TEST_F(StatusStore, MissingValuesLeaveZerosAndAFirstRunAppliesTheDefaults) {
   ReadAllSettings();
   for (int i = 0; i < 4; ++i) {
     Bytes image = ImageBytes(i);
-    EXPECT_TRUE(std::all_of(image.begin(), image.end(), [](unsigned char b) { return b == 0; })) << ValueNames[i];
+    EXPECT_TRUE(std::all_of(image.begin(), image.end(), [](unsigned char b) { return b == 0; })) << StoredValueNames[i];
   }
   ValidateStoredStatus();
   ASSERT_EQ(GameStatus.initialised, 0);
@@ -213,7 +207,7 @@ TEST_F(StatusStore, MissingValuesLeaveZerosAndAFirstRunAppliesTheDefaults) {
   EXPECT_EQ(HighScoresAdventure.entries[4].score, 1023);
 
   // Nothing reaches the store before a save point.
-  for (int i = 0; i < 4; ++i) EXPECT_FALSE(fs::exists(ValueFile(i))) << ValueNames[i];
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(fs::exists(ValueFile(i))) << StoredValueNames[i];
 }
 
 TEST_F(StatusStore, StoredStatusWithInitialisedZeroKeepsItsOtherFields) {
@@ -261,13 +255,13 @@ TEST_F(StatusStore, ShorterValueFillsTheStartOfItsImage) {
 
 TEST_F(StatusStore, LongerValueIsNotTaken) {
   std::mt19937 rng(2);
-  for (int i = 0; i < 4; ++i) FillRandom(Image(i), ValueSizes[i], rng);
+  for (int i = 0; i < 4; ++i) FillRandom(RecordImage(i), ValueSizes[i], rng);
   Bytes before[4];
   for (int i = 0; i < 4; ++i) before[i] = ImageBytes(i);
   for (int i = 0; i < 4; ++i) WriteValue(i, Bytes(ValueSizes[i] + 1, 0x11));
 
   ReadAllSettings();
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(ImageBytes(i), before[i]) << ValueNames[i];
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ImageBytes(i), before[i]) << StoredValueNames[i];
 }
 
 TEST_F(StatusStore, UnopenableKeyReadsAndWritesNothingAndTheGameGoesOn) {
@@ -275,7 +269,7 @@ TEST_F(StatusStore, UnopenableKeyReadsAndWritesNothingAndTheGameGoesOn) {
   fs::create_directories(root_ / "registry");
   { std::ofstream(root_ / "registry" / "Software") << "not a folder"; }
   std::mt19937 rng(3);
-  FillRandom(Image(2), ValueSizes[2], rng);
+  FillRandom(RecordImage(2), ValueSizes[2], rng);
   Bytes hard = ImageBytes(2);
 
   ReadAllSettings();

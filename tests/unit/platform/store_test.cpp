@@ -22,30 +22,24 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
 
-const char* const ValueNames[4] = {"Prefs", "GameStatus", "PrefsHard", "PrefsAdventure"};
+using test::RecordImage;
+using test::StoredValueNames;
 
 // The four records as one block of stored values, in stored order.
 struct Records {
   Bytes values[4];
 };
 
-unsigned char* Image(int i) {
-  unsigned char* images[4] = {reinterpret_cast<unsigned char*>(&HighScoresEasy),
-                              reinterpret_cast<unsigned char*>(&GameStatus),
-                              reinterpret_cast<unsigned char*>(&HighScoresHard),
-                              reinterpret_cast<unsigned char*>(&HighScoresAdventure)};
-  return images[i];
-}
 const std::size_t Sizes[4] = {sizeof(HighScoreTable), sizeof(GameStatusRecord), sizeof(HighScoreTable),
                               sizeof(HighScoreTable)};
 
 void Load(const Records& records) {
-  for (int i = 0; i < 4; ++i) std::memcpy(Image(i), records.values[i].data(), Sizes[i]);
+  for (int i = 0; i < 4; ++i) std::memcpy(RecordImage(i), records.values[i].data(), Sizes[i]);
 }
 
 Records Current() {
   Records r;
-  for (int i = 0; i < 4; ++i) r.values[i] = Bytes(Image(i), Image(i) + Sizes[i]);
+  for (int i = 0; i < 4; ++i) r.values[i] = Bytes(RecordImage(i), RecordImage(i) + Sizes[i]);
   return r;
 }
 
@@ -69,7 +63,7 @@ class StatusAtomicSave : public ::testing::Test {
   }
 
   fs::path ValueFile(int i) const {
-    return store_.KeyFolder() / ValueNames[i];
+    return store_.KeyFolder() / StoredValueNames[i];
   }
   bool Exists(int i) const { return fs::exists(ValueFile(i)); }
   Bytes Stored(int i) const {
@@ -95,12 +89,12 @@ TEST_F(StatusAtomicSave, FullDiskLeavesEachValueOldOrNewInStoredOrder) {
 
     // The first `allowed` values are new, the rest untouched.
     for (int i = 0; i < 4; ++i) {
-      SCOPED_TRACE(ValueNames[i]);
+      SCOPED_TRACE(StoredValueNames[i]);
       EXPECT_EQ(Stored(i), i < allowed ? new_.values[i] : old_.values[i]);
     }
 
     // What the next start reads is whole records only.
-    std::memset(Image(1), 0, Sizes[1]);
+    std::memset(RecordImage(1), 0, Sizes[1]);
     ReadAllSettings();
     Records read = Current();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(read.values[i], i < allowed ? new_.values[i] : old_.values[i]);
@@ -117,7 +111,7 @@ TEST_F(StatusAtomicSave, FullDiskOnAFirstSaveLeavesValuesMissingOrWhole) {
     SaveAllSettings();
     plat::testing::FailStoreWritesAfter(-1);
     for (int i = 0; i < 4; ++i) {
-      SCOPED_TRACE(ValueNames[i]);
+      SCOPED_TRACE(StoredValueNames[i]);
       ASSERT_EQ(Exists(i), i < allowed);
       if (i < allowed) {
         EXPECT_EQ(Stored(i), new_.values[i]);
@@ -166,7 +160,7 @@ TEST_F(StatusAtomicSave, KilledWhileSavingLeavesEachValueOldOrNew) {
     ASSERT_TRUE(WIFSIGNALED(status));
 
     for (int i = 0; i < 4; ++i) {
-      SCOPED_TRACE(ValueNames[i]);
+      SCOPED_TRACE(StoredValueNames[i]);
       Bytes stored = Stored(i);
       bool isNew = stored == new_.values[i];
       bool isOld = stored == old_.values[i];
