@@ -3,6 +3,8 @@
 // forest's seven rounds and its boss played by the autopilot, the swamp
 // opened, then a game lost in the swamp and a name typed on the on-screen
 // keyboard into the adventure's high-score table, which the menu stores.
+// The script's clock seeds the game's random numbers and moves only with the
+// script, so the same keys play the same adventure every time.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -258,6 +260,10 @@ TEST(Adventure, TheAutopilotBeatsTheForestOpensTheSwampAndEntersItsNameInTheTabl
   ASSERT_EQ(d["screenState"].Int(), ScreenHighScores);
   EXPECT_EQ(d["dialogState"].Int(), DialogNone);
   EXPECT_EQ(d["highScoreMode"].Int(), ModeAdventure);
+  const test::Json& shown = d["highScores"]["adventure"];
+  EXPECT_EQ(shown["lastInserted"].Int(), 0) << "far above the default best";
+  EXPECT_EQ(shown["entries"][0]["name"].string, TypedName);
+  EXPECT_EQ(shown["entries"][0]["score"].Int(), finalScore);
 
   // Enter goes back to the menu, whose first paint saves the tables.
   d = game.Keys("enter", 1);
@@ -267,11 +273,12 @@ TEST(Adventure, TheAutopilotBeatsTheForestOpensTheSwampAndEntersItsNameInTheTabl
   bool found = false;
   const HighScoreTable table = ReadStoredTable(store, "PrefsAdventure", &found);
   ASSERT_TRUE(found) << "the adventure's table is stored";
-  ASSERT_GE(table.lastInserted, 0);
-  ASSERT_LT(table.lastInserted, 5);
-  const HighScoreEntry& entry = table.entries[table.lastInserted];
+  ASSERT_EQ(table.lastInserted, 0);
+  const HighScoreEntry& entry = table.entries[0];
   EXPECT_EQ(NameOf(entry), TypedName);
   EXPECT_EQ(entry.score, finalScore);
+  EXPECT_EQ(NameOf(table.entries[1]), "Dovik") << "the old best moves down a place";
+  EXPECT_EQ(table.entries[1].score, 2658);
   for (int place = 1; place < 5; ++place) EXPECT_GE(table.entries[place - 1].score, table.entries[place].score);
   const GameStatusRecord stored = test::ReadStoredStatus(store, &found);
   ASSERT_TRUE(found);
