@@ -32,9 +32,10 @@ std::int32_t CommittedCell(const RoundView& view);
 // shortest path to the nearest fruit through open ground (never the
 // reverse of the heading, never through blocked cells, the snake or off the
 // field), unless that step leaves less room than the snake needs; then the
-// step into the most room. Room counts the snake's own cells the head could
-// only reach after the tail has left them, so a coiled snake finds its way
-// out behind its tail. DirNone when the head has nowhere to go.
+// step into the most room. A cell of the snake counts as open for the step
+// and the room when the tail will have left it by the time the head gets
+// there, so a coiled snake finds its way out behind its tail. DirNone when
+// the head has nowhere to go.
 std::int32_t ChooseDirection(const RoundView& view);
 
 // The key name of a direction for `key NAME`.
