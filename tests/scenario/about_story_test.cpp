@@ -2,6 +2,7 @@
 // the adventure's last boss, through the real game on every screen shape.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -180,6 +181,8 @@ TEST(StoryScenario, TheLastBossWonShowsTheEndingThenTheIntroductionAndATapGoesOn
       ASSERT_FALSE(d.IsNull()) << "the game stopped answering";
     }
     ASSERT_EQ(d["status"]["playState"].Int(), PlayRoundComplete) << "after " << ticks << " ticks";
+    std::printf("[ story ] %s: the last boss beaten after %d ticks, %d lives lost, score %lld\n", shape.size, ticks,
+                pilot.livesLost(), d["status"]["score"].Int());
     // The round's closing sequence runs on the game's clock.
     for (int waits = 0; waits < 200 && d["screenState"].Int() != ScreenStory; ++waits) {
       game.Send("wait 100\n");
