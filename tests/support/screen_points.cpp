@@ -50,6 +50,10 @@ Point MenuTitlePicture(const ScreenShape& shape) {
   return {shape.menuTitle.x + MenuTitleWidth / 2, shape.menuTitle.y + MenuTitleHeight / 2};
 }
 
+Point LanguagePickRow(const ScreenShape& shape, int language) {
+  return {shape.languagePicture.x + 100, shape.languagePicture.y + 24 * language + 12};
+}
+
 Point SettingsPoints::listRow(int row) const { return {combo.x, listTop + ListRowPitch * row + 13}; }
 
 SettingsPoints SettingsLayout(const ScreenShape& shape) {

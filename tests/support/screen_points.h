@@ -26,21 +26,22 @@ struct ScreenShape {
   Point tabs[3];         // its easy, hard and adventure tabs
   Point storyPicture;    // the story screen's picture and its line's rectangle
   int storyLineTop, storyLineRight;
+  Point languagePicture;  // the first-run screen's seven rows of 200 x 24
 };
 
 // The four plain shapes and one longer than its layout (the 640x480 layout
 // centred on 800x480, halved).
 inline constexpr ScreenShape kScreenShapes[] = {
     {"240x320", 240, 320, Display240x320, 1, 0, 0, {150, 150}, {15, 15}, {3, 276},
-     {{177, 284}, {198, 284}, {219, 284}}, {0, 60}, 280, 240},
+     {{177, 284}, {198, 284}, {219, 284}}, {0, 60}, 280, 240, {20, 76}},
     {"320x240", 320, 240, Display320x240, 1, 0, 0, {197, 114}, {45, 2}, {43, 196},
-     {{217, 204}, {238, 204}, {259, 204}}, {40, 10}, 220, 320},
+     {{217, 204}, {238, 204}, {259, 204}}, {40, 10}, 220, 320, {60, 36}},
     {"480x640", 480, 640, Display480x640, 2, 0, 0, {150, 150}, {15, 15}, {3, 276},
-     {{177, 284}, {198, 284}, {219, 284}}, {0, 60}, 280, 240},
+     {{177, 284}, {198, 284}, {219, 284}}, {0, 60}, 280, 240, {20, 76}},
     {"320x320", 320, 320, Display320x320, 1, 0, 0, {197, 150}, {45, 15}, {43, 226},
-     {{217, 234}, {238, 234}, {259, 234}}, {40, 60}, 280, 320},
+     {{217, 234}, {238, 234}, {259, 234}}, {40, 60}, 280, 320, {60, 76}},
     {"800x480", 800, 480, Display640x480, 2, 40, 0, {207, 114}, {45, 2}, {43, 196},
-     {{217, 204}, {238, 204}, {259, 204}}, {40, 10}, 220, 320},
+     {{217, 204}, {238, 204}, {259, 204}}, {40, 10}, 220, 320, {60, 36}},
 };
 
 // The settings screen's row shift: 5 on the screens 240 logical pixels high.
@@ -60,6 +61,8 @@ std::string StylusScreen(const char* command, const ScreenShape& shape, Point lo
 // the title picture.
 Point MenuButton(const ScreenShape& shape, int item);
 Point MenuTitlePicture(const ScreenShape& shape);
+// The middle of row `language` of the first-run language picture.
+Point LanguagePickRow(const ScreenShape& shape, int language);
 
 // Controls of the settings screen, logical.
 struct SettingsPoints {
