@@ -217,16 +217,22 @@ TEST(SettingsScenario, SliderDragsClampAtTheEndsAndIgnoreRowsBesideTheTracks) {
     script += test::StylusScreen("press", shape, {215, gapY});
     for (int x : {58, 90, 130, 168}) script += test::StylusScreen("move", shape, {x, gapY});
     script += test::StylusScreen("release", shape, {168, gapY}) + "dump\n";
+    // The drag handler knows no press: a drag from beside that reaches a
+    // track's row moves it.
+    script += test::StylusScreen("press", shape, {215, gapY});
+    script += test::StylusScreen("move", shape, {at.sliderZeroX + 20, at.musicY}) + "dump\n";
     const test::RunResult r = test::RunScript(script, store, shape.size);
     ASSERT_EQ(r.status, 0) << r.err;
-    ASSERT_EQ(r.dumps.size(), std::size(steps) + 1) << r.out;
+    ASSERT_EQ(r.dumps.size(), std::size(steps) + 2) << r.out;
     for (std::size_t i = 0; i < std::size(steps); ++i) {
       EXPECT_EQ(r.dumps[i]["status"]["musicVolume"].Int(), steps[i].music_after) << "step " << i;
       EXPECT_EQ(r.dumps[i]["status"]["effectsVolume"].Int(), steps[i].sound_after) << "step " << i;
     }
-    EXPECT_EQ(r.dumps.back()["status"]["musicVolume"].Int(), 100);
-    EXPECT_EQ(r.dumps.back()["status"]["effectsVolume"].Int(), 0);
-    EXPECT_EQ(r.dumps.back()["screenState"].Int(), ScreenSettings);
+    const test::Json& beside = r.dumps[std::size(steps)];
+    EXPECT_EQ(beside["status"]["musicVolume"].Int(), 100);
+    EXPECT_EQ(beside["status"]["effectsVolume"].Int(), 0);
+    EXPECT_EQ(beside["screenState"].Int(), ScreenSettings);
+    EXPECT_EQ(r.dumps.back()["status"]["musicVolume"].Int(), 20);
   }
 }
 
