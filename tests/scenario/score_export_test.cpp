@@ -4,6 +4,8 @@
 // from then on; every code shown is read back as the checking site would.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/game_status.h"
@@ -137,6 +139,54 @@ TEST(ExportScenario, TheOverlayExplainsUntilTheTopScoreIsBeatenThenShowsACodeThe
                                  run.shortParts[m]));
       }
     }
+  }
+}
+
+void WriteStoreText(const std::string& store, const char* value, const std::string& text) {
+  std::ofstream(test::StoreKeyFolder(store) / value, std::ios::binary) << text;
+}
+
+TEST(ExportScenario, TheSiteAgreementStoredBesideTheRecordsMakesTheCode) {
+  struct Value {
+    const char* name;
+    const char* text;
+  };
+  const Value stored[] = {
+      {"ExportSite", "https://scores.example.net/t"}, {"ExportTagHard", "QWE"}, {"ExportTagCommon", "XY"},
+      {"ExportScrambleFirst", "1-15,3-8"},           {"ExportScrambleSecond", "0-17,2-4,6-11"},
+  };
+  ApplyDefaultSiteSettings();
+  SiteSettingsRecord agreed = SiteSettings;
+  ASSERT_TRUE(ParseTag("QWE", 3, ModeTagLength, agreed.modeTags[ModeHard - ModeEasy]));
+  ASSERT_TRUE(ParseTag("XY", 2, CommonTagLength, agreed.commonTag));
+  ASSERT_TRUE(ParseScramble("1-15,3-8", 8, FirstScrambleSpan, &agreed.firstScramble));
+  ASSERT_TRUE(ParseScramble("0-17,2-4,6-11", 13, SecondScrambleSpan, &agreed.secondScramble));
+  const SiteSettingsRecord defaults = SiteSettings;
+  constexpr std::int32_t Best = 54321;
+  for (const ScreenShape& shape : test::kScreenShapes) {
+    SCOPED_TRACE(shape.size);
+    const std::string store = test::FreshDir(std::string("export-agreement-") + shape.size);
+    GameStatusRecord status = test::ReturningPlayerStatus();
+    status.gamesPlayed = 31;
+    test::StoreSavedGame(store, status, TableWithBest(1000), TableWithBest(Best), TableWithBest(1000));
+    for (const Value& v : stored) WriteStoreText(store, v.name, v.text);
+    const Point tab{shape.tabs[1].x + TabSize / 2, shape.tabs[1].y + TabSize / 2};
+    const Point icon{shape.exportIcon.x + ExportIconWidth / 2, shape.exportIcon.y + ExportIconHeight / 2};
+    const test::RunResult r = test::RunScript(test::TapScreen(shape, test::MenuButton(shape, MenuItemHighScores)) +
+                                                  test::TapScreen(shape, tab) + test::TapScreen(shape, icon) + "dump\n",
+                                              store, shape.size);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 1u) << r.out;
+    EXPECT_EQ(r.dumps[0]["overlayState"].Int(), OverlayExport);
+    EXPECT_EQ(r.dumps[0]["siteSettings"]["exportSite"].string, "https://scores.example.net/t");
+    const std::u16string code = Utf16(r.dumps[0]["exportCodeText"].string);
+    const auto decoded = test::DecodeExportCode(code, agreed);
+    ASSERT_TRUE(decoded.has_value()) << r.dumps[0]["exportCodeText"].string;
+    EXPECT_EQ(decoded->mode, ModeHard);
+    EXPECT_EQ(decoded->score, Best);
+    EXPECT_EQ(decoded->gamesPlayed, 31);
+    EXPECT_EQ(decoded->shortPart, u"54");
+    EXPECT_FALSE(test::DecodeExportCode(code, defaults).has_value()) << "a site on the defaults refuses it";
   }
 }
 

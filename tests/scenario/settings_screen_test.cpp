@@ -100,6 +100,7 @@ TEST(SettingsScenario, EveryControlTakesItsTapAndTheMenuStoresTheResult) {
     EXPECT_EQ(r.dumps[5]["music"].Int(), TrackNone) << "mute stops the music";
     EXPECT_EQ(r.dumps[6]["status"]["soundOn"].Int(), 1);
     EXPECT_EQ(r.dumps[6]["currentTrack"].Int(), TrackIntro);
+    EXPECT_EQ(r.dumps[6]["music"].Int(), TrackIntro) << "unmuting starts the intro";
     EXPECT_EQ(r.dumps[7]["status"]["musicVolume"].Int(), 30);
     EXPECT_EQ(r.dumps[7]["status"]["effectsVolume"].Int(), 100);
     EXPECT_EQ(r.dumps[8]["status"]["effectsVolume"].Int(), 75);
