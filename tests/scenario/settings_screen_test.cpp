@@ -307,4 +307,29 @@ TEST(SettingsScenario, AVisitThatChangesNothingStoresTheSameBytes) {
   }
 }
 
+TEST(SettingsScenario, TheOpenListClosesUnchangedOnReactivationAndOnAScreenChange) {
+  for (const ScreenShape& shape : test::kScreenShapes) {
+    SCOPED_TRACE(shape.size);
+    const test::SettingsPoints at = test::SettingsLayout(shape);
+    const std::string store = PlayerStore(shape, "settings-list-closes", LangFrench);
+    const std::string openList = test::TapScreen(shape, at.combo) + "key down\n";
+    const std::string sameScreen =
+        "screen " + std::to_string(shape.width) + " " + std::to_string(shape.height) + "\n";
+    const test::RunResult r = test::RunScript(OpenSettings(shape) + openList + "deactivate\ndump\nactivate\ndump\n" +
+                                                  openList + sameScreen + "dump\n",
+                                              store, shape.size);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 3u) << r.out;
+    EXPECT_EQ(r.dumps[0]["dialogState"].Int(), DialogLanguageList) << "still open while away";
+    for (std::size_t i : {1u, 2u}) {
+      EXPECT_EQ(r.dumps[i]["dialogState"].Int(), DialogNone) << i;
+      EXPECT_EQ(r.dumps[i]["languageCombo"]["open"].Int(), 0) << i;
+      EXPECT_EQ(r.dumps[i]["screenState"].Int(), ScreenSettings) << i;
+    }
+    // The row reached by the key stays chosen.
+    EXPECT_EQ(r.dumps[1]["status"]["textLanguage"].Int(), LangSpanish);
+    EXPECT_EQ(r.dumps[2]["status"]["textLanguage"].Int(), LangPortuguese);
+  }
+}
+
 }  // namespace
