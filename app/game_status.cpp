@@ -6,6 +6,7 @@
 
 #include "game/board.h"
 #include "game/game_state.h"
+#include "game/gameplay.h"
 #include "screens/high_score_tables.h"
 
 const WCHAR* const RegistryNames[5] = {
@@ -101,7 +102,7 @@ static bool IsStoredSnakeIntact() {
   if (!InRange(length, MinSnakeLength, MaxSnakeLength)) return false;
   if (GameStatus.snakeSegments[length + 1] != 0) return false;
 
-  std::int32_t stepPixels = GameStatus.gameSpeed == SpeedFastest ? 4 : GameStatus.gameSpeed;
+  const std::int32_t stepPixels = StepPixelsForSpeed(GameStatus.gameSpeed);  // the speed is mended first
   for (std::int32_t i = HeadIndex; i <= length; ++i) {
     std::int32_t state = GameStatus.snakeSegments[i];
     if (!InRange(state, FirstSegmentState, LastSegmentState)) return false;

@@ -11,30 +11,19 @@
 
 namespace {
 
-void Pair(plat::JsonWriter& json, const char* key, std::int32_t x, std::int32_t y) {
-  json.Key(key);
-  json.BeginArray();
-  json.Int(x);
-  json.Int(y);
-  json.EndArray();
-}
-
 // The main menu, the area map and the help overlay.
 void WriteScreensDump(plat::JsonWriter& json) {
   json.Field("keyFocus", KeyFocus);
   json.Field("pressedMenuItem", PressedMenuItem);
-  Pair(json, "menuTitle", MenuTitleX, MenuTitleY);
-  Pair(json, "menuMascot", MenuMascotX, MenuMascotY);
-  Pair(json, "menuButtons", MenuButtonsX, MenuButtonsY);
+  json.IntPair("menuTitle", MenuTitleX, MenuTitleY);
+  json.IntPair("menuMascot", MenuMascotX, MenuMascotY);
+  json.IntPair("menuButtons", MenuButtonsX, MenuButtonsY);
   json.Field("mapLevel", MapLevel);
   json.Field("chosenMode", ChosenMode);
   json.Field("chosenArea", ChosenArea);
-  json.Key("areaCellRounds");
-  json.BeginArray();
-  for (std::int32_t round : AreaCellRounds) json.Int(round);
-  json.EndArray();
-  Pair(json, "areaMap", AreaMapX, AreaMapY);
-  Pair(json, "roundPanel", RoundPanelX, RoundPanelY);
+  json.IntArray("areaCellRounds", AreaCellRounds);
+  json.IntPair("areaMap", AreaMapX, AreaMapY);
+  json.IntPair("roundPanel", RoundPanelX, RoundPanelY);
   json.Field("helpShown", HelpShown);
   json.Field("helpMode", HelpMode);
   json.Field("helpPage", HelpPage);
@@ -42,6 +31,17 @@ void WriteScreensDump(plat::JsonWriter& json) {
   json.Field("overlayTimerArmed", OverlayTimerArmed);
   json.Field("overlayHeight", OverlayHeight);
   json.Field("overlayOnlyPaint", OverlayOnlyPaint);
+  // The high-score screen and the name entry.
+  json.IntPair("layout", LayoutX, LayoutY);
+  json.IntArray("highScoreTabPos", HighScoreTabPos);
+  json.Key("nameBuffer");
+  json.String(NameBuffer, sizeof NameBuffer / sizeof NameBuffer[0]);
+  json.Field("nameLength", NameLength);
+  json.Field("keyboardShift", KeyboardShift);
+  json.Field("keyboardPage", KeyboardPage);
+  json.Field("nameFieldSelected", NameFieldSelected);
+  json.IntPair("namePanel", NamePanelX, NamePanelY);
+  json.IntPair("keyboard", KeyboardX, KeyboardY);
 }
 
 // The settings screen, its language combo, the export code and the texts
@@ -89,11 +89,7 @@ void WriteScriptDump(plat::JsonWriter& json) {
   json.Key("scale");
   json.Double(ScaleX);
   json.Field("windowTopOffset", WindowTopOffset);
-  json.Key("screen");
-  json.BeginArray();
-  json.Int(ScreenWidth);
-  json.Int(ScreenHeight);
-  json.EndArray();
+  json.IntPair("screen", ScreenWidth, ScreenHeight);
   json.Key("playLayout");
   json.BeginObject();
   json.Field("fieldX", PlayLayout.fieldX);
@@ -103,11 +99,7 @@ void WriteScriptDump(plat::JsonWriter& json) {
   json.Field("touchFieldX", PlayLayout.touchFieldX);
   json.Field("touchFieldY", PlayLayout.touchFieldY);
   json.EndObject();
-  json.Key("exitIcon");
-  json.BeginArray();
-  json.Int(ExitIconX);
-  json.Int(ExitIconY);
-  json.EndArray();
+  json.IntPair("exitIcon", ExitIconX, ExitIconY);
   json.Field("screenInitialised", ScreenInitialised);
   // The boxes and the input handlers.
   json.Key("dialogText");
@@ -140,11 +132,7 @@ void WriteScriptDump(plat::JsonWriter& json) {
   json.Field("cursorFrontState", CursorFrontState);
   json.Field("scratchIndex", ScratchIndex);
   json.Field("pendingCorner", PendingCorner);
-  json.Key("cellPixelPos");
-  json.BeginArray();
-  json.Int(CellPixelPos[0]);
-  json.Int(CellPixelPos[1]);
-  json.EndArray();
+  json.IntArray("cellPixelPos", CellPixelPos);
   json.Field("eating", Eating);
   json.Field("growNow", GrowNow);
   json.Field("shrinkNow", ShrinkNow);
@@ -184,13 +172,9 @@ void WriteScriptDump(plat::JsonWriter& json) {
   json.Field("soundIconRedraw", SoundIconRedraw);
   json.Field("playTapsEnabled", PlayTapsEnabled);
   // Round rules and round flow.
-  json.Key("itemCensus");
-  json.BeginArray();
-  for (std::int32_t count : ItemCensus) json.Int(count);
-  json.EndArray();
+  json.IntArray("itemCensus", ItemCensus);
   json.Field("bonusRollRange", BonusRollRange);
   json.Field("fruitCreditRound", FruitCreditRound);
-  json.Field("stepPixels", StepPixels);
   WriteScreensDump(json);
   WriteSettingsDump(json);
 }

@@ -4,15 +4,6 @@
 #include "app/game_status.h"
 #include "platform/json.h"
 
-// Packed fields are read by value, never bound to references.
-template <typename T, std::size_t N>
-static void DumpArray(plat::JsonWriter& json, const char* key, const T (&values)[N]) {
-  json.Key(key);
-  json.BeginArray();
-  for (std::size_t i = 0; i < N; ++i) json.Int(static_cast<std::int64_t>(T(values[i])));
-  json.EndArray();
-}
-
 void DumpGameStatus(plat::JsonWriter& json) {
   const GameStatusRecord& s = GameStatus;
   json.BeginObject();
@@ -34,8 +25,8 @@ void DumpGameStatus(plat::JsonWriter& json) {
   json.Field("lives", s.lives);
   json.Field("requestedDirection", s.requestedDirection);
   json.Field("score", s.score);
-  DumpArray(json, "board", s.board);
-  DumpArray(json, "snakeSegments", s.snakeSegments);
+  json.IntArray("board", s.board);
+  json.IntArray("snakeSegments", s.snakeSegments);
   json.Field("headCell", s.headCell);
   json.Field("gameSpeed", s.gameSpeed);
   json.Field("fruitTimeLeft", s.fruitTimeLeft);
@@ -48,7 +39,7 @@ void DumpGameStatus(plat::JsonWriter& json) {
   json.Field("extraLifeCell", s.extraLifeCell);
   json.Field("playState", s.playState);
   json.Field("frameRound", s.frameRound);
-  DumpArray(json, "roundProgress", s.roundProgress);
+  json.IntArray("roundProgress", s.roundProgress);
   json.Field("scoreMultiplier", s.scoreMultiplier);
   json.Field("fruitsPerStage", s.fruitsPerStage);
   json.Field("stagesLeft", s.stagesLeft);

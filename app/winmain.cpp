@@ -73,12 +73,7 @@ void ResumeSavedGame(HWND window) {
   ResumeRound = 1;
   ScreenState = ScreenPlay;
   ChosenMode = GameStatus.gameMode;
-  switch (GameStatus.gameSpeed) {
-    case SpeedNormal: StepPixels = 1; break;
-    case SpeedFast: StepPixels = 2; break;
-    case SpeedFastest: StepPixels = 4; break;
-    default: break;
-  }
+  SetStepPixelsFromSpeed();
   OnGameTimer(window);
 }
 

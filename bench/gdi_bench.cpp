@@ -7,25 +7,12 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/bench_layer.h"
 #include "platform/win32.h"
 
 namespace {
 
-struct Layer {
-  Layer(int w, int h) {
-    dc = CreateCompatibleDC(nullptr);
-    bitmap = CreateCompatibleBitmap(dc, w, h);
-    old = SelectObject(dc, bitmap);
-  }
-  ~Layer() {
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-  }
-  HDC dc;
-  HBITMAP bitmap;
-  HGDIOBJ old;
-};
+using bench::Layer;
 
 void FullScreenBitBlt(benchmark::State& state) {
   Layer source(480, 640), target(480, 640);

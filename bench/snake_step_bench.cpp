@@ -7,6 +7,7 @@
 
 #include "app/game_status.h"
 #include "app/shell.h"
+#include "bench/bench_layer.h"
 #include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
@@ -14,21 +15,7 @@
 
 namespace {
 
-struct Layer {
-  Layer(int w, int h) {
-    dc = CreateCompatibleDC(nullptr);
-    bitmap = CreateCompatibleBitmap(dc, w, h);
-    old = SelectObject(dc, bitmap);
-  }
-  ~Layer() {
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-  }
-  HDC dc;
-  HBITMAP bitmap;
-  HGDIOBJ old;
-};
+using bench::Layer;
 
 // A serpentine: along the row, one row down at the wall, back again.
 void Steer() {

@@ -138,12 +138,7 @@ void EatMoreTime(HDC dc) {
 
 // A stage banner cut short: the strip as the banner's end would leave it.
 void RedrawStripUnderBanner(HWND window, HDC dc) {
-  DrawStripBackground(dc);
-  DrawHudFruitIcons(window, dc);
-  DrawHudLives(window, dc);
-  DrawHudLetters(window, dc);
-  // The background covers the multiplier too.
-  DrawHudMultiplier(window, dc);
+  DrawStripPictures(window, dc);
   DrawStripCounters(dc);
   DrawScoreBox(dc);
 }

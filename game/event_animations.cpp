@@ -112,11 +112,7 @@ void StageBannerFrame(HWND window, HDC dc) {
     else
       BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotStageBanner], 84, 11, x + 40, y + 144, Key[0], Key[1], Key[2]);
   } else {
-    DrawStripBackground(dc);
-    DrawHudFruitIcons(window, dc);
-    DrawHudLives(window, dc);
-    DrawHudLetters(window, dc);
-    DrawHudMultiplier(window, dc);
+    DrawStripPictures(window, dc);
     DrawStatusCounters(dc);
     EventState = EventNone;
   }

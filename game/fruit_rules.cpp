@@ -9,6 +9,7 @@
 #include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
+#include "game/item_picture.h"
 #include "game/strip_pictures.h"
 #include "render/render.h"
 
@@ -143,8 +144,8 @@ void PlaceUnlessCounted(std::int32_t kind, int census, HDC layer) {
 // ---- what each item kind puts on the board and shows
 struct ItemLook {
   std::int32_t boardValue;  // CellEmpty: the kind places nothing
-  int slot;
-  bool keyed;
+  int slot;                 // the same picture DrawBoardItem finds for a keyed item
+  bool keyed;               // false: an opaque rock
 };
 
 ItemLook LookOfKind(std::int32_t kind) {
@@ -241,12 +242,12 @@ void PlaceItemAtRandomCell(std::int32_t kind, HDC field) {
     GameStatus.extraLifeTimer = ExtraLifeSteps;
     GameStatus.extraLifeCell = cell;
   }
-  // The field layers are double size on the 320x320 screen.
-  const int size = ScaleForMode7(ItemPixels);
-  const int x = ScaleForMode7(CellOriginX(cell)), y = ScaleForMode7(CellOriginY(cell));
   if (look.keyed) {
-    BlitBitmapKeyed(field, BitmapTable[look.slot], size, size, x, y, ItemKeyRed, ItemKeyGreen, ItemKeyBlue);
-  } else {
-    BlitBitmap(field, BitmapTable[look.slot], size, size, x, y);
+    DrawBoardItem(field, cell);
+    return;
   }
+  // A rock is opaque. The field layers are double size on the 320x320 screen.
+  const int size = ScaleForMode7(ItemPixels);
+  BlitBitmap(field, BitmapTable[look.slot], size, size, ScaleForMode7(CellOriginX(cell)),
+             ScaleForMode7(CellOriginY(cell)));
 }

@@ -11,8 +11,11 @@
 // ---- board and snake model (game/snake_model.cpp)
 void PlaceSnakeAtStart(std::int32_t round);
 void StepSegmentCursor(std::int32_t segmentIndex);
-// Base pixels per sub-step for GameStatus.gameSpeed: 1, 2 or 4.
+// Base pixels per sub-step for speed 1, 2 or 3: 1, 2 or 4; 0 for any other.
 std::int32_t StepPixelsForSpeed(std::int32_t gameSpeed);
+// StepPixels from GameStatus.gameSpeed, at a round start and a resume; any
+// other speed leaves it as it is.
+void SetStepPixelsFromSpeed();
 
 // ---- snake drawing at sub-cell positions (game/snake_draw.cpp)
 void DrawSnakeSpriteMoving(std::int32_t id, std::int32_t d, std::int32_t k, std::int32_t cell, HDC target,

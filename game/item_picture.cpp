@@ -1,4 +1,5 @@
-// Item pictures on the field, for the snake's drawing.
+// Item pictures on the field: new fruits, a restored board and the
+// snake's mouth passing over an item.
 #include "game/item_picture.h"
 
 #include "app/game_status.h"
@@ -11,8 +12,8 @@ void DrawBoardItem(HDC field, std::int32_t cell) {
   if (!IsFieldCell(cell)) return;
   const int slot = ItemPictureSlot(GameStatus.board[cell]);
   if (slot == NoPicture) return;
-  // The field layer is double size on the 320x320 screen, whose primitives
-  // do not double.
+  // Doubled by hand on the 320x320 screen, where the field layers are
+  // double size and the primitives do not double.
   const int size = ScaleForMode7(ItemPixels);
   BlitBitmapKeyed(field, BitmapTable[slot], size, size, ScaleForMode7(CellOriginX(cell)),
                   ScaleForMode7(CellOriginY(cell)), ItemKeyRed, ItemKeyGreen, ItemKeyBlue);

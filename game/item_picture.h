@@ -1,5 +1,5 @@
-// The picture of a fruit or bonus item on the field, drawn as the board's
-// item painters draw it: keyed, at the cell's field pixel.
+// The picture of a fruit or bonus item on the field, drawn the one way
+// every item is drawn: keyed, at the cell's field pixel.
 #pragma once
 
 #include <cstdint>

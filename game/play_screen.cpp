@@ -189,16 +189,12 @@ void StartPendingRound(HWND window, HDC dc) {
 void RedrawWholePlayScreen(HWND window, HDC dc) {
   ComputeScreenLayout();
   DrawPlayScreenChrome(GameStatus.roundNumber, window, dc);
-  DrawStripBackground(dc);
+  DrawStripPictures(window, dc);
   // A paused round, or one held by a question, shows its counters as they
   // stand: a status step here would spend time, credit points or take a
   // life while nobody plays.
   const bool halted = PauseState != PauseNone || DialogState != DialogNone;
   if (!halted) PeriodRequest = 1;
-  DrawHudFruitIcons(window, dc);
-  DrawHudLives(window, dc);
-  DrawHudLetters(window, dc);
-  DrawHudMultiplier(window, dc);
   if (halted) DrawStatusCounters(dc);
   if (PauseState == PausePaused) WritePaused(dc);
   // A deactivated window keeps the request for its next paint.

@@ -11,6 +11,7 @@
 #include "game/gameplay.h"
 #include "game/strip_pictures.h"
 #include "render/render.h"
+#include "screens/high_score_tables.h"
 #include "screens/screens.h"
 
 namespace {
@@ -87,15 +88,6 @@ void OpenAreaRounds(std::int32_t first) {
   }
 }
 
-HighScoreTable* TableOfMode(std::int32_t mode) {
-  switch (mode) {
-    case ModeEasy: return &HighScoresEasy;
-    case ModeHard: return &HighScoresHard;
-    case ModeAdventure: return &HighScoresAdventure;
-    default: return nullptr;
-  }
-}
-
 }  // namespace
 
 void StepRoundStatus(HWND window, HDC dc, HDC buffer, HDC background) {
@@ -159,7 +151,7 @@ void EndGameAndCheckHighScore(HWND window, HDC dc, HDC buffer, HDC background) {
   GameStatus.playState = PlayStopping;
   StepRoundStatus(window, dc, buffer, background);
   HighScoreMode = GameStatus.gameMode;
-  if (const HighScoreTable* table = TableOfMode(GameStatus.gameMode)) {
+  if (const HighScoreTable* table = HighScoreTableForMode(GameStatus.gameMode)) {
     if (GameStatus.score > table->entries[HighScoreEntries - 1].score) {
       // The field holds the name entered last in this mode.
       OpenNameEntry();
@@ -209,10 +201,5 @@ void ResetGameState(std::int32_t newGame) {
     GameStatus.board[cell] = CellEmpty;
     GameStatus.snakeSegments[cell] = 0;
   }
-  switch (GameStatus.gameSpeed) {
-    case SpeedNormal: StepPixels = 1; break;
-    case SpeedFast: StepPixels = 2; break;
-    case SpeedFastest: StepPixels = 4; break;
-    default: break;
-  }
+  SetStepPixelsFromSpeed();
 }

@@ -22,13 +22,21 @@ constexpr StartPlacement BossStart{BossStartHeadCell, DirUp};
 
 std::int32_t StepPixelsForSpeed(std::int32_t gameSpeed) {
   switch (gameSpeed) {
+    case SpeedNormal:
+      return 1;
     case SpeedFast:
       return 2;
     case SpeedFastest:
       return 4;
     default:
-      return 1;
+      return 0;
   }
+}
+
+void SetStepPixelsFromSpeed() {
+  // An unknown speed keeps what is held (the menu parks its row pitch here);
+  // a stored one never gets this far, the load mends it to Normal.
+  if (const std::int32_t pixels = StepPixelsForSpeed(GameStatus.gameSpeed)) StepPixels = pixels;
 }
 
 std::int32_t HeadSprite(std::int32_t direction, std::int32_t requested) {

@@ -8,6 +8,7 @@
 #include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
+#include "game/item_picture.h"
 #include "game/strip_pictures.h"
 #include "render/render.h"
 
@@ -62,14 +63,6 @@ void DrawTimeLeftNumber(HDC dc) {
                            StripX(TimeText.right), StripY(TimeText.bottom), 1, DT_LEFT);
 }
 
-// An item picture on a field layer at a cell; doubled by hand on the
-// 320x320 screen, where the field layers are double size.
-void DrawItemAtCell(HDC field, int slot, std::int32_t cell) {
-  const int size = ScaleForMode7(ItemPixels);
-  BlitBitmapKeyed(field, BitmapTable[slot], size, size, ScaleForMode7(CellOriginX(cell)),
-                  ScaleForMode7(CellOriginY(cell)), ItemKeyRed, ItemKeyGreen, ItemKeyBlue);
-}
-
 // An animation left running from the last round must not run on in this
 // one (a boss's frames would land on another map); its letters count as
 // they would have at its end.
@@ -115,6 +108,14 @@ int ItemPictureSlot(std::int32_t boardValue) {
 void DrawStripBackground(HDC dc) {
   DrawStripPicture(dc, SlotStripBackground, StripBackgroundWidth, StripBackgroundHeight, StripBackgroundX,
                    StripBackgroundY);
+}
+
+void DrawStripPictures(HWND window, HDC dc) {
+  DrawStripBackground(dc);
+  DrawHudFruitIcons(window, dc);
+  DrawHudLives(window, dc);
+  DrawHudLetters(window, dc);
+  DrawHudMultiplier(window, dc);
 }
 
 void DrawStripCounters(HDC dc) {
@@ -176,8 +177,7 @@ void SpawnFruit(HWND, HDC field) {
   GameStatus.board[chosen] = CellFruit;
   // With no fruits left the fruit lies on the board unseen.
   if (GameStatus.fruitsLeft <= 0) return;
-  const int slot = FruitPictureSlot();
-  if (slot != NoPicture) DrawItemAtCell(field, slot, chosen);
+  DrawBoardItem(field, chosen);
 }
 
 void DrawRoundHud(std::int32_t map, std::int32_t newRound, HWND window, HDC dc, HDC buffer, HDC) {
@@ -193,11 +193,7 @@ void DrawRoundHud(std::int32_t map, std::int32_t newRound, HWND window, HDC dc, 
   }
   BonusRollRange = StartBonusRollRange;
   GameStatus.ticksPerStep = StartTicksPerStep;
-  DrawStripBackground(dc);
-  DrawHudFruitIcons(window, dc);
-  DrawHudLives(window, dc);
-  DrawHudLetters(window, dc);
-  DrawHudMultiplier(window, dc);
+  DrawStripPictures(window, dc);
   if (ResumeRound == 0) SpawnFruit(window, buffer);
   FillStrip(dc, FruitsFill);
   HGDIOBJ previous = SelectObject(dc, FontTable[ResultFontSlot()]);
@@ -217,8 +213,5 @@ void SetUpRound(std::int32_t map, HWND window, HDC dc, HDC buffer, HDC backgroun
 }
 
 void RedrawBoardItems(HDC field) {
-  for (std::int32_t cell = FirstCell; cell <= LastCell; ++cell) {
-    const int slot = ItemPictureSlot(GameStatus.board[cell]);
-    if (slot != NoPicture) DrawItemAtCell(field, slot, cell);
-  }
+  for (std::int32_t cell = FirstCell; cell <= LastCell; ++cell) DrawBoardItem(field, cell);
 }

@@ -70,6 +70,9 @@ void DrawStripCounters(HDC dc);
 void DrawTimeCounter(HDC dc);
 // The strip background picture.
 void DrawStripBackground(HDC dc);
+// The background and every picture on it: fruit icons, lives, BONUS
+// letters and the multiplier.
+void DrawStripPictures(HWND window, HDC dc);
 // A strip position (relative to the panel origin, 240-class): doubled on
 // the 320x320 screen, where the strip is drawn at field size.
 std::int32_t StripX(std::int32_t x);

@@ -6,10 +6,17 @@
 #include <deque>
 #include <unordered_set>
 
+#include "draw_watch.h"
 #include "gdi_internal.h"
 
 namespace plat {
 namespace {
+
+DrawWatcher* Watcher = nullptr;
+
+void WatchPicture(HDC dc, int left, int top, int right, int bottom) {
+  if (Watcher) Watcher->OnPicture(DcSurface(dc), RECT{left, top, right, bottom});
+}
 
 // The registries live as long as the process (never destroyed), so objects
 // the game keeps to the end are still known at exit.
@@ -89,6 +96,16 @@ void Select(HGDIOBJ__*& slot, HGDIOBJ__* object) {
   if (slot) ++slot->selections;
 }
 
+// Puts `object` into the DC's slot of its kind; gives back what was there.
+template <typename T>
+HGDIOBJ__* SelectInto(T*& held, HGDIOBJ__* object) {
+  HGDIOBJ__* previous = held;
+  HGDIOBJ__* slot = held;
+  Select(slot, object);
+  held = static_cast<T*>(slot);
+  return previous;
+}
+
 HDC__* NewDc() {
   HDC__* dc = new HDC__();
   const Stock& s = Stocks();
@@ -137,6 +154,7 @@ bool Transfer(HDC dest, int x, int y, int width, int height, const Surface& src,
               int srcHeight, bool keyed, std::uint32_t key) {
   Surface* target = DcSurface(dest);
   if (!target || width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0) return FALSE;
+  WatchPicture(dest, x, y, x + width, y + height);
   if (src.width == 0 || src.height == 0) return TRUE;
   const bool stretch = width != srcWidth || height != srcHeight;
   RECT limit{x, y, x + width, y + height};
@@ -377,41 +395,17 @@ BOOL DeleteDC(HDC dc) {
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
   HGDIOBJ__* o = Live(object);
   if (!IsLiveDc(dc) || !o) return nullptr;
-  HGDIOBJ__* previous = nullptr;
   switch (o->kind) {
-    case HGDIOBJ__::Kind::Bitmap: {
+    case HGDIOBJ__::Kind::Bitmap:
       if (dc->window) return nullptr;  // only memory DCs hold bitmaps
       // A bitmap can be selected into one memory DC at a time.
       if (o->selections > 0 && o != dc->bitmap && !o->stock) return nullptr;
-      previous = dc->bitmap;
-      HGDIOBJ__* slot = dc->bitmap;
-      Select(slot, o);
-      dc->bitmap = static_cast<BitmapObject*>(slot);
-      break;
-    }
-    case HGDIOBJ__::Kind::Brush: {
-      previous = dc->brush;
-      HGDIOBJ__* slot = dc->brush;
-      Select(slot, o);
-      dc->brush = static_cast<BrushObject*>(slot);
-      break;
-    }
-    case HGDIOBJ__::Kind::Pen: {
-      previous = dc->pen;
-      HGDIOBJ__* slot = dc->pen;
-      Select(slot, o);
-      dc->pen = static_cast<PenObject*>(slot);
-      break;
-    }
-    case HGDIOBJ__::Kind::Font: {
-      previous = dc->font;
-      HGDIOBJ__* slot = dc->font;
-      Select(slot, o);
-      dc->font = static_cast<FontObject*>(slot);
-      break;
-    }
+      return SelectInto(dc->bitmap, o);
+    case HGDIOBJ__::Kind::Brush: return SelectInto(dc->brush, o);
+    case HGDIOBJ__::Kind::Pen: return SelectInto(dc->pen, o);
+    case HGDIOBJ__::Kind::Font: return SelectInto(dc->font, o);
   }
-  return previous;
+  return nullptr;
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
@@ -490,12 +484,14 @@ BOOL TransparentImage(HDC dest, LONG x, LONG y, LONG width, LONG height, HANDLE 
 
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
   if (!IsLiveDc(dc)) return FALSE;
+  if (Watcher) Watcher->OnFill(DcSurface(dc), RECT{left, top, right, bottom});
   DrawBox(dc, left, top, right, bottom, 0, 0);
   return TRUE;
 }
 
 BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
   if (!IsLiveDc(dc)) return FALSE;
+  WatchPicture(dc, left, top, right, bottom);
   DrawBox(dc, left, top, right, bottom, std::max(0, cornerWidth), std::max(0, cornerHeight));
   return TRUE;
 }
@@ -582,6 +578,9 @@ HFONT CreateFontIndirectW(const LOGFONTW* font) {
   RegisterObject(object);
   return object;
 }
+
+void plat::SetDrawWatcher(DrawWatcher* watcher) { Watcher = watcher; }
+plat::DrawWatcher* plat::CurrentDrawWatcher() { return Watcher; }
 
 int DrawTextW(HDC dc, LPCWSTR text, int length, RECT* rect, UINT format) {
   Surface* target = DcSurface(dc);

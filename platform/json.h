@@ -26,11 +26,19 @@ class JsonWriter {
 
   // Shorthands for one member.
   void Field(std::string_view key, std::int64_t value) { Key(key); Int(value); }
+  // Elements are read by value: the array may be a packed record's field.
   template <typename T, std::size_t N>
   void IntArray(std::string_view key, const T (&values)[N]) {
     Key(key);
     BeginArray();
-    for (const T& v : values) Int(static_cast<std::int64_t>(v));
+    for (std::size_t i = 0; i < N; ++i) Int(static_cast<std::int64_t>(T(values[i])));
+    EndArray();
+  }
+  void IntPair(std::string_view key, std::int64_t first, std::int64_t second) {
+    Key(key);
+    BeginArray();
+    Int(first);
+    Int(second);
     EndArray();
   }
 

@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "draw_watch.h"
 #include "gdi_internal.h"
 #include "text.h"
 #include "util.h"
@@ -328,15 +329,23 @@ int DrawTextOn(HDC dc, Surface& target, FontInstance& font, std::u16string_view 
     if (format & DT_VCENTER) y = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
     else if (format & DT_BOTTOM) y = rect->bottom - lineHeight;
   }
+  auto lineLeft = [&](const Line& line) {
+    if (format & DT_CENTER) return rect->left + (rectWidth - line.width) / 2;
+    if (format & DT_RIGHT) return rect->right - line.width;
+    return static_cast<int>(rect->left);
+  };
   const RECT limit = (format & DT_NOCLIP) ? RECT{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2} : *rect;
   const std::uint32_t ink = PixelFromColor(dc->textColor);
   const std::uint32_t paper = PixelFromColor(dc->bkColor);
   const int top = y;
+  // The glyphs' own pixels, unclipped, for a watcher of layouts.
+  RECT inked{INT32_MAX / 2, INT32_MAX / 2, INT32_MIN / 2, INT32_MIN / 2};
+  RECT cells{INT32_MAX / 2, y, INT32_MIN / 2, y + lineHeight * static_cast<int>(lines.size())};
 
   for (const Line& line : lines) {
-    int x = rect->left;
-    if (format & DT_CENTER) x = rect->left + (rectWidth - line.width) / 2;
-    else if (format & DT_RIGHT) x = rect->right - line.width;
+    int x = lineLeft(line);
+    cells.left = std::min(cells.left, x);
+    cells.right = std::max(cells.right, x + line.width);
     if (dc->bkMode == OPAQUE && line.width > 0) {
       RECT cell{x, y, x + line.width, y + lineHeight};
       RECT r{std::max(cell.left, limit.left), std::max(cell.top, limit.top), std::min(cell.right, limit.right),
@@ -353,6 +362,8 @@ int DrawTextOn(HDC dc, Surface& target, FontInstance& font, std::u16string_view 
       if (g.present && g.width > 0) {
         const int gx = x + g.left, gy = baseline - g.top;
         RECT box{gx, gy, gx + g.width, gy + g.height};
+        inked = RECT{std::min(inked.left, box.left), std::min(inked.top, box.top), std::max(inked.right, box.right),
+                     std::max(inked.bottom, box.bottom)};
         RECT r{std::max(box.left, limit.left), std::max(box.top, limit.top), std::min(box.right, limit.right),
                std::min(box.bottom, limit.bottom)};
         ForEachClip(dc, target, r, [&](const RECT& clip) {
@@ -369,6 +380,11 @@ int DrawTextOn(HDC dc, Surface& target, FontInstance& font, std::u16string_view 
       x += g.advance;
     }
     y += lineHeight;
+  }
+  if (DrawWatcher* watcher = CurrentDrawWatcher()) {
+    if (inked.left > inked.right) inked = RECT{rect->left, top, rect->left, top};  // nothing visible
+    if (cells.left > cells.right) cells.left = cells.right = rect->left;
+    watcher->OnText(&target, dc->font && dc->font->font ? dc->font : nullptr, text, *rect, format, cells, inked);
   }
   return (format & DT_SINGLELINE) ? (y - top) + (top - rect->top) : total;
 }

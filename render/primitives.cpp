@@ -1,6 +1,8 @@
 // The drawing primitives: each takes logical coordinates, applies the
 // coordinate rule with its own choice of offset and factor, and makes one
 // graphics call, creating and releasing its temporary objects around it.
+#include <string>
+
 #include "app/shell.h"
 #include "render/render.h"
 
@@ -131,6 +133,17 @@ void BlitFieldSpriteKeyed(HDC dc, HBITMAP bitmap, int width, int height, int x, 
                           int keyBlue) {
   Transfer(dc, bitmap, Blit::Keyed, FieldFactor(), 0, 0, 0, 0, width, height, x, y, width, height,
            Color(keyRed, keyGreen, keyBlue));
+}
+
+HGDIOBJ SelectFontThatFits(HDC dc, const WCHAR* text, int width, const int* slots, int count) {
+  HGDIOBJ previous = nullptr;
+  for (int i = 0; i < count; ++i) {
+    HGDIOBJ before = SelectObject(dc, FontTable[slots[i]]);
+    if (i == 0) previous = before;
+    SIZE size{};
+    if (text == nullptr || !GetTextExtentPoint32W(dc, text, static_cast<int>(std::char_traits<WCHAR>::length(text)), &size) || size.cx <= width * ScreenFactor()) break;
+  }
+  return previous;
 }
 
 void DrawTextInRect(HDC dc, const WCHAR* text, int textRed, int textGreen, int textBlue, int backRed, int backGreen,

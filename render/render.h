@@ -39,6 +39,11 @@ void BlitBitmapKeyedAtOrigin(HDC dc, HBITMAP bitmap, int width, int height, int 
                              int keyBlue);
 void BlitFieldSpriteKeyed(HDC dc, HBITMAP bitmap, int width, int height, int x, int y, int keyRed, int keyGreen,
                           int keyBlue);
+// Selects into dc the first font of `slots` (FontTable slots, largest first)
+// that draws `text` on one line within `width` logical pixels; the last one
+// when none does. A text with no room to wrap, such as an address or a code,
+// stays whole this way. Returns the font selected before.
+HGDIOBJ SelectFontThatFits(HDC dc, const WCHAR* text, int width, const int* slots, int count);
 void DrawTextInRect(HDC dc, const WCHAR* text, int textRed, int textGreen, int textBlue, int backRed, int backGreen,
                     int backBlue, int left, int top, int right, int bottom, std::uint8_t transparent,
                     std::uint16_t format);

@@ -1,4 +1,6 @@
 // The About overlay and the story screen.
+#include <iterator>
+
 #include "app/bitmap_slots.h"
 #include "app/shell.h"
 #include "render/render.h"
@@ -11,6 +13,10 @@ constexpr int AboutTitleFont = 10;
 constexpr int AboutByFont = 4;
 constexpr int AboutSupportFont = 5;
 constexpr int StoryLineFont = 2;
+// A contact has no space to wrap at: narrower fonts keep it whole, clear of
+// the frame's side strip.
+constexpr int ContactFonts[] = {AboutSupportFont, AboutByFont, 2, 1};
+constexpr int FrameStripLeft = 236;
 constexpr std::uint16_t CentredLine = DT_CENTER;
 constexpr std::uint16_t LeftLine = DT_LEFT;
 constexpr std::uint16_t CentredWrapped = DT_CENTER | DT_WORDBREAK;
@@ -31,7 +37,9 @@ constexpr StoryLayout StoryLayouts[8] = {
 
 void DrawSupportLine(HDC dc, const WCHAR* contact, int top) {
   DrawTextInRect(dc, u"Support:", 50, 0, 150, 0, 0, 0, 32, top, 240, top + 20, 1, LeftLine);
+  HGDIOBJ support = SelectFontThatFits(dc, contact, FrameStripLeft - 92, ContactFonts, static_cast<int>(std::size(ContactFonts)));
   DrawTextInRect(dc, contact, 0, 0, 0, 0, 0, 0, 92, top, 240, top + 20, 1, LeftLine);
+  SelectObject(dc, support);
 }
 
 }  // namespace
@@ -47,6 +55,13 @@ void DrawAboutOverlay(HWND, HDC dc) {
   DrawSupportLine(dc, SiteSettings.supportWeb, 127);
   DrawSupportLine(dc, SiteSettings.supportMail, 142);
   SelectObject(dc, previous);
+}
+
+void CloseAboutOverlay(HWND window) {
+  OverlayState = OverlayNone;
+  OverlayTimerArmed = 0;
+  ScreenState = ScreenMenu;
+  InvalidateTopBand(window, OverlayHeight);
 }
 
 void DrawStoryScreen(HWND, HDC dc) {

@@ -7,6 +7,7 @@
 #include "app/sound.h"
 #include "game/gameplay.h"
 #include "render/render.h"
+#include "screens/high_score_tables.h"
 #include "screens/screens.h"
 
 namespace {
@@ -71,15 +72,6 @@ int AreaOfRound(std::int32_t round) {
   return 0;
 }
 
-const HighScoreTable* ShownTable() {
-  switch (HighScoreMode) {
-    case ModeEasy: return &HighScoresEasy;
-    case ModeHard: return &HighScoresHard;
-    case ModeAdventure: return &HighScoresAdventure;
-    default: return nullptr;
-  }
-}
-
 // A tab marker fills its square: mode 7 shrinks the 480-class field pictures
 // into it, the other modes squeeze the taller frozen-land marker.
 void DrawTabMarker(HDC dc, std::int32_t slot, int height, const int* key, int x, int y) {
@@ -120,7 +112,7 @@ void DrawRow(HDC dc, const HighScoreLayout& at, const int* pointsColour, int row
                            WrappedLeft);
   DrawTextInRectAtOrigin(dc, u".", 255, 255, 255, 0, 0, 0, at.numbersX + 5, y, at.numbersX + 200, y + 20, 1,
                          WrappedLeft);
-  if (const HighScoreTable* table = ShownTable()) {
+  if (const HighScoreTable* table = HighScoreTableForMode(HighScoreMode)) {
     const HighScoreEntry& entry = table->entries[row];
     DrawTextInRectAtOrigin(dc, entry.name, 255, 255, 255, 0, 0, 0, at.numbersX + 9, y, at.numbersX + 78, y + 15, 1,
                            WrappedLeft);

@@ -143,25 +143,14 @@ void OnOverlayKey(WPARAM key, HWND window) {
   if (!KeysAreOn() || key != VK_RETURN) return;
   switch (OverlayState) {
     case OverlayAbout:
-      OverlayState = OverlayNone;
-      OverlayTimerArmed = 0;
-      ScreenState = ScreenMenu;
-      InvalidateTopBand(window, OverlayHeight);
+      CloseAboutOverlay(window);
       break;
     case OverlayExport:
-      OverlayTimerArmed = 0;
-      OverlayState = OverlayNone;
-      InvalidateTopBand(window, OverlayHeight);
+      CloseExportOverlay(window);
       break;
     case OverlayHelp:
       // As the help's "ok" button: start the mode whose help was shown.
-      KillTimer(window, GameTimerId);
-      OverlayState = OverlayNone;
-      OverlayTimerArmed = 0;
-      ScreenState = ScreenMenu;
-      ScreenInitialised = 0;
-      HelpShown = 1;
-      StartGameMode(window, HelpMode);
+      CloseHelpAndStartMode(window);
       RepaintWholeWindow(window);
       break;
     default:

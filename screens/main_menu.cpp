@@ -95,8 +95,7 @@ void OpenScreen(HWND window, std::int32_t screen) {
   ScreenState = screen;
   ScreenInitialised = 0;
   PressedMenuItem = 0;
-  InvalidateRect(window, nullptr, FALSE);
-  UpdateWindow(window);
+  RepaintWholeWindow(window);
   PlaySoundEffect(EffectAccept);
 }
 

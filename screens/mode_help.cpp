@@ -6,6 +6,7 @@
 #include "app/language.h"
 #include "app/shell.h"
 #include "game/game_state.h"
+#include "game/gameplay.h"
 #include "render/render.h"
 #include "render/snake_atlas.h"
 #include "screens/screens.h"
@@ -199,8 +200,17 @@ void StartGameMode(HWND window, std::int32_t mode) {
   ChosenMode = mode;
   ScreenInitialised = 0;
   PressedMenuItem = 0;
-  InvalidateRect(window, nullptr, FALSE);
-  UpdateWindow(window);
+  RepaintWholeWindow(window);
+}
+
+void CloseHelpAndStartMode(HWND window) {
+  KillTimer(window, GameTimerId);
+  OverlayState = OverlayNone;
+  OverlayTimerArmed = 0;
+  ScreenState = ScreenMenu;
+  ScreenInitialised = 0;
+  HelpShown = 1;
+  StartGameMode(window, HelpMode);
 }
 
 void DrawHelpOverlay(HWND window, HDC dc) {

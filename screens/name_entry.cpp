@@ -254,8 +254,7 @@ void FinishNameEntry(HWND window) {
   ResetGameState(1);
   GameStatus.pausedGameMode = ModeNone;
   DialogState = DialogNone;
-  InvalidateRect(window, nullptr, FALSE);
-  UpdateWindow(window);
+  RepaintWholeWindow(window);
 }
 
 void OpenNameEntry() {

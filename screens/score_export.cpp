@@ -1,9 +1,12 @@
 // The score export code of a mode's best score, and its overlay over the
 // high-score screen.
+#include <iterator>
+
 #include "app/game_status.h"
 #include "app/language.h"
 #include "app/shell.h"
 #include "render/render.h"
+#include "screens/high_score_tables.h"
 #include "screens/screens.h"
 #include "screens/site_settings.h"
 
@@ -13,16 +16,11 @@ namespace {
 constexpr std::int32_t ExportThresholds[4] = {0, 7123, 5143, 2659};
 constexpr int ExportTextFont = 3;
 constexpr int ExportCodeFont = 11;
+// A long code or address has no space to wrap at: narrower fonts keep it
+// whole within its line.
+constexpr int CodeFonts[] = {ExportCodeFont, 10, ExportTextFont};
+constexpr int SiteFonts[] = {ExportTextFont, 2};
 constexpr std::uint16_t WrappedLeft = DT_LEFT | DT_WORDBREAK;
-
-const HighScoreTable* TableOfMode(std::int32_t mode) {
-  switch (mode) {
-    case ModeEasy: return &HighScoresEasy;
-    case ModeHard: return &HighScoresHard;
-    case ModeAdventure: return &HighScoresAdventure;
-    default: return nullptr;
-  }
-}
 
 const WCHAR* HintOfMode(std::int32_t mode) {
   switch (mode) {
@@ -56,9 +54,10 @@ void DrawExportExplanation(HDC dc, std::int32_t mode) {
 void DrawExportCode(HDC dc, std::int32_t mode, std::int32_t best) {
   DrawTextInRect(dc, LanguageStrings.wellDone, 0, 0, 0, 0, 0, 0, 12, 38, 236, 58, 1, WrappedLeft);
   DrawTextInRect(dc, LanguageStrings.exportInstruction, 0, 0, 0, 0, 0, 0, 12, 58, 236, 90, 1, WrappedLeft);
+  HGDIOBJ previous = SelectFontThatFits(dc, SiteSettings.exportSite, 228 - 12, SiteFonts, static_cast<int>(std::size(SiteFonts)));
   DrawTextInRect(dc, SiteSettings.exportSite, 0, 0, 255, 0, 0, 0, 12, 92, 228, 114, 1, WrappedLeft);
-  HGDIOBJ previous = SelectObject(dc, FontTable[ExportCodeFont]);
   const WCHAR* code = BuildScoreExportCode(best, SiteSettings.modeTags[mode - ModeEasy], SiteSettings.commonTag);
+  SelectFontThatFits(dc, code, 228 - 12, CodeFonts, static_cast<int>(std::size(CodeFonts)));
   DrawTextInRect(dc, code, 255, 0, 0, 0, 0, 0, 12, 114, 228, 134, 1, WrappedLeft);
   SelectObject(dc, previous);
 }
@@ -77,11 +76,18 @@ const WCHAR* BuildScoreExportCode(std::int32_t score, const WCHAR* modeTag, cons
 void DrawExportOverlay(HWND, HDC dc) {
   DrawOverlayFrame(dc, LanguageStrings.exportTitle, 255, 255, 255);
   HGDIOBJ previous = SelectObject(dc, FontTable[ExportTextFont]);
-  const HighScoreTable* table = TableOfMode(HighScoreMode);
+  const HighScoreTable* table = HighScoreTableForMode(HighScoreMode);
   if (table) {
     const std::int32_t best = table->entries[0].score;
     if (best < ExportThresholds[HighScoreMode]) DrawExportExplanation(dc, HighScoreMode);
     else DrawExportCode(dc, HighScoreMode, best);
   }
   SelectObject(dc, previous);
+}
+
+void CloseExportOverlay(HWND window) {
+  // The high scores under it stay.
+  OverlayTimerArmed = 0;
+  OverlayState = OverlayNone;
+  InvalidateTopBand(window, OverlayHeight);
 }

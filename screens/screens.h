@@ -42,6 +42,9 @@ void DrawAreaMarkers(HDC dc);
 void DrawAreaRoundPanel(HDC dc, std::int32_t area);
 void HandleAreaMapKey(HWND window, std::int32_t navKey);
 void StartGameMode(HWND window, std::int32_t mode);
+// Closing the About or the export overlay, by its close box or by Enter.
+void CloseAboutOverlay(HWND window);
+void CloseExportOverlay(HWND window);
 void RepaintDialogBand(HWND window);
 void PressDialogButton(HWND window, std::int32_t kind, std::int32_t x, std::int32_t y);
 void AnswerDialogYes(HWND window);
@@ -137,6 +140,9 @@ extern std::int32_t HelpMode;
 extern std::int32_t HelpPage;
 extern std::int32_t HelpOkPressed;
 extern std::int32_t OverlayTimerArmed;
+// The help closed with "ok" or Enter: the page timer stops and the mode whose
+// help was shown starts, now without its help.
+void CloseHelpAndStartMode(HWND window);
 void DrawEasyHelpPages(HWND window, HDC dc, HDC sheet);
 void DrawHardHelpPage(HWND window, HDC dc, HDC sheet);
 void DrawAdventureHelpPage(HWND window, HDC dc);

@@ -1,10 +1,13 @@
 // The settings screen with its language combo and drop-down list, the
 // slider drags, and the first-run language screen.
+#include <iterator>
+
 #include "app/bitmap_slots.h"
 #include "app/game_status.h"
 #include "app/language.h"
 #include "app/shell.h"
 #include "game/game_state.h"
+#include "game/gameplay.h"
 #include "render/render.h"
 #include "screens/language_combo.h"
 #include "screens/screens.h"
@@ -14,6 +17,11 @@ namespace {
 constexpr int TitleFont = 6;
 constexpr int LabelFont = ButtonFont;
 constexpr int WideCaptionFont = 1;
+// A mute word wider than the room left of the screen's border takes the
+// regular face, so that it is neither cut nor drawn over the border.
+constexpr int MuteFonts[] = {LabelFont, 4};
+constexpr int BorderLeft = 238;
+constexpr int MuteLeft = 196;
 constexpr int ComboWidth = 84;
 constexpr int ListRowHeight = 20;
 constexpr int CheckWidth = 19, CheckHeight = 16;
@@ -111,7 +119,10 @@ void DrawLabels(HDC dc, std::int32_t v) {
     GreyText(dc, LanguageStrings.musicSettings, 10, 202 - 11 * v, 150, 228 - 11 * v);
     GreyText(dc, LanguageStrings.soundSettings, 10, 256 - 11 * v, 150, 272 - 11 * v);
   }
-  BlackText(dc, LanguageStrings.mute, 196, 252 - 11 * v, 240, 272 - 11 * v);
+  HGDIOBJ label = SelectFontThatFits(dc, LanguageStrings.mute, BorderLeft - MuteLeft, MuteFonts,
+                                     static_cast<int>(std::size(MuteFonts)));
+  BlackText(dc, LanguageStrings.mute, MuteLeft, 252 - 11 * v, 240, 272 - 11 * v);
+  SelectObject(dc, label);
   SelectObject(dc, previous);
 }
 
@@ -205,8 +216,7 @@ void OpenLanguageDropDown(HWND window, std::int32_t x, std::int32_t y) {
   if (x < cx || x > cx + LanguageCombo.width + 20 || y < cy - 5 || y > cy + 16) return;
   LanguageCombo.open = 1;
   DialogState = DialogLanguageList;
-  InvalidateRect(window, nullptr, FALSE);
-  UpdateWindow(window);
+  RepaintWholeWindow(window);
 }
 
 void DrawLanguageDropDown(HDC dc) {

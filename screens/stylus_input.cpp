@@ -580,17 +580,10 @@ void OnOverlayPointerDown(HWND window, int deviceX, int deviceY) {
   const bool onClose = Within(x, OverlayCloseLeft, OverlayCloseRight) && Within(y, OverlayCloseTop, OverlayCloseBottom);
   switch (OverlayState) {
     case OverlayAbout:
-      if (!onClose) return;
-      OverlayState = OverlayNone;
-      OverlayTimerArmed = 0;
-      ScreenState = ScreenMenu;
-      InvalidateTopBand(window, OverlayHeight);
+      if (onClose) CloseAboutOverlay(window);
       break;
     case OverlayExport:
-      if (!onClose) return;
-      OverlayTimerArmed = 0;
-      OverlayState = OverlayNone;
-      InvalidateTopBand(window, OverlayHeight);
+      if (onClose) CloseExportOverlay(window);
       break;
     case OverlayHelp:
       if (onClose) CloseHelpToMenu(window);
@@ -615,12 +608,5 @@ void ReleaseHelpOkButton(HWND window, std::int32_t x, std::int32_t y, std::int32
     InvalidateLogicalRect(window, left, top, left + width, top + height);
     return;
   }
-  if (OverlayState != OverlayHelp) return;
-  KillTimer(window, GameTimerId);
-  OverlayState = OverlayNone;
-  OverlayTimerArmed = 0;
-  ScreenState = ScreenMenu;
-  ScreenInitialised = 0;
-  HelpShown = 1;
-  StartGameMode(window, HelpMode);
+  if (OverlayState == OverlayHelp) CloseHelpAndStartMode(window);
 }

@@ -273,6 +273,19 @@ void SdlBackend::Post(UINT message, WPARAM wParam, LPARAM lParam, DWORD modifier
   inputPosted_ = true;
 }
 
+// The window manager and the window's own close box may both ask: one WM_CLOSE.
+void SdlBackend::RequestClose() {
+  if (closeRequested_) return;
+  closeRequested_ = true;
+  Post(WM_CLOSE, 0, 0);
+}
+
+void SdlBackend::FocusChanged(bool active) {
+  if (active_ == active) return;
+  active_ = active;
+  Post(WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0);
+}
+
 void SdlBackend::Handle(const SDL_Event& e) {
   if (e.type == wakeEvent_) {
     if (instance::TakeRequests()) {
@@ -284,30 +297,18 @@ void SdlBackend::Handle(const SDL_Event& e) {
   }
   switch (e.type) {
     case SDL_QUIT:
-      if (!closeRequested_) {
-        closeRequested_ = true;
-        Post(WM_CLOSE, 0, 0);
-      }
+      RequestClose();
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          if (!active_) {
-            active_ = true;
-            Post(WM_ACTIVATE, WA_ACTIVE, 0);
-          }
+          FocusChanged(true);
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          if (active_) {
-            active_ = false;
-            Post(WM_ACTIVATE, WA_INACTIVE, 0);
-          }
+          FocusChanged(false);
           break;
         case SDL_WINDOWEVENT_CLOSE:
-          if (!closeRequested_) {
-            closeRequested_ = true;
-            Post(WM_CLOSE, 0, 0);
-          }
+          RequestClose();
           break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:

@@ -39,6 +39,8 @@ class SdlBackend : public Backend {
  private:
   bool EnsureWindow(const char* title);
   void Handle(const SDL_Event& event);
+  void RequestClose();
+  void FocusChanged(bool active);
   void Post(UINT message, WPARAM wParam, LPARAM lParam, DWORD modifiers = 0);
   void PresentIfDue(std::uint64_t now);
   void Present(const Surface& frame);

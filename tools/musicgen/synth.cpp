@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "tools/dsp/poly_blep.h"
+
 namespace musicgen {
 namespace {
 
@@ -45,18 +47,7 @@ inline double FastExp2(double x) {
 
 inline double FastExp(double x) { return FastExp2(x * 1.4426950408889634); }
 
-// Polynomial band-limited step: takes the worst aliasing off saw and pulse edges.
-double PolyBlep(double t, double dt) {
-  if (t < dt) {
-    t /= dt;
-    return t + t - t * t - 1.0;
-  }
-  if (t > 1.0 - dt) {
-    t = (t - 1.0) / dt;
-    return t * t + t + t + 1.0;
-  }
-  return 0.0;
-}
+using dsp::PolyBlep;
 
 struct Saw {
   double phase = 0.0;

@@ -540,8 +540,9 @@ TEST_F(LanguageDrawingTest, EveryCharacterHasAGlyphInItsPaintersFont) {
 // Two of the game's own texts, which are not ours to shorten, run a little
 // past their room in our Tahoma: the English bonus list wraps "size." onto a
 // row of its own, and the German "Lautlos" is a few pixels wider than its
-// rectangle (1 with Tahoma's bitmap strikes, 3 drawn from outlines). They may
-// overflow by this much (240-class pixels), no more.
+// rectangle (1 with Tahoma's bitmap strikes, 3 drawn from outlines; the
+// settings painter then draws it in the regular face). They may overflow by
+// this much (240-class pixels), no more.
 struct Overflow {
   std::int16_t language;
   int slot;

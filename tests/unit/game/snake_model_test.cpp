@@ -96,10 +96,21 @@ TEST_F(SnakeModel, TheSecondSegmentOfAHeadTurningRightToUpLiesToItsLeft) {
   EXPECT_EQ(StepCell, 134);
 }
 
-TEST_F(SnakeModel, EachSpeedMovesItsPixelsPerSubStep) {
-  EXPECT_EQ(StepPixelsForSpeed(SpeedNormal), 1);
-  EXPECT_EQ(StepPixelsForSpeed(SpeedFast), 2);
-  EXPECT_EQ(StepPixelsForSpeed(SpeedFastest), 4);
+TEST_F(SnakeModel, EachSpeedMovesItsPixelsPerSubStepAndAnUnknownSpeedKeepsTheStep) {
+  constexpr std::int32_t MenuRowPitch = 24;  // what the menu leaves in StepPixels
+  struct Case {
+    std::int32_t speed, pixels;
+  };
+  const Case cases[] = {{SpeedNormal, 1}, {SpeedFast, 2}, {SpeedFastest, 4},
+                        {0, MenuRowPitch}, {SpeedFastest + 1, MenuRowPitch}, {-1, MenuRowPitch}, {9, MenuRowPitch}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.speed);
+    GameStatus.gameSpeed = c.speed;
+    StepPixels = MenuRowPitch;
+    SetStepPixelsFromSpeed();
+    EXPECT_EQ(StepPixels, c.pixels);
+    EXPECT_EQ(StepPixelsForSpeed(c.speed), c.pixels == MenuRowPitch ? 0 : c.pixels);
+  }
 }
 
 TEST_F(SnakeModel, SteeringRefusesTheReverseOfTheHeadsHeading) {

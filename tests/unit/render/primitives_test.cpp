@@ -2,6 +2,9 @@
 // widgets, checked on the pixels they land on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "app/bitmap_slots.h"
@@ -358,6 +361,86 @@ TEST(Widgets, ScoreBoxOnMode1) {
   EXPECT_EQ(TextRect.left, 46) << "the score is printed from x 46";
   EXPECT_EQ(TextRect.top, 229);
   GameStatus.score = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// Three faces, widest first, in the slots the export overlay shrinks its code
+// through; the slots are put back as they were.
+class FittingFont : public ::testing::Test {
+ protected:
+  static constexpr int kSlots[3] = {11, 10, 3};
+  void SetUp() override {
+    const int heights[3] = {18, 18, 14}, weights[3] = {900, 700, 700};
+    for (int i = 0; i < 3; ++i) {
+      saved_[i] = FontTable[kSlots[i]];
+      LOGFONTW spec{};
+      spec.lfHeight = heights[i];
+      spec.lfWeight = weights[i];
+      const char16_t face[] = u"Tahoma";
+      std::copy(std::begin(face), std::end(face), spec.lfFaceName);
+      FontTable[kSlots[i]] = CreateFontIndirectW(&spec);
+    }
+  }
+  void TearDown() override {
+    for (int i = 0; i < 3; ++i) {
+      DeleteObject(FontTable[kSlots[i]]);
+      FontTable[kSlots[i]] = saved_[i];
+    }
+    UseMode(1);
+  }
+  // The text's width in a slot's font, in device pixels.
+  int Width(HDC dc, const char16_t* text, int slot) {
+    HGDIOBJ before = SelectObject(dc, FontTable[slot]);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text, static_cast<int>(std::u16string_view(text).size()), &size);
+    SelectObject(dc, before);
+    return size.cx;
+  }
+  HFONT saved_[3] = {};
+  static constexpr LOGFONTW kCallersFont = {12, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, u"Tahoma"};
+};
+
+TEST_F(FittingFont, TheFirstFontWithRoomIsSelectedAndTheCallersFontIsReturned) {
+  const char16_t* code = u"9999!KQETB!000F423F99";
+  UseMode(1);
+  test::Canvas c(10, 10);
+  const int wide = Width(c.dc, code, 11), middle = Width(c.dc, code, 10), narrow = Width(c.dc, code, 3);
+  ASSERT_GT(wide, middle);
+  ASSERT_GT(middle, narrow);
+  struct Case {
+    int room;
+    int slot;
+  };
+  const Case cases[] = {
+      {wide, 11},       // just room in the first font
+      {wide - 1, 10},   // a pixel short: the next one
+      {middle, 10},     //
+      {middle - 1, 3},  //
+      {narrow, 3},      //
+      {narrow / 2, 3},  // no room at all: the last one all the same
+  };
+  HFONT mine = CreateFontIndirectW(&kCallersFont);
+  for (const Case& k : cases) {
+    SelectObject(c.dc, mine);
+    EXPECT_EQ(SelectFontThatFits(c.dc, code, k.room, FittingFont::kSlots, 3), mine) << "room " << k.room;
+    EXPECT_EQ(SelectObject(c.dc, mine), FontTable[k.slot]) << "room " << k.room;
+  }
+  DeleteObject(mine);
+}
+
+TEST_F(FittingFont, TheRoomIsInLogicalPixelsAndDoublesOnTheLargeScreens) {
+  const char16_t* code = u"9999!KQETB!000F423F99";
+  test::Canvas c(10, 10);
+  const int wide = Width(c.dc, code, 11);
+  UseMode(3);
+  const int room = (wide + 1) / 2;  // the fewest logical pixels that hold it doubled
+  HGDIOBJ before = SelectFontThatFits(c.dc, code, room, FittingFont::kSlots, 3);
+  EXPECT_EQ(SelectObject(c.dc, before), FontTable[11]);
+  before = SelectFontThatFits(c.dc, code, room - 1, FittingFont::kSlots, 3);
+  EXPECT_NE(SelectObject(c.dc, before), FontTable[11]);
 }
 
 }  // namespace

@@ -30,6 +30,17 @@ int CountLight(const test::Canvas& c, int left, int top, int right, int bottom) 
   return n;
 }
 
+// Pixels of text drawn dark on white, anti-aliased edges included.
+int CountDark(const test::Canvas& c, int left, int top, int right, int bottom) {
+  int n = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) {
+      const COLORREF p = c.At(x, y);
+      n += GetRValue(p) < 100 && GetGValue(p) < 100 && GetBValue(p) < 100;
+    }
+  return n;
+}
+
 // The colour of a picture's pixel as the game loaded it.
 COLORREF PictureAt(HBITMAP bitmap, int x, int y) {
   HDC dc = CreateCompatibleDC(nullptr);
@@ -48,7 +59,8 @@ TEST(AboutOverlay, NameLogoAndContactLines) {
   DrawAboutOverlay(nullptr, c.dc);
   EXPECT_GT(Count(c, RGB(0, 0, 0), 0, 42, 240, 62), 30) << "the name and version in black";
   EXPECT_GT(Count(c, RGB(50, 0, 150), 32, 127, 92, 160), 20) << "the two Support: labels";
-  EXPECT_GT(Count(c, RGB(0, 0, 0), 92, 127, 240, 160), 30) << "the contact texts";
+  EXPECT_GT(CountDark(c, 92, 127, 240, 142), 30) << "the first contact text";
+  EXPECT_GT(CountDark(c, 92, 142, 240, 160), 30) << "the second contact text";
   // The logo lies at (66,80) at its full size.
   for (int y : {0, 14, 28})
     for (int x : {0, 51, 102})

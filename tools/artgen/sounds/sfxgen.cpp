@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/dsp/poly_blep.h"
+
 namespace {
 
 constexpr int kRate = 22050;
@@ -36,17 +38,7 @@ class Rng {
 
 double NoteHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
 
-double PolyBlep(double t, double dt) {
-  if (t < dt) {
-    t /= dt;
-    return t + t - t * t - 1.0;
-  }
-  if (t > 1.0 - dt) {
-    t = (t - 1.0) / dt;
-    return t * t + t + t + 1.0;
-  }
-  return 0.0;
-}
+using dsp::PolyBlep;
 
 enum class Wave { Sine, Triangle, Square, Pulse, Buzz };
 
