@@ -17,30 +17,8 @@
 
 namespace {
 
-constexpr int ButtonWidth = 84, ButtonHeight = 19, ButtonPitch = 24;
 constexpr int MarkerSize = 13;
-constexpr int Forest = 1, Swamp = 2, Countryside = 3, Frozen = 4;
-constexpr int BossCell = 8;
-
-std::string TapMenuButton(const test::TestScreen& s, int item) {
-  const test::LogicalPoint b = s.layout.menuButtons;
-  return test::Tap(test::OnScreen(s, b.x + ButtonWidth / 2, b.y + ButtonPitch * (item - 1) + ButtonHeight / 2));
-}
-
-// A point inside each area's spot that no spot tested before it holds.
-test::DevicePoint AreaSpot(const test::TestScreen& s, int area) {
-  constexpr test::LogicalPoint spots[] = {{80, 175}, {170, 170}, {195, 130}, {60, 70}};
-  const test::LogicalPoint m = s.layout.areaMap;
-  return test::OnScreen(s, m.x + spots[area - 1].x, m.y + spots[area - 1].y);
-}
-
-// The middle of a round panel's cell 1 to 8, row by row.
-test::DevicePoint Cell(const test::TestScreen& s, int cell) {
-  constexpr int columns[] = {35, 90, 147, 203};
-  constexpr int rows[] = {34, 94};
-  const test::LogicalPoint p = s.layout.roundPanel;
-  return test::OnScreen(s, p.x + columns[(cell - 1) % 4], p.y + rows[(cell - 1) / 4]);
-}
+constexpr int Forest = AreaForest, Swamp = AreaSwamp, Countryside = AreaCountryside, Frozen = AreaFrozen;
 
 // On the map, above the panel: leaves the round panel.
 test::DevicePoint BesideThePanel(const test::TestScreen& s) {
@@ -100,7 +78,7 @@ TEST(AreaMapByTaps, EachAreaShowsItsStateAtItsMarker) {
     for (const Record& record : records) {
       const std::string dir = test::StoreOn(s, std::string("map-markers-") + record.name, record.status);
       test::RunResult r =
-          test::RunScript(TapMenuButton(s, MenuItemEasy) + "dump\nshot " + dir + "/map.png\n", dir, s.size);
+          test::RunScript(test::Tap(test::MenuButton(s, MenuItemEasy)) + "dump\nshot " + dir + "/map.png\n", dir, s.size);
       ASSERT_EQ(r.status, 0) << r.err;
       ASSERT_EQ(r.dumps.size(), 1u) << r.out;
       const test::Json& d = r.dumps[0];
@@ -137,7 +115,7 @@ TEST(AreaMapByTaps, ThePanelShowsTheBossLockedOutsideTheAdventure) {
     for (int item : {MenuItemEasy, MenuItemHard, MenuItemAdventure}) {
       const std::string dir = test::StoreOn(s, "map-panel-" + std::to_string(item), status);
       test::RunResult r = test::RunScript(
-          TapMenuButton(s, item) + test::Tap(AreaSpot(s, Forest)) + "dump\nshot " + dir + "/panel.png\n", dir, s.size);
+          test::Tap(test::MenuButton(s, item)) + test::Tap(test::AreaSpot(s, Forest)) + "dump\nshot " + dir + "/panel.png\n", dir, s.size);
       ASSERT_EQ(r.status, 0) << r.err;
       ASSERT_EQ(r.dumps.size(), 1u) << r.out;
       const test::Json& d = r.dumps[0];
@@ -157,9 +135,9 @@ TEST(AreaMapByTaps, EachAreaOpensItsRoundsAndTheBackIconLeaves) {
   for (const test::TestScreen& s : test::MenuScreens()) {
     SCOPED_TRACE(s.size);
     const std::string dir = test::StoreOn(s, "map-areas", HelpOff());
-    std::string script = TapMenuButton(s, MenuItemAdventure);
+    std::string script = test::Tap(test::MenuButton(s, MenuItemAdventure));
     for (int area = Forest; area <= Frozen; ++area)
-      script += test::Tap(AreaSpot(s, area)) + "dump\n" + test::Tap(BesideThePanel(s)) + "dump\n";
+      script += test::Tap(test::AreaSpot(s, area)) + "dump\n" + test::Tap(BesideThePanel(s)) + "dump\n";
     const test::LogicalPoint back = s.layout.areaBackIcon;
     script += test::Tap(test::OnScreen(s, back.x + 8, back.y + 8)) + "dump\n";
     test::RunResult r = test::RunScript(script, dir, s.size);
@@ -206,9 +184,9 @@ TEST(AreaMapByTaps, RefusedRoundsAndARoundStartedInEachMode) {
     for (const Case& k : cases) {
       SCOPED_TRACE(std::string(s.size) + " item " + std::to_string(k.item));
       const std::string dir = test::StoreOn(s, "map-start-" + std::to_string(k.item), status);
-      const std::string script = TapMenuButton(s, k.item) + test::Tap(AreaSpot(s, k.refusedArea)) +
-                                 test::Tap(Cell(s, k.refusedCell)) + "dump\n" + test::Tap(BesideThePanel(s)) +
-                                 test::Tap(AreaSpot(s, Forest)) + test::Tap(Cell(s, k.cell)) + "dump\n";
+      const std::string script = test::Tap(test::MenuButton(s, k.item)) + test::Tap(test::AreaSpot(s, k.refusedArea)) +
+                                 test::Tap(test::RoundCell(s, k.refusedCell)) + "dump\n" + test::Tap(BesideThePanel(s)) +
+                                 test::Tap(test::AreaSpot(s, Forest)) + test::Tap(test::RoundCell(s, k.cell)) + "dump\n";
       test::RunResult r = test::RunScript(script, dir, s.size);
       ASSERT_EQ(r.status, 0) << r.err;
       ASSERT_EQ(r.dumps.size(), 2u) << r.out;

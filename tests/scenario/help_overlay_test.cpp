@@ -15,20 +15,10 @@
 
 namespace {
 
-constexpr int ButtonWidth = 84, ButtonHeight = 19, ButtonPitch = 24;
 constexpr int PagePeriodMs = 10000;
-
-// A tap on menu button `item`.
-std::string TapMenuButton(const test::TestScreen& s, int item) {
-  const test::LogicalPoint b = s.layout.menuButtons;
-  return test::Tap(test::OnScreen(s, b.x + ButtonWidth / 2, b.y + ButtonPitch * (item - 1) + ButtonHeight / 2));
-}
 
 // Places on the overlay, which lies at the window's top left.
 test::DevicePoint PageBody(const test::TestScreen& s) { return test::OnOverlay(s, 120, 100); }
-test::DevicePoint CheckBox(const test::TestScreen& s) { return test::OnOverlay(s, 19, 190); }
-test::DevicePoint OkButton(const test::TestScreen& s) { return test::OnOverlay(s, 203, 191); }
-test::DevicePoint CloseBox(const test::TestScreen& s) { return test::OnOverlay(s, 222, 9); }
 test::DeviceRect PageArea(const test::TestScreen& s) { return test::OnOverlay(s, 10, 28, 236, 210); }
 test::DeviceRect ReplayLine(const test::TestScreen& s) { return test::OnOverlay(s, 100, 165, 230, 206); }
 test::DeviceRect CheckBoxRect(const test::TestScreen& s) { return test::OnOverlay(s, 10, 182, 29, 198); }
@@ -50,7 +40,7 @@ TEST(HelpOverlay, EasyPagesTurnEveryTenSecondsOrOnATapAndReplayFromTheLast) {
     SCOPED_TRACE(s.size);
     const std::string dir = test::StoreOn(s, "help-pages", test::ReturningPlayerStatus());
     const std::string wait = "wait " + std::to_string(PagePeriodMs) + "\n";
-    const std::string script = TapMenuButton(s, MenuItemEasy) + "dump\nshot " + dir + "/p0.png\n" + wait +
+    const std::string script = test::Tap(test::MenuButton(s, MenuItemEasy)) + "dump\nshot " + dir + "/p0.png\n" + wait +
                                "dump\nshot " + dir + "/p1.png\n" + test::Tap(PageBody(s)) + "dump\nshot " + dir +
                                "/p2.png\n" + wait + "dump\nshot " + dir + "/p3.png\n" + wait + "dump\nshot " + dir +
                                "/p3again.png\n" + test::Tap(PageBody(s)) + "dump\nshot " + dir + "/replay.png\n";
@@ -88,10 +78,10 @@ TEST(HelpOverlay, TheShowAgainBoxIsTheStoredHelpSettingAndOkStartsTheMode) {
     SCOPED_TRACE(s.size);
     const std::string dir = test::StoreOn(s, "help-check-box", test::ReturningPlayerStatus());
     const test::LogicalPoint back = s.layout.areaBackIcon;
-    const std::string script = TapMenuButton(s, MenuItemHard) + "shot " + dir + "/ticked.png\n" +
-                               test::Tap(CheckBox(s)) + "dump\nshot " + dir + "/unticked.png\n" +
-                               test::Press(OkButton(s)) + "dump\nshot " + dir + "/ok.png\n" +
-                               test::Release(OkButton(s)) + "dump\n" +
+    const std::string script = test::Tap(test::MenuButton(s, MenuItemHard)) + "shot " + dir + "/ticked.png\n" +
+                               test::Tap(test::HelpCheckBox(s)) + "dump\nshot " + dir + "/unticked.png\n" +
+                               test::Press(test::HelpOkButton(s)) + "dump\nshot " + dir + "/ok.png\n" +
+                               test::Release(test::HelpOkButton(s)) + "dump\n" +
                                test::Tap(test::OnScreen(s, back.x + 8, back.y + 8)) + "dump\n";
     test::RunResult r = test::RunScript(script, dir, s.size);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -129,9 +119,9 @@ TEST(HelpOverlay, TheCloseBoxReturnsToTheMenuAndTheHelpComesBackAtItsFirstPage) 
   for (const test::TestScreen& s : test::MenuScreens()) {
     SCOPED_TRACE(s.size);
     const std::string dir = test::StoreOn(s, "help-close", test::ReturningPlayerStatus());
-    const std::string script = "shot " + dir + "/menu.png\n" + TapMenuButton(s, MenuItemEasy) + "wait " +
-                               std::to_string(PagePeriodMs) + "\ndump\n" + test::Tap(CloseBox(s)) + "dump\nshot " +
-                               dir + "/closed.png\n" + TapMenuButton(s, MenuItemEasy) + "dump\n";
+    const std::string script = "shot " + dir + "/menu.png\n" + test::Tap(test::MenuButton(s, MenuItemEasy)) + "wait " +
+                               std::to_string(PagePeriodMs) + "\ndump\n" + test::Tap(test::OverlayCloseBox(s)) + "dump\nshot " +
+                               dir + "/closed.png\n" + test::Tap(test::MenuButton(s, MenuItemEasy)) + "dump\n";
     test::RunResult r = test::RunScript(script, dir, s.size);
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.dumps.size(), 3u) << r.out;
@@ -155,8 +145,8 @@ TEST(HelpOverlay, OkReleasedBesideItStartsNothing) {
   for (const test::TestScreen& s : test::MenuScreens()) {
     SCOPED_TRACE(s.size);
     const std::string dir = test::StoreOn(s, "help-ok-beside", test::ReturningPlayerStatus());
-    const std::string script = TapMenuButton(s, MenuItemAdventure) + "dump\nshot " + dir + "/before.png\n" +
-                               test::Press(OkButton(s)) + test::Release(test::OnOverlay(s, 150, 191)) +
+    const std::string script = test::Tap(test::MenuButton(s, MenuItemAdventure)) + "dump\nshot " + dir + "/before.png\n" +
+                               test::Press(test::HelpOkButton(s)) + test::Release(test::OnOverlay(s, 150, 191)) +
                                "dump\nshot " + dir + "/after.png\n";
     test::RunResult r = test::RunScript(script, dir, s.size);
     ASSERT_EQ(r.status, 0) << r.err;

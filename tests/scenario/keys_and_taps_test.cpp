@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int ButtonWidth = 84, ButtonHeight = 19;
-
 TEST(KeysAndTaps, AHeldKeyActsOnceUntilItsKeyUp) {
   for (const test::TestScreen& s : test::MenuScreens()) {
     SCOPED_TRACE(s.size);
@@ -48,13 +46,12 @@ TEST(KeysAndTaps, WithUseKeysOffEveryKeyIsIgnoredAndTapsStillWork) {
     GameStatusRecord status = test::ReturningPlayerStatus();
     status.useKeys = 0;
     const std::string dir = test::StoreOn(s, "keys-off", status);
-    const test::LogicalPoint b = s.layout.menuButtons, m = s.layout.areaMap, p = s.layout.roundPanel;
     const std::string script =
         "answer yes\nshot " + dir + "/menu.png\n" + everyKey + "dump\nshot " + dir + "/menu-after.png\n" +
-        test::Tap(test::OnScreen(s, b.x + ButtonWidth / 2, b.y + ButtonHeight / 2)) + everyKey + "dump\n" +
-        test::Tap(test::OnOverlay(s, 203, 191)) + everyKey + "dump\n" +
-        test::Tap(test::OnScreen(s, m.x + 80, m.y + 175)) + everyKey + "dump\n" +
-        test::Tap(test::OnScreen(s, p.x + 35, p.y + 34)) + "ticks 50\n" + everyKey + "ticks 50\ndump\n";
+        test::Tap(test::MenuButton(s, MenuItemEasy)) + everyKey + "dump\n" +
+        test::Tap(test::HelpOkButton(s)) + everyKey + "dump\n" +
+        test::Tap(test::AreaSpot(s, AreaForest)) + everyKey + "dump\n" +
+        test::Tap(test::RoundCell(s, 1)) + "ticks 50\n" + everyKey + "ticks 50\ndump\n";
     test::RunResult r = test::RunScript(script, dir, s.size);
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.dumps.size(), 5u) << r.out;
@@ -81,7 +78,7 @@ TEST(KeysAndTaps, WithUseKeysOffEveryKeyIsIgnoredAndTapsStillWork) {
 
     const test::Json& panel = r.dumps[3];
     EXPECT_EQ(panel["mapLevel"].Int(), MapPickRound);
-    EXPECT_EQ(panel["chosenArea"].Int(), 1);
+    EXPECT_EQ(panel["chosenArea"].Int(), AreaForest);
     EXPECT_EQ(panel["keyFocus"].Int(), 0);
     EXPECT_EQ(panel["screenState"].Int(), ScreenAreaMap);
 

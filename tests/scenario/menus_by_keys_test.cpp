@@ -167,7 +167,6 @@ TEST(MenusByKeys, TheFocusShowsOnTheTallScreenAtTheButtonsPlace) {
 // icon's arrow and stops there; up walks back and stops on EASY. Each step
 // changes the picture only where the focus was and is.
 TEST(MenusByKeys, TheFocusWalksAndStopsAtBothEndsOnEveryScreen) {
-  constexpr int ButtonWidth = 84, ButtonHeight = 19;
   for (const test::TestScreen& s : test::MenuScreens()) {
     SCOPED_TRACE(s.size);
     const std::string dir = test::StoreOn(s, "keys-focus-walk", test::ReturningPlayerStatus());
@@ -183,8 +182,8 @@ TEST(MenusByKeys, TheFocusWalksAndStopsAtBothEndsOnEveryScreen) {
     EXPECT_EQ(focus, (std::vector<long long>{MenuItemEasy, MenuItemExit, MenuItemExit, MenuItemEasy, MenuItemEasy}));
     for (const test::Json& d : r.dumps) EXPECT_EQ(d["screenState"].Int(), ScreenMenu);
 
-    const test::LogicalPoint b = s.layout.menuButtons, c = s.layout.menuCloseIcon;
-    const test::DeviceRect easy = test::OnScreen(s, b.x, b.y, b.x + ButtonWidth, b.y + ButtonHeight);
+    const test::LogicalPoint c = s.layout.menuCloseIcon;
+    const test::DeviceRect easy = test::MenuButtonRect(s, MenuItemEasy);
     const test::DeviceRect arrow = test::OnScreen(s, c.x - 7, c.y + 5, c.x - 3, c.y + 12);
     const test::Picture none = test::LoadShot(dir + "/none.png"), lit = test::LoadShot(dir + "/easy.png"),
                         close = test::LoadShot(dir + "/close.png"), back = test::LoadShot(dir + "/back.png");

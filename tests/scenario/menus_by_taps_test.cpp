@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int ButtonWidth = 84, ButtonHeight = 19, ButtonPitch = 24;
+constexpr int ButtonPitch = 24;
 
 GameStatusRecord HelpOff() {
   GameStatusRecord s = test::ReturningPlayerStatus();
@@ -30,16 +30,6 @@ GameStatusRecord HelpOff() {
 test::LogicalPoint ButtonTopLeft(const test::TestScreen& s, int item) {
   const test::LogicalPoint b = s.layout.menuButtons;
   return {b.x, b.y + ButtonPitch * (item - 1)};
-}
-
-test::DevicePoint ButtonMiddle(const test::TestScreen& s, int item) {
-  const test::LogicalPoint b = ButtonTopLeft(s, item);
-  return test::OnScreen(s, b.x + ButtonWidth / 2, b.y + ButtonHeight / 2);
-}
-
-test::DeviceRect ButtonRect(const test::TestScreen& s, int item) {
-  const test::LogicalPoint b = ButtonTopLeft(s, item);
-  return test::OnScreen(s, b.x, b.y, b.x + ButtonWidth, b.y + ButtonHeight);
 }
 
 TEST(MenusByTaps, EachButtonShowsPressedWhereItIsAndActsOnItsRelease) {
@@ -57,7 +47,7 @@ TEST(MenusByTaps, EachButtonShowsPressedWhereItIsAndActsOnItsRelease) {
     for (const Item& k : items) {
       SCOPED_TRACE(std::string(s.size) + " item " + std::to_string(k.item));
       const std::string dir = test::StoreOn(s, "tap-button-" + std::to_string(k.item), HelpOff());
-      const test::DevicePoint at = ButtonMiddle(s, k.item);
+      const test::DevicePoint at = test::MenuButton(s, k.item);
       const std::string script = "dump\nshot " + dir + "/up.png\n" + test::Press(at) + "dump\nshot " + dir +
                                  "/down.png\n" + test::Release(at) + "dump\n";
       test::RunResult r = test::RunScript(script, dir, s.size);
@@ -72,7 +62,7 @@ TEST(MenusByTaps, EachButtonShowsPressedWhereItIsAndActsOnItsRelease) {
       EXPECT_EQ(pressed["pressedMenuItem"].Int(), k.item);
       EXPECT_TRUE(test::Effects(pressed).empty()) << "a press only marks the button";
       const test::PictureDiff d =
-          test::Compare(test::LoadShot(dir + "/up.png"), test::LoadShot(dir + "/down.png"), {ButtonRect(s, k.item)});
+          test::Compare(test::LoadShot(dir + "/up.png"), test::LoadShot(dir + "/down.png"), {test::MenuButtonRect(s, k.item)});
       EXPECT_GT(d.inside, 40 * s.factor * s.factor) << "the pressed picture at the button's place";
       EXPECT_EQ(d.outside, 0);
 
@@ -116,7 +106,7 @@ TEST(MenusByTaps, TheTitleOpensAboutAndItsCloseBoxShutsIt) {
     const std::string dir = test::StoreOn(s, "tap-title", HelpOff());
     const test::LogicalPoint t = s.layout.menuTitle;
     const std::string script = test::Tap(test::OnScreen(s, t.x + 100, t.y + 50)) + "dump\n" +
-                               test::Tap(test::OnOverlay(s, 222, 9)) + "dump\n";
+                               test::Tap(test::OverlayCloseBox(s)) + "dump\n";
     test::RunResult r = test::RunScript(script, dir, s.size);
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.dumps.size(), 2u) << r.out;

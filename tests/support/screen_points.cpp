@@ -14,6 +14,8 @@ const std::vector<TestScreen>& MenuScreens() {
   // button, band top; play field, save-and-exit icon
   constexpr ScreenLayout portrait = {{150, 150}, {15, 15},  {222, 0}, {0, 40},  {0, 170},
                                      {222, 0},   {15, 253}, 220,      {48, 88}, {223, 1}};
+  constexpr ScreenLayout portraitTaller = {{150, 150}, {15, 0},   {222, 0}, {0, 40},  {0, 170},
+                                           {222, 0},   {15, 293}, 260,      {48, 88}, {223, 1}};
   constexpr ScreenLayout landscape = {{197, 114}, {45, 2},   {302, 0}, {40, 0},  {80, 109},
                                       {302, 0},   {55, 173}, 140,      {88, 48}, {223, 1}};
   constexpr ScreenLayout landscapeWider = {{207, 114}, {45, 2},   {302, 0}, {40, 0},  {80, 109},
@@ -23,7 +25,7 @@ const std::vector<TestScreen>& MenuScreens() {
   static const std::vector<TestScreen> screens = {
       {"240x320", 1, 1, 0, 0, false, portrait},         {"320x240", 2, 1, 0, 0, false, landscape},
       {"480x640", 3, 2, 0, 0, false, portrait},         {"320x320", 7, 1, 0, 0, true, square320},
-      {"800x480", 4, 2, 40, 0, false, landscapeWider},
+      {"800x480", 4, 2, 40, 0, false, landscapeWider},  {"240x400", 1, 1, 0, 40, false, portraitTaller},
   };
   return screens;
 }
@@ -46,6 +48,38 @@ DeviceRect OnOverlay(const TestScreen& s, int left, int top, int right, int bott
 DevicePoint OnPlayTouch(const TestScreen& s, int x, int y) {
   if (s.square320) return {2 * x, 2 * y};
   return OnScreen(s, x, y);
+}
+
+namespace {
+constexpr int MenuButtonWidth = 84, MenuButtonHeight = 19, MenuButtonPitch = 24;
+}  // namespace
+
+DevicePoint MenuButton(const TestScreen& s, int item) {
+  const LogicalPoint b = s.layout.menuButtons;
+  return OnScreen(s, b.x + MenuButtonWidth / 2, b.y + MenuButtonPitch * (item - 1) + MenuButtonHeight / 2);
+}
+
+DeviceRect MenuButtonRect(const TestScreen& s, int item) {
+  const LogicalPoint b = s.layout.menuButtons;
+  const int top = b.y + MenuButtonPitch * (item - 1);
+  return OnScreen(s, b.x, top, b.x + MenuButtonWidth, top + MenuButtonHeight);
+}
+
+DevicePoint HelpCheckBox(const TestScreen& s) { return OnOverlay(s, 19, 190); }
+DevicePoint HelpOkButton(const TestScreen& s) { return OnOverlay(s, 203, 191); }
+DevicePoint OverlayCloseBox(const TestScreen& s) { return OnOverlay(s, 222, 9); }
+
+DevicePoint AreaSpot(const TestScreen& s, int area) {
+  constexpr LogicalPoint spots[] = {{80, 175}, {170, 170}, {195, 130}, {60, 70}};
+  const LogicalPoint m = s.layout.areaMap;
+  return OnScreen(s, m.x + spots[area - 1].x, m.y + spots[area - 1].y);
+}
+
+DevicePoint RoundCell(const TestScreen& s, int cell) {
+  constexpr int columns[] = {35, 90, 147, 203};
+  constexpr int rows[] = {34, 94};
+  const LogicalPoint p = s.layout.roundPanel;
+  return OnScreen(s, p.x + columns[(cell - 1) % 4], p.y + rows[(cell - 1) / 4]);
 }
 
 namespace {

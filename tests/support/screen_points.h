@@ -39,7 +39,8 @@ struct TestScreen {
 };
 
 // 240x320, 320x240, 480x640 and 320x320 (modes 1, 2, 3 and 7) and the
-// over-size 800x480 (mode 4 with the layout centred 40 logical pixels in).
+// over-size 800x480 and 240x400 (modes 4 and 1 with the layout centred 40
+// logical pixels in, across and down).
 const std::vector<TestScreen>& MenuScreens();
 
 struct DevicePoint {
@@ -58,6 +59,19 @@ DeviceRect OnOverlay(const TestScreen& s, int left, int top, int right, int bott
 // A point of the play screen's touch space, where the 320x320 screen halves
 // every tap once more: the device point that lands on it.
 DevicePoint OnPlayTouch(const TestScreen& s, int x, int y);
+
+// The controls several tests tap, in device pixels: the middle of menu
+// button `item` (1 EASY to 5 OPTIONS) and its rectangle; the help overlay's
+// "show again" box, its "ok" button and the overlays' close box; a point of
+// each area's spot on the area map (1 forest to 4 frozen land) that no spot
+// tested before it holds; the middle of a round panel's cell 1 to 8.
+DevicePoint MenuButton(const TestScreen& s, int item);
+DeviceRect MenuButtonRect(const TestScreen& s, int item);
+DevicePoint HelpCheckBox(const TestScreen& s);
+DevicePoint HelpOkButton(const TestScreen& s);
+DevicePoint OverlayCloseBox(const TestScreen& s);
+DevicePoint AreaSpot(const TestScreen& s, int area);
+DevicePoint RoundCell(const TestScreen& s, int cell);
 
 // Script lines for the stylus at a device point.
 std::string Tap(DevicePoint p);
