@@ -5,6 +5,7 @@
 #include "game/game_state.h"
 #include "platform/script_hooks.h"
 #include "render/render.h"
+#include "screens/language_combo.h"
 #include "screens/screens.h"
 
 namespace {
@@ -40,6 +41,31 @@ void WriteScreensDump(plat::JsonWriter& json) {
   json.Field("overlayTimerArmed", OverlayTimerArmed);
   json.Field("overlayHeight", OverlayHeight);
   json.Field("overlayOnlyPaint", OverlayOnlyPaint);
+  Pair(json, "layout", LayoutX, LayoutY);
+  json.Key("highScoreTabPos");
+  json.BeginArray();
+  for (std::int32_t v : HighScoreTabPos) json.Int(v);
+  json.EndArray();
+  // The name entry and its keyboard.
+  json.Key("nameBuffer");
+  json.String(NameBuffer, std::size(NameBuffer));
+  json.Field("nameLength", NameLength);
+  json.Field("keyboardShift", KeyboardShift);
+  json.Field("keyboardPage", KeyboardPage);
+  json.Field("nameFieldSelected", NameFieldSelected);
+  Pair(json, "namePanel", NamePanelX, NamePanelY);
+  Pair(json, "keyboard", KeyboardX, KeyboardY);
+  // The settings screen's language combo.
+  json.Key("languageCombo");
+  json.BeginObject();
+  json.Field("ready", LanguageCombo.ready);
+  json.Field("open", LanguageCombo.open);
+  json.Field("itemCount", LanguageCombo.itemCount);
+  json.Field("selection", LanguageCombo.selection);
+  Pair(json, "place", LanguageCombo.x, LanguageCombo.y);
+  Pair(json, "list", LanguageCombo.listX, LanguageCombo.listY);
+  json.Field("width", LanguageCombo.width);
+  json.EndObject();
 }
 
 }  // namespace
