@@ -25,6 +25,7 @@
 
 #include "app/game_status.h"
 #include "app/shell.h"
+#include "game/board.h"
 #include "game/game_state.h"
 #include "screens/screens.h"
 #include "tests/support/autopilot.h"
@@ -117,7 +118,7 @@ void PrepareStore(const std::string& store, std::mt19937& rng, SoakRun& run) {
   std::filesystem::remove_all(store);
   std::filesystem::create_directories(store);
   ++run.freshStores;
-  const unsigned kind = rng() % 4;
+  const unsigned kind = rng() % 5;
   if (kind == 0) return;  // first run
   GameStatusRecord s = test::ReturningPlayerStatus();
   if (kind == 3) {
@@ -125,6 +126,20 @@ void PrepareStore(const std::string& store, std::mt19937& rng, SoakRun& run) {
     spec.mode = static_cast<std::int32_t>(ModeEasy + rng() % 2);
     spec.gameSpeed = static_cast<std::int32_t>(SpeedNormal + rng() % 3);
     s = test::BuildSavedGame(spec);
+  }
+  if (kind == 4) {
+    // An adventure round one fruit from its end, the fruit just ahead: the
+    // round-complete sequence, the next round and, after the last boss, the
+    // story's ending.
+    static const std::int32_t rounds[] = {1, 5, 7, 10, 14, 30, 31, 32, 33};
+    test::SavedGameSpec spec;
+    spec.mode = ModeAdventure;
+    spec.round = rounds[rng() % std::size(rounds)];
+    spec.fruitCell = spec.round >= 30 ? BossStartHeadCell - 2 * BoardColumns : StartHeadCell + 2;
+    s = test::BuildSavedGame(spec);
+    s.fruitsLeft = 1;
+    s.stagesLeft = 1;
+    s.fruitsPerStage = 10;
   }
   s.useKeys = rng() % 4 != 0;
   s.helpEnabled = rng() % 2;
