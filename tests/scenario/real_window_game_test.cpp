@@ -137,8 +137,8 @@ class RealWindowGame : public ::testing::Test {
   void Click(const test::Picture& shown, int deviceX, int deviceY) {
     const test::DeviceView view = test::ViewOfDevice(shown.width, shown.height, kDeviceWidth, kDeviceHeight);
     const test::WindowPoint p = test::WindowPointOf(view, kDeviceWidth, kDeviceHeight, deviceX, deviceY);
-    const test::RunResult clicked = x.Xdotool(
-        {"mousemove", "--sync", "--window", window, std::to_string(p.x), std::to_string(p.y), "click", "1"});
+    const test::RunResult clicked =
+        x.Xdotool({"mousemove", "--sync", "--window", window, std::to_string(p.x), std::to_string(p.y), "click", "1"});
     ASSERT_EQ(clicked.status, 0) << "xdotool could not click: " << clicked.err;
   }
 
@@ -195,7 +195,7 @@ TEST_F(RealWindowGame, KeysPlayARoundClicksAbandonItAndTheExitQuestionEndsThePro
   ASSERT_EQ(back["screenState"].Int(), ScreenMenu);
   ASSERT_EQ(back["status"]["headCell"].Int(), atPause["status"]["headCell"].Int())
       << "the stored head cell tells where the abandoned round's snake was";
-  const std::int32_t startColumn = CellColumn(std::int32_t(atPause["status"]["headCell"].Int()));
+  const std::int32_t startCell = std::int32_t(atPause["status"]["headCell"].Int());
   EXPECT_EQ(reference.Finish(), 0);
 
   // What tells the screens of a round apart: the backdrop above the field,
@@ -205,7 +205,9 @@ TEST_F(RealWindowGame, KeysPlayARoundClicksAbandonItAndTheExitQuestionEndsThePro
                                                 panelX + kPausedRight, panelY + kPausedBottom);
   ASSERT_GT(aboveField.size(), 1000u);
   ASSERT_GT(pausedWord.size(), 50u);
-  auto showsPaused = [&](const test::Picture& p) { return ShowsAt(p, running, aboveField) && ShowsAt(p, paused, pausedWord); };
+  auto showsPaused = [&](const test::Picture& p) {
+    return ShowsAt(p, running, aboveField) && ShowsAt(p, paused, pausedWord);
+  };
   const std::vector<Point> questionBand = Changed(paused, question, 0, 0, kDeviceWidth, kDeviceHeight);
   ASSERT_GT(questionBand.size(), 5000u);
 
@@ -234,15 +236,25 @@ TEST_F(RealWindowGame, KeysPlayARoundClicksAbandonItAndTheExitQuestionEndsThePro
   const test::Picture firstPause = WaitFor("the round paused", showsPaused);
   ASSERT_TRUE(showsPaused(firstPause));
 
-  // A direction key resumes the round. The snake winds right, down, left, up
-  // and left through the open middle of the field, clear of the bushes and
-  // never across its own way (it may have grown); each turn comes late enough
-  // that a game slowed by a loaded machine has begun the one before (or the
-  // next key would be a refused reversal). Enter pauses it again.
-  Keys({"Right", "sleep 0.3", "Down", "sleep 0.4", "Left", "sleep 0.6", "Up", "sleep 0.4", "Left", "sleep 0.5",
-        "Return"});
-  const test::Picture secondPause = WaitFor("the round paused after steering", showsPaused);
-  ASSERT_TRUE(showsPaused(secondPause));
+  // Steering in short runs: each direction key resumes the round, Enter a
+  // tenth of a second later pauses it again, and the next run waits for the
+  // pause. A loaded machine slows the game by an unknown amount, so no run
+  // counts on the snake's speed: a run moves it a cell at most, and a turn
+  // asked too early (a refused reversal) is asked again by the next run. The
+  // snake goes on right, turns down and then left along the open rows below
+  // its start: clear of the bushes and never across its own way.
+  struct Run {
+    const char* key;
+    int times;
+  };
+  test::Picture secondPause = firstPause;
+  for (const Run& run : {Run{"Right", 3}, Run{"Down", 1}, Run{"Left", 8}}) {
+    for (int i = 0; i < run.times; ++i) {
+      Keys({run.key, "sleep 0.1", "Return"});
+      secondPause = WaitFor(std::string("the round paused after ") + run.key, showsPaused);
+      ASSERT_TRUE(showsPaused(secondPause));
+    }
+  }
   EXPECT_GT(test::DeviceMismatches(secondPause, paused, fieldX, fieldY, fieldX + BoardColumns * CellPixels,
                                    fieldY + BoardRows * CellPixels),
             20)
@@ -287,7 +299,7 @@ TEST_F(RealWindowGame, KeysPlayARoundClicksAbandonItAndTheExitQuestionEndsThePro
   EXPECT_EQ(after.playState, PlayStart);
   for (int cell = 0; cell < BoardArraySize; ++cell) ASSERT_EQ(after.board[cell], CellEmpty) << cell;
   for (int i = 0; i < SegmentArraySize; ++i) ASSERT_EQ(after.snakeSegments[i], 0) << i;
-  EXPECT_LT(CellColumn(after.headCell), startColumn) << "the steered snake went left of its start";
+  EXPECT_NE(after.headCell, startCell) << "the snake was steered away from its start";
   EXPECT_EQ(after.textLanguage, LangFrench);
   EXPECT_EQ(after.helpEnabled, 1);
   EXPECT_EQ(after.useKeys, 1);

@@ -82,12 +82,12 @@ bool XDisplay::Focus(const std::string& window, std::string* error) const {
 
 std::string XDisplay::ShotPath(const std::string& name) const {
   std::string file = name;
-  std::replace_if(file.begin(), file.end(), [](char c) { return c == ' ' || c == '/'; }, '-');
+  std::replace_if(
+      file.begin(), file.end(), [](char c) { return c == ' ' || c == '/'; }, '-');
   return shots_ + "/" + file + ".png";
 }
 
-bool XDisplay::Shoot(const std::string& window, const std::string& name, Picture* picture,
-                     std::string* error) const {
+bool XDisplay::Shoot(const std::string& window, const std::string& name, Picture* picture, std::string* error) const {
   const std::string path = ShotPath(name);
   const RunResult taken = Xwin({"shot", window, path});
   if (taken.status != 0) {
