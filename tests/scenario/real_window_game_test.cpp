@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ constexpr int kWaitSeconds = 30;  // for any one screen; a loaded machine needs 
 
 // Play-screen places that are not in `dump`: the abandon icon is the 18-pixel
 // place left of the save-and-exit icon, the 17-pixel high strip from its top;
-// "Paused" is written in the strip's box at (6, 146)-(50, 167) from its corner.
+// "Paused" is written in the box (6, 146)-(50, 167) from the status panel's corner.
 constexpr int kPlayIconPitch = 18;
 constexpr int kPlayIconHeight = 17;
 constexpr int kPausedLeft = 6, kPausedTop = 146, kPausedRight = 50, kPausedBottom = 167;
