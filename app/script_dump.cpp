@@ -5,7 +5,9 @@
 #include "game/game_state.h"
 #include "platform/script_hooks.h"
 #include "render/render.h"
+#include "screens/language_combo.h"
 #include "screens/screens.h"
+#include "screens/site_settings.h"
 
 namespace {
 
@@ -40,6 +42,37 @@ void WriteScreensDump(plat::JsonWriter& json) {
   json.Field("nameFieldSelected", NameFieldSelected);
   json.IntPair("namePanel", NamePanelX, NamePanelY);
   json.IntPair("keyboard", KeyboardX, KeyboardY);
+}
+
+// The settings screen, its language combo, the export code and the texts
+// read from the store beside the records.
+void WriteSettingsDump(plat::JsonWriter& json) {
+  json.Field("layoutX", LayoutX);
+  json.Field("layoutY", LayoutY);
+  json.Key("languageCombo");
+  json.BeginObject();
+  json.Field("ready", LanguageCombo.ready);
+  json.Field("open", LanguageCombo.open);
+  json.Field("itemCount", LanguageCombo.itemCount);
+  json.Field("x", LanguageCombo.x);
+  json.Field("y", LanguageCombo.y);
+  json.Field("listX", LanguageCombo.listX);
+  json.Field("listY", LanguageCombo.listY);
+  json.Field("listHeight", LanguageCombo.listHeight);
+  json.Field("width", LanguageCombo.width);
+  json.Field("selection", LanguageCombo.selection);
+  json.EndObject();
+  json.Key("exportCodeText");
+  json.String(ExportCodeText, ExportCodeLength);
+  json.Key("siteSettings");
+  json.BeginObject();
+  json.Key("exportSite");
+  json.String(SiteSettings.exportSite, SiteTextLength);
+  json.Key("supportWeb");
+  json.String(SiteSettings.supportWeb, SiteTextLength);
+  json.Key("supportMail");
+  json.String(SiteSettings.supportMail, SiteTextLength);
+  json.EndObject();
 }
 
 }  // namespace
@@ -143,4 +176,5 @@ void WriteScriptDump(plat::JsonWriter& json) {
   json.Field("bonusRollRange", BonusRollRange);
   json.Field("fruitCreditRound", FruitCreditRound);
   WriteScreensDump(json);
+  WriteSettingsDump(json);
 }

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "screens/screens.h"
 #include "tests/support/process.h"
+#include "tests/support/menu_points.h"
 #include "tests/support/stored_records.h"
 
 namespace {
@@ -80,6 +84,55 @@ TEST(ExitQuestion, EscapeWithKeysOffAsksNothing) {
   EXPECT_TRUE(after["boxes"].array.empty());
   EXPECT_TRUE(after["exited"].IsNull());
   EXPECT_EQ(game->Finish(), 0);
+}
+
+std::string Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// On every screen, with the help switched off on its overlay since the menu
+// saved: No leaves every stored value byte for byte as it was, Yes stores
+// the switch.
+TEST(ExitQuestion, AnsweredBothWaysOnEveryScreen) {
+  const char* values[] = {"GameStatus", "Prefs", "PrefsHard", "PrefsAdventure"};
+  for (const test::TestScreen& s : test::MenuScreens())
+    for (bool yes : {false, true}) {
+      SCOPED_TRACE(std::string(s.size) + (yes ? " yes" : " no"));
+      const std::string store = test::StoreOn(s, yes ? "exit-yes" : "exit-no", MenuStatus());
+      test::Child game({test::BinPath("tamberlin-script"), "--screen", s.size, "--store", store, "-"});
+      game.Send("dump\n");
+      ASSERT_EQ(test::Json::Parse(game.ReadLine())["screenState"].Int(), 0);
+      std::vector<std::string> written;
+      for (const char* v : values) written.push_back(Bytes(test::StoreKeyFolder(store) / v));
+      game.Send(test::Tap(test::MenuButton(s, MenuItemEasy)) + test::Tap(test::HelpCheckBox(s)) +
+                test::Tap(test::OverlayCloseBox(s)) + "dump\n");
+      const test::Json unticked = test::Json::Parse(game.ReadLine());
+      ASSERT_EQ(unticked["status"]["helpEnabled"].Int(), 0);
+      ASSERT_EQ(unticked["overlayState"].Int(), 0);
+      game.Send(std::string("answer ") + (yes ? "yes" : "no") + "\nkey escape\ndump\n");
+      const test::Json after = test::Json::Parse(game.ReadLine());
+      if (yes) {
+        EXPECT_EQ(after["exited"].Int(), 0);
+      } else {
+        ASSERT_EQ(after["boxes"].array.size(), 1u);
+        EXPECT_EQ(after["boxes"][0]["caption"].string, "Exit the Game?");
+        EXPECT_EQ(after["boxes"][0]["answer"].string, "no");
+        EXPECT_TRUE(after["exited"].IsNull());
+        EXPECT_EQ(after["screenState"].Int(), 0);
+      }
+      EXPECT_EQ(game.Finish(), 0);
+      for (std::size_t i = 1; i < std::size(values); ++i)
+        EXPECT_EQ(Bytes(test::StoreKeyFolder(store) / values[i]), written[i]) << values[i];
+      bool found = false;
+      const GameStatusRecord stored = test::ReadStoredStatus(store, &found);
+      ASSERT_TRUE(found);
+      if (yes) {
+        EXPECT_EQ(stored.helpEnabled, 0);
+      } else {
+        EXPECT_EQ(Bytes(test::StoreKeyFolder(store) / "GameStatus"), written[0]) << "nothing written";
+      }
+    }
 }
 
 }  // namespace

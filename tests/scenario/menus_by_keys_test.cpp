@@ -2,14 +2,17 @@
 // the real game: from the menu to a started round in every mode.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/game_status.h"
 #include "app/shell.h"
 #include "app/sound.h"
+#include "screens/screens.h"
 #include "tests/support/png_read.h"
 #include "tests/support/process.h"
+#include "tests/support/menu_points.h"
 #include "tests/support/stored_records.h"
 
 namespace {
@@ -18,12 +21,6 @@ std::string Keys(const char* name, int times) {
   std::string s;
   for (int i = 0; i < times; ++i) s += std::string("key ") + name + "\n";
   return s;
-}
-
-std::vector<long long> Effects(const test::Json& dump) {
-  std::vector<long long> effects;
-  for (const test::Json& e : dump["effects"].array) effects.push_back(e.Int());
-  return effects;
 }
 
 test::RunResult RunFromStore(const std::string& name, const GameStatusRecord& status, const std::string& script,
@@ -51,7 +48,7 @@ TEST(MenusByKeys, FocusWalksTheMenuAndEnterStartsEasyThroughItsHelp) {
   EXPECT_EQ(help["helpMode"].Int(), 1);
   EXPECT_EQ(help["helpPage"].Int(), 1) << "page 0 is shown";
   EXPECT_EQ(help["timer"]["period"].Int(), 10000);
-  EXPECT_EQ(Effects(help), std::vector<long long>{EffectAccept});
+  EXPECT_EQ(test::Effects(help), std::vector<long long>{EffectAccept});
   EXPECT_EQ(r.dumps[5]["helpPage"].Int(), 2) << "the page tick shows the next page";
 
   const test::Json& map = r.dumps[6];
@@ -91,7 +88,7 @@ TEST(MenusByKeys, ARoundStartsInEveryModeAndCountsTheGame) {
     EXPECT_EQ(play["status"]["roundNumber"].Int(), k.round);
     EXPECT_EQ(play["status"]["gameMode"].Int(), k.menuItem);
     EXPECT_EQ(play["status"]["gamesPlayed"].Int(), 4);
-    const std::vector<long long> effects = Effects(play);
+    const std::vector<long long> effects = test::Effects(play);
     ASSERT_FALSE(effects.empty());
     EXPECT_EQ(effects.front(), EffectAccept);
   }
@@ -110,10 +107,10 @@ TEST(MenusByKeys, LockedRoundsAndBossesOutsideTheAdventureAreRefused) {
   ASSERT_EQ(r.dumps.size(), 2u) << r.out;
   EXPECT_EQ(r.dumps[0]["screenState"].Int(), ScreenAreaMap);
   EXPECT_EQ(r.dumps[0]["keyFocus"].Int(), 8);
-  EXPECT_EQ(Effects(r.dumps[0]).back(), EffectRefuse);
+  EXPECT_EQ(test::Effects(r.dumps[0]).back(), EffectRefuse);
   EXPECT_EQ(r.dumps[1]["screenState"].Int(), ScreenAreaMap);
   EXPECT_EQ(r.dumps[1]["chosenArea"].Int(), 3);
-  EXPECT_EQ(Effects(r.dumps[1]).back(), EffectRefuse);
+  EXPECT_EQ(test::Effects(r.dumps[1]).back(), EffectRefuse);
   EXPECT_EQ(r.dumps[1]["status"]["gamesPlayed"].Int(), 0);
 }
 
@@ -164,6 +161,82 @@ TEST(MenusByKeys, TheFocusShowsOnTheTallScreenAtTheButtonsPlace) {
   int black = 0;
   for (int x = 0; x < 240; ++x) black += after.At(x, 2) == 0;
   EXPECT_LT(black, 10);
+}
+
+// The focus on every screen: down from none lights EASY, walks to the close
+// icon's arrow and stops there; up walks back and stops on EASY. Each step
+// changes the picture only where the focus was and is.
+TEST(MenusByKeys, TheFocusWalksAndStopsAtBothEndsOnEveryScreen) {
+  for (const test::TestScreen& s : test::MenuScreens()) {
+    SCOPED_TRACE(s.size);
+    const std::string dir = test::StoreOn(s, "keys-focus-walk", test::ReturningPlayerStatus());
+    const std::string script = "shot " + dir + "/none.png\nkey down\ndump\nshot " + dir + "/easy.png\n" +
+                               Keys("down", 5) + "dump\nshot " + dir + "/close.png\nkey down\ndump\n" +
+                               Keys("up", 6) + "dump\nkey up\ndump\nshot " + dir + "/back.png\n";
+    test::RunResult r = test::RunScript(script, dir, s.size);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 5u) << r.out;
+    const std::vector<long long> focus = {r.dumps[0]["keyFocus"].Int(), r.dumps[1]["keyFocus"].Int(),
+                                          r.dumps[2]["keyFocus"].Int(), r.dumps[3]["keyFocus"].Int(),
+                                          r.dumps[4]["keyFocus"].Int()};
+    EXPECT_EQ(focus, (std::vector<long long>{MenuItemEasy, MenuItemExit, MenuItemExit, MenuItemEasy, MenuItemEasy}));
+    for (const test::Json& d : r.dumps) EXPECT_EQ(d["screenState"].Int(), ScreenMenu);
+
+    const test::LogicalPoint c = s.layout.menuCloseIcon;
+    const test::DeviceRect easy = test::MenuButtonRect(s, MenuItemEasy);
+    const test::DeviceRect arrow = test::OnScreen(s, c.x - 7, c.y + 5, c.x - 3, c.y + 12);
+    const test::Picture none = test::LoadShot(dir + "/none.png"), lit = test::LoadShot(dir + "/easy.png"),
+                        close = test::LoadShot(dir + "/close.png"), back = test::LoadShot(dir + "/back.png");
+    const test::PictureDiff onEasy = test::Compare(none, lit, {easy});
+    EXPECT_GT(onEasy.inside, 40 * s.factor * s.factor);
+    EXPECT_EQ(onEasy.outside, 0);
+    const test::PictureDiff onClose = test::Compare(none, close, {arrow});
+    EXPECT_GT(onClose.inside, 4 * s.factor * s.factor) << "the focus arrow left of the close icon";
+    EXPECT_EQ(onClose.outside, 0) << "no button is lit";
+    EXPECT_EQ(lit.pixels, back.pixels);
+  }
+}
+
+// Every item reached with the arrows and chosen with Enter, on every screen.
+TEST(MenusByKeys, EnterPerformsEachItemOnEveryScreen) {
+  struct Item {
+    int item;
+    int screen;  // -1: the program ends
+    int chosenMode;
+  };
+  const Item items[] = {{MenuItemEasy, ScreenAreaMap, ModeEasy},        {MenuItemHard, ScreenAreaMap, ModeHard},
+                        {MenuItemAdventure, ScreenAreaMap, ModeAdventure}, {MenuItemHighScores, ScreenHighScores, 0},
+                        {MenuItemSettings, ScreenSettings, 0},          {MenuItemExit, -1, 0}};
+  for (const test::TestScreen& s : test::MenuScreens())
+    for (const Item& k : items) {
+      SCOPED_TRACE(std::string(s.size) + " item " + std::to_string(k.item));
+      GameStatusRecord status = test::ReturningPlayerStatus();
+      status.helpEnabled = 0;
+      status.gamesPlayed = 12;
+      const std::string dir = test::StoreOn(s, "keys-item-" + std::to_string(k.item), status);
+      // The store is emptied first so that only the exit's save can fill it.
+      test::Child game({test::BinPath("tamberlin-script"), "--screen", s.size, "--store", dir, "-"});
+      game.Send("dump\n");
+      ASSERT_EQ(test::Json::Parse(game.ReadLine())["screenState"].Int(), ScreenMenu);
+      std::filesystem::remove_all(test::StoreKeyFolder(dir));
+      game.Send(Keys("down", k.item) + "key enter\ndump\n");
+      const test::Json after = test::Json::Parse(game.ReadLine());
+      if (k.screen < 0) {
+        EXPECT_EQ(after["exited"].Int(), 0);
+        EXPECT_EQ(game.Finish(), 0);
+        bool found = false;
+        EXPECT_EQ(test::ReadStoredStatus(dir, &found).gamesPlayed, 12);
+        EXPECT_TRUE(found) << "the close item saves";
+        continue;
+      }
+      EXPECT_EQ(after["screenState"].Int(), k.screen);
+      EXPECT_TRUE(after["exited"].IsNull());
+      EXPECT_EQ(test::Effects(after), std::vector<long long>{EffectAccept});
+      if (k.screen == ScreenAreaMap) {
+        EXPECT_EQ(after["chosenMode"].Int(), k.chosenMode);
+      }
+      EXPECT_EQ(game.Finish(), 0);
+    }
 }
 
 }  // namespace

@@ -26,22 +26,54 @@ std::int32_t HeadCode(const RoundView& view) {
   return view.segments.size() > HeadIndex ? SegmentCode(view.segments[HeadIndex]) : 0;
 }
 
-// Open cells reachable from `start` (counted with it), not entering `avoid`.
-int Room(const RoundView& view, std::int32_t start, std::int32_t avoid) {
+// Steps the tail may lag behind its count: a fruit eaten on the way grows
+// the snake by up to three pieces.
+constexpr int TailLagAllowance = 3;
+
+// For each cell of the snake, the head steps after which the tail has left
+// it (a pending growth holds the tail back); 0 elsewhere.
+std::array<int, BoardArraySize> StepsUntilFree(const RoundView& view) {
+  std::array<int, BoardArraySize> free{};
+  std::int32_t cell = view.headCell;
+  for (std::int32_t i = HeadIndex; i <= view.snakeLength && IsFieldCell(cell); ++i) {
+    const std::int32_t code = SegmentCode(view.segments[static_cast<std::size_t>(i)]);
+    if (code == 0) break;
+    free[static_cast<std::size_t>(cell)] = view.snakeLength - i + 1 + std::max(0, view.growPending) + TailLagAllowance;
+    cell = CellBehind(cell, code);
+  }
+  return free;
+}
+
+// Whether `cell`, one of the snake's, is left by the tail before the head's
+// `step`-th step enters it.
+bool FreeBy(const RoundView& view, const std::array<int, BoardArraySize>& free, std::int32_t cell, int step) {
+  const int after = free[static_cast<std::size_t>(cell)];
+  return view.board[static_cast<std::size_t>(cell)] == CellSnake && after > 0 && step > after;
+}
+
+// Cells the head can reach from `start` (counted with it), not entering
+// `avoid`; `start` is the head's `startStep`-th step from now. A cell of the
+// snake counts once the tail will have left it when the head gets there;
+// reaching one means the way behind the tail stays open, which is room
+// enough for any snake.
+int Room(const RoundView& view, std::int32_t start, std::int32_t avoid, int startStep) {
+  const std::array<int, BoardArraySize> free = StepsUntilFree(view);
   std::array<bool, BoardArraySize> seen{};
   seen[static_cast<std::size_t>(avoid)] = true;
   seen[static_cast<std::size_t>(start)] = true;
-  std::deque<std::int32_t> queue{start};
+  std::deque<std::pair<std::int32_t, int>> queue{{start, startStep}};
   int count = 0;
   while (!queue.empty()) {
-    const std::int32_t cell = queue.front();
+    const auto [cell, step] = queue.front();
     queue.pop_front();
     ++count;
     for (std::int32_t d : Directions) {
       const std::int32_t next = NeighbourCell(cell, d);
-      if (next == 0 || seen[static_cast<std::size_t>(next)] || !IsOpen(view, next)) continue;
+      if (next == 0 || seen[static_cast<std::size_t>(next)]) continue;
+      if (FreeBy(view, free, next, step + 1)) return MaxSnakeLength + BoardArraySize;
+      if (!IsOpen(view, next)) continue;
       seen[static_cast<std::size_t>(next)] = true;
-      queue.push_back(next);
+      queue.push_back({next, step + 1});
     }
   }
   return count;
@@ -87,6 +119,7 @@ RoundView ReadRoundView(const Json& dump) {
   view.headCell = static_cast<std::int32_t>(status["headCell"].Int());
   view.snakeLength = static_cast<std::int32_t>(status["snakeLength"].Int());
   view.requestedDirection = static_cast<std::int32_t>(status["requestedDirection"].Int());
+  view.growPending = static_cast<std::int32_t>(status["growPending"].Int());
   return view;
 }
 
@@ -100,20 +133,24 @@ std::int32_t ChooseDirection(const RoundView& view) {
   const std::int32_t from = CommittedCell(view);
   if (from == 0) return DirNone;
   const std::int32_t code = HeadCode(view);
+  const std::array<int, BoardArraySize> free = StepsUntilFree(view);
   std::vector<std::int32_t> allowed;
-  for (std::int32_t d : Directions)
-    if (!IsReverseOfHead(d, code) && IsOpen(view, NeighbourCell(from, d))) allowed.push_back(d);
+  for (std::int32_t d : Directions) {
+    const std::int32_t next = NeighbourCell(from, d);
+    if (IsReverseOfHead(d, code) || next == 0) continue;
+    if (IsOpen(view, next) || FreeBy(view, free, next, 2)) allowed.push_back(d);
+  }
   if (allowed.empty()) return DirNone;
 
   const std::int32_t toFruit = StepTowardFruit(view, from, allowed);
-  if (toFruit != DirNone && Room(view, NeighbourCell(from, toFruit), from) >= view.snakeLength) return toFruit;
+  if (toFruit != DirNone && Room(view, NeighbourCell(from, toFruit), from, 2) >= view.snakeLength) return toFruit;
 
   // No safe way to a fruit: keep to the most room, going on straight on a tie.
   const std::int32_t heading = HeadHeading(code);
   std::int32_t best = DirNone;
   int bestRoom = -1;
   for (std::int32_t d : allowed) {
-    const int room = Room(view, NeighbourCell(from, d), from);
+    const int room = Room(view, NeighbourCell(from, d), from, 2);
     if (room > bestRoom || (room == bestRoom && d == heading)) {
       best = d;
       bestRoom = room;
@@ -200,15 +237,18 @@ int Autopilot::Act(const Json& dump) {
   } else if (playState == PlayRunning && dump["pauseState"].Int() == PauseNone) {
     const RoundView view = ReadRoundView(dump);
     const std::int32_t direction = ChooseDirection(view);
-    if (direction != DirNone && direction != view.requestedDirection) Key(DirectionKey(direction));
+    if (steering_ && direction != DirNone && direction != view.requestedDirection) Key(DirectionKey(direction));
     // Land just after the sub-step in which the head completes its cell.
     const int stepPixels = std::max(1, static_cast<int>(dump["stepPixels"].Int()));
     const int offset = SegmentOffset(view.segments[HeadIndex]);
     const int subSteps = offset <= MaxSegmentOffset ? (MaxSegmentOffset - offset) / stepPixels + 1 : 1;
     const int perStep = std::max(1, static_cast<int>(status["ticksPerStep"].Int()));
     ticks = static_cast<int>(dump["stepCountdown"].Int()) + 1 + (subSteps - 1) * perStep;
+  } else if (playState == PlayRoundComplete || playState == PlayGameOver) {
+    // Run the sequence to its last tick, which leaves the play screen.
+    ticks = std::max(1, static_cast<int>(dump["sequenceCountdown"].Int()));
   } else {
-    ticks = 10;  // a game over, a pause being taken: let it run
+    ticks = 10;  // a round being set up, a pause being taken: let it run
   }
   Send("ticks " + std::to_string(ticks) + "\n");
   return ticks;

@@ -19,6 +19,7 @@ struct RoundView {
   std::int32_t headCell = 0;
   std::int32_t snakeLength = 0;
   std::int32_t requestedDirection = 0;
+  std::int32_t growPending = 0;
 };
 RoundView ReadRoundView(const Json& dump);
 
@@ -31,7 +32,10 @@ std::int32_t CommittedCell(const RoundView& view);
 // shortest path to the nearest fruit through open ground (never the
 // reverse of the heading, never through blocked cells, the snake or off the
 // field), unless that step leaves less room than the snake needs; then the
-// step into the most room. DirNone when the head has nowhere to go.
+// step into the most room. A cell of the snake counts as open for the step
+// and the room when the tail will have left it by the time the head gets
+// there, so a coiled snake finds its way out behind its tail. DirNone when
+// the head has nowhere to go.
 std::int32_t ChooseDirection(const RoundView& view);
 
 // The key name of a direction for `key NAME`.
@@ -58,6 +62,10 @@ class Autopilot {
   // the ticks it asked for (0 when the play screen is not running a round).
   int Act(const Json& dump);
 
+  // Off, the snake goes on the way it heads whatever lies ahead: a player
+  // who gives up and lets the round end.
+  void SetSteering(bool on) { steering_ = on; }
+
   int livesLost() const { return livesLost_; }
   // Every key and ticks command sent so far, as a script: played again
   // without the dumps it gives the same game, the clock being the script's.
@@ -71,6 +79,7 @@ class Autopilot {
   int livesLost_ = 0;
   int keysSent_ = 0;
   bool answeredLifeLost_ = false;
+  bool steering_ = true;
   std::string transcript_;
 };
 

@@ -54,4 +54,13 @@ void UseGameMode(int mode) {
   LoadEnglishStrings();
 }
 
+COLORREF PicturePixel(HBITMAP bitmap, int x, int y) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  const COLORREF c = GetPixel(dc, x, y);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  return c;
+}
+
 }  // namespace test

@@ -1,7 +1,12 @@
 // The game's own fonts, bitmaps and texts for unit tests that draw screens.
 #pragma once
 
+#include "platform/win32.h"
+
 namespace test {
+
+// The colour of a loaded picture's pixel (device pixels of its class).
+COLORREF PicturePixel(HBITMAP bitmap, int x, int y);
 
 // Sets ScreenMode, the scale and the offsets as start-up does for `mode`
 // (offsets 0: the exact screen of the mode) and fills FontTable and

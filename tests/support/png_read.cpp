@@ -37,4 +37,24 @@ bool ReadPng(const std::string& path, Picture* out) {
   return true;
 }
 
+int CountPixels(const Picture& picture, PixelRect rect, bool (*match)(std::uint32_t)) {
+  int n = 0;
+  for (int y = rect.top; y < rect.bottom; ++y)
+    for (int x = rect.left; x < rect.right; ++x) n += match(picture.At(x, y)) ? 1 : 0;
+  return n;
+}
+
+PixelRect InkBounds(const Picture& picture, PixelRect rect, std::uint32_t background) {
+  PixelRect ink{rect.right, rect.bottom, -1, -1};
+  for (int y = rect.top; y < rect.bottom; ++y)
+    for (int x = rect.left; x < rect.right; ++x) {
+      if (picture.At(x, y) == background) continue;
+      if (x < ink.left) ink.left = x;
+      if (y < ink.top) ink.top = y;
+      if (x > ink.right) ink.right = x;
+      if (y > ink.bottom) ink.bottom = y;
+    }
+  return ink;
+}
+
 }  // namespace test

@@ -16,4 +16,15 @@ struct Picture {
 // False when the file is missing or not a PNG.
 bool ReadPng(const std::string& path, Picture* out);
 
+// A rectangle of device pixels, [left, right) x [top, bottom).
+struct PixelRect {
+  int left, top, right, bottom;
+};
+
+// How many pixels of the rectangle `match` accepts.
+int CountPixels(const Picture& picture, PixelRect rect, bool (*match)(std::uint32_t));
+// The first and last columns and rows of the rectangle holding a pixel
+// unlike `background` (drawn text, say); right and bottom are -1 when none.
+PixelRect InkBounds(const Picture& picture, PixelRect rect, std::uint32_t background);
+
 }  // namespace test

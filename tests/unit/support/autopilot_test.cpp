@@ -76,6 +76,35 @@ TEST(Autopilot, AtTheFieldEdgeTurnsAlongIt) {
   EXPECT_TRUE(d == DirUp || d == DirDown) << d;
 }
 
+// A snake lying straight along row 5 with its head in column 9; everything
+// is blocked but a closed pocket of 7 cells above the cell ahead and a
+// corridor below it, running left under the snake to `corridorEnd`.
+test::RoundView PocketOrCorridor(std::int32_t corridorEnd) {
+  const auto cell = [](std::int32_t row, std::int32_t column) { return row * BoardColumns + column + FirstCell; };
+  test::RoundView v;
+  v.board.assign(BoardArraySize, CellBlocked);
+  v.segments.assign(SegmentArraySize, 0);
+  v.snakeLength = 8;
+  v.headCell = cell(5, 9);
+  v.requestedDirection = DirRight;
+  v.segments[1] = MakeSegmentState(HeadCodeFirst + DirRight - DirUp, 0);
+  for (std::size_t i = 2; i < 8; ++i) v.segments[i] = MakeSegmentState(BodyCodeFirst + DirRight - DirUp, 0);
+  v.segments[8] = MakeSegmentState(TailCodeFirst + DirRight - DirUp, 0);
+  for (std::int32_t column = 2; column <= 10; ++column) v.board[cell(5, column)] = CellSnake;  // with the cell ahead
+  for (std::int32_t row = 0; row <= 4; ++row) v.board[cell(row, 10)] = CellEmpty;
+  v.board[cell(0, 11)] = v.board[cell(0, 12)] = CellEmpty;
+  for (std::int32_t column = corridorEnd; column <= 10; ++column) v.board[cell(6, column)] = CellEmpty;
+  return v;
+}
+
+TEST(Autopilot, TakesTheWayToCellsItsTailLeavesOverALargerDeadEnd) {
+  // Down to column 5 the head meets a snake cell the tail has left by then
+  // (its fifth piece from the tail, reached at the eighth step): the way out.
+  EXPECT_EQ(test::ChooseDirection(PocketOrCorridor(5)), DirDown);
+  // A corridor that ends before any snake cell is free: the bigger room.
+  EXPECT_EQ(test::ChooseDirection(PocketOrCorridor(8)), DirUp);
+}
+
 TEST(Autopilot, SnakeChecksPassAGoodSnakeAndNameWhatIsWrong) {
   EXPECT_EQ(test::CheckSnakeInvariants(StartView()), "");
   struct Case {

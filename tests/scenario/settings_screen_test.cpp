@@ -1,0 +1,335 @@
+// The settings screen through the real game on every screen shape: each
+// control by taps, the language list and the way out by keys, the sliders'
+// drags, a language chosen from the list drawn on the next visit, and a
+// visit that changes nothing leaving the stored record as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/game_status.h"
+#include "app/language.h"
+#include "app/shell.h"
+#include "app/sound.h"
+#include "tests/support/png_read.h"
+#include "tests/support/process.h"
+#include "tests/support/screen_points.h"
+#include "tests/support/stored_records.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test::Point;
+using test::ScreenShape;
+
+constexpr int MenuItemSettings = 5;
+constexpr std::uint32_t SpeedChosenBlue = 0x2986DE;  // RGB(41,134,222)
+constexpr std::uint32_t White = 0xFFFFFF;
+
+std::string Label(const ScreenShape& shape, const std::string& name) { return name + "-" + shape.size; }
+
+// A returning English player's store, and the script line that opens the
+// settings from the menu.
+std::string PlayerStore(const ScreenShape& shape, const std::string& name, std::int16_t language = LangEnglish) {
+  const std::string store = test::FreshDir(Label(shape, name));
+  GameStatusRecord status = test::ReturningPlayerStatus();
+  status.textLanguage = language;
+  test::WriteStoredStatus(store, status);
+  return store;
+}
+
+std::string OpenSettings(const ScreenShape& shape) {
+  return test::TapScreen(shape, test::MenuButton(shape, MenuItemSettings));
+}
+
+std::string StoredBytes(const std::string& store) {
+  std::ifstream in(test::StoreKeyFolder(store) / "GameStatus", std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The screen's device pixel at a logical point of the settings layout.
+std::uint32_t PixelAt(const test::Picture& shot, const ScreenShape& shape, Point logical) {
+  const Point d = test::OnScreen(shape, logical);
+  return shot.At(d.x, d.y);
+}
+
+// True when the two shots agree on every device pixel of a logical rectangle.
+bool SameRect(const test::Picture& a, const test::Picture& b, const ScreenShape& shape, Point from, Point to) {
+  const Point d0 = test::OnScreen(shape, from), d1 = test::OnScreen(shape, to);
+  for (int y = d0.y; y < d1.y; ++y)
+    for (int x = d0.x; x < d1.x; ++x)
+      if (a.At(x, y) != b.At(x, y)) return false;
+  return true;
+}
+
+TEST(SettingsScenario, EveryControlTakesItsTapAndTheMenuStoresTheResult) {
+  for (const ScreenShape& shape : test::kScreenShapes) {
+    SCOPED_TRACE(shape.size);
+    const int v = test::SettingsRowShift(shape);
+    const test::SettingsPoints at = test::SettingsLayout(shape);
+    const std::string store = PlayerStore(shape, "settings-taps");
+    const std::string shot = store + "/speed.png", list = store + "/list.png";
+    std::string script = OpenSettings(shape) + "dump\n";
+    script += test::TapScreen(shape, at.useKeys) + "dump\n";                     // 1
+    script += test::TapScreen(shape, at.help) + "dump\n";                        // 2
+    script += test::TapScreen(shape, at.speed[2]) + "dump\nshot " + shot + "\n";  // 3
+    script += test::TapScreen(shape, at.speed[1]) + "dump\n";                    // 4
+    script += test::TapScreen(shape, at.mute) + "dump\n";                        // 5
+    script += test::TapScreen(shape, at.mute) + "dump\n";                        // 6
+    script += test::TapScreen(shape, {at.sliderZeroX + 30, at.musicY}) + "dump\n";  // 7
+    script += test::TapScreen(shape, {at.sliderZeroX + 75, at.soundY}) + "dump\n";  // 8
+    script += test::TapScreen(shape, at.combo) + "dump\nshot " + list + "\n";      // 9
+    script += test::TapScreen(shape, at.listRow(LangItalian)) + "dump\n";          // 10
+    script += test::TapScreen(shape, at.back) + "dump\n";                          // 11
+    const test::RunResult r = test::RunScript(script, store, shape.size);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 12u) << r.out;
+
+    const test::Json& entered = r.dumps[0];
+    EXPECT_EQ(entered["screenState"].Int(), ScreenSettings);
+    EXPECT_EQ(entered["layoutY"].Int(), v);
+    EXPECT_EQ(entered["languageCombo"]["x"].Int(), 135);
+    EXPECT_EQ(entered["languageCombo"]["y"].Int(), 116 - 4 * v);
+    EXPECT_EQ(r.dumps[1]["status"]["useKeys"].Int(), 0);
+    EXPECT_EQ(r.dumps[2]["status"]["helpEnabled"].Int(), 0);
+    EXPECT_EQ(r.dumps[3]["status"]["gameSpeed"].Int(), SpeedFastest);
+    EXPECT_EQ(r.dumps[4]["status"]["gameSpeed"].Int(), SpeedFast);
+    EXPECT_EQ(r.dumps[5]["status"]["soundOn"].Int(), 0);
+    EXPECT_EQ(r.dumps[5]["music"].Int(), TrackNone) << "mute stops the music";
+    EXPECT_EQ(r.dumps[6]["status"]["soundOn"].Int(), 1);
+    EXPECT_EQ(r.dumps[6]["currentTrack"].Int(), TrackIntro);
+    EXPECT_EQ(r.dumps[6]["music"].Int(), TrackIntro) << "unmuting starts the intro";
+    EXPECT_EQ(r.dumps[7]["status"]["musicVolume"].Int(), 30);
+    EXPECT_EQ(r.dumps[7]["status"]["effectsVolume"].Int(), 100);
+    EXPECT_EQ(r.dumps[8]["status"]["effectsVolume"].Int(), 75);
+    EXPECT_EQ(r.dumps[8]["status"]["musicVolume"].Int(), 30);
+    const test::Json& opened = r.dumps[9];
+    EXPECT_EQ(opened["dialogState"].Int(), DialogLanguageList);
+    EXPECT_EQ(opened["languageCombo"]["open"].Int(), 1);
+    EXPECT_EQ(opened["languageCombo"]["listX"].Int(), 135);
+    EXPECT_EQ(opened["languageCombo"]["listY"].Int(), 116 - 4 * v);
+    EXPECT_EQ(opened["languageCombo"]["listHeight"].Int(), 140);
+    const test::Json& chosen = r.dumps[10];
+    EXPECT_EQ(chosen["dialogState"].Int(), DialogNone);
+    EXPECT_EQ(chosen["languageCombo"]["open"].Int(), 0);
+    EXPECT_EQ(chosen["languageCombo"]["selection"].Int(), LangItalian);
+    EXPECT_EQ(chosen["status"]["textLanguage"].Int(), LangItalian);
+    EXPECT_EQ(chosen["screenState"].Int(), ScreenSettings);
+    EXPECT_EQ(r.dumps[11]["screenState"].Int(), ScreenMenu);
+
+    // The chosen speed is the blue button; the list shows the current
+    // language as the blue row and the others on white.
+    test::Picture speed, opened_list;
+    ASSERT_TRUE(test::ReadPng(shot, &speed));
+    ASSERT_TRUE(test::ReadPng(list, &opened_list));
+    EXPECT_EQ(PixelAt(speed, shape, {18, at.speed[2].y - 6}), SpeedChosenBlue);
+    EXPECT_EQ(PixelAt(speed, shape, {18, at.speed[0].y - 6}), White);
+    EXPECT_EQ(PixelAt(opened_list, shape, {135 + 84 - 8, at.listRow(LangEnglish).y}), SpeedChosenBlue);
+    EXPECT_EQ(PixelAt(opened_list, shape, {135 + 84 - 8, at.listRow(LangFrench).y}), White);
+
+    bool found = false;
+    const GameStatusRecord saved = test::ReadStoredStatus(store, &found);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(saved.useKeys, 0);
+    EXPECT_EQ(saved.helpEnabled, 0);
+    EXPECT_EQ(saved.gameSpeed, SpeedFast);
+    EXPECT_EQ(saved.soundOn, 1);
+    EXPECT_EQ(saved.musicVolume, 30);
+    EXPECT_EQ(saved.effectsVolume, 75);
+    EXPECT_EQ(saved.textLanguage, LangItalian);
+  }
+}
+
+TEST(SettingsScenario, KeysMoveTheOpenListAndLeaveOnlyWhileUseKeysIsOn) {
+  for (const ScreenShape& shape : test::kScreenShapes) {
+    SCOPED_TRACE(shape.size);
+    const test::SettingsPoints at = test::SettingsLayout(shape);
+    const std::string store = PlayerStore(shape, "settings-keys");
+    std::string script = OpenSettings(shape);
+    script += "key up\nkey down\nkey left\nkey right\ndump\n";  // 0: the rows take no keys
+    script += test::TapScreen(shape, at.combo);
+    script += "key up\ndump\n";                                // 1: already on the first row
+    for (int i = 0; i < 8; ++i) script += "key down\n";
+    script += "dump\n";                                        // 2: stops on the last row
+    script += "key up\nkey enter\ndump\n";                     // 3: Spanish, list closed
+    script += test::TapScreen(shape, at.useKeys) + "key enter\ndump\n";  // 4: keys off
+    script += test::TapScreen(shape, at.combo) + "key up\nkey enter\ndump\n";  // 5: the list ignores keys too
+    script += test::TapScreen(shape, at.listRow(LangSpanish));
+    script += test::TapScreen(shape, at.useKeys) + "key enter\ndump\n";  // 6: keys on, Enter leaves
+    const test::RunResult r = test::RunScript(script, store, shape.size);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 7u) << r.out;
+
+    const test::Json& rows = r.dumps[0];
+    EXPECT_EQ(rows["screenState"].Int(), ScreenSettings);
+    EXPECT_EQ(rows["status"]["gameSpeed"].Int(), SpeedNormal);
+    EXPECT_EQ(rows["status"]["textLanguage"].Int(), LangEnglish);
+    EXPECT_EQ(rows["status"]["musicVolume"].Int(), 40);
+    EXPECT_EQ(r.dumps[1]["dialogState"].Int(), DialogLanguageList);
+    EXPECT_EQ(r.dumps[1]["languageCombo"]["selection"].Int(), LangEnglish);
+    EXPECT_EQ(r.dumps[2]["languageCombo"]["selection"].Int(), LangPortuguese);
+    EXPECT_EQ(r.dumps[2]["status"]["textLanguage"].Int(), LangPortuguese);
+    const test::Json& closed = r.dumps[3];
+    EXPECT_EQ(closed["dialogState"].Int(), DialogNone);
+    EXPECT_EQ(closed["languageCombo"]["open"].Int(), 0);
+    EXPECT_EQ(closed["status"]["textLanguage"].Int(), LangSpanish);
+    EXPECT_EQ(closed["screenState"].Int(), ScreenSettings) << "Enter on the list only closes it";
+    EXPECT_EQ(r.dumps[4]["status"]["useKeys"].Int(), 0);
+    EXPECT_EQ(r.dumps[4]["screenState"].Int(), ScreenSettings) << "Enter ignored with the keys off";
+    EXPECT_EQ(r.dumps[5]["dialogState"].Int(), DialogLanguageList);
+    EXPECT_EQ(r.dumps[5]["status"]["textLanguage"].Int(), LangSpanish);
+    EXPECT_EQ(r.dumps[6]["status"]["useKeys"].Int(), 1);
+    EXPECT_EQ(r.dumps[6]["screenState"].Int(), ScreenMenu);
+    bool found = false;
+    const GameStatusRecord saved = test::ReadStoredStatus(store, &found);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(saved.textLanguage, LangSpanish);
+    EXPECT_EQ(saved.useKeys, 1);
+  }
+}
+
+TEST(SettingsScenario, SliderDragsClampAtTheEndsAndIgnoreRowsBesideTheTracks) {
+  struct Step {
+    const char* command;
+    int x;       // logical, from the track's zero
+    bool music;  // the music row, else the sound row
+    int music_after, sound_after;
+  };
+  // From 40 and 100: a press sets, drags follow, past an end gives the end,
+  // outside 55 < x < 170 nothing changes.
+  const Step steps[] = {
+      {"press", 50, true, 50, 100}, {"move", -4, true, 0, 100},   {"move", -20, true, 0, 100},
+      {"move", 104, true, 100, 100}, {"move", 120, true, 100, 100}, {"release", 104, true, 100, 100},
+      {"press", 10, false, 100, 10}, {"move", 150, false, 100, 10}, {"move", 106, false, 100, 100},
+      {"move", -6, false, 100, 0},  {"release", -6, false, 100, 0},
+  };
+  for (const ScreenShape& shape : test::kScreenShapes) {
+    SCOPED_TRACE(shape.size);
+    const test::SettingsPoints at = test::SettingsLayout(shape);
+    const std::string store = PlayerStore(shape, "settings-sliders");
+    std::string script = OpenSettings(shape);
+    for (const Step& s : steps)
+      script += test::StylusScreen(s.command, shape, {at.sliderZeroX + s.x, s.music ? at.musicY : at.soundY}) +
+                "dump\n";
+    // A drag from beside the sliders along the gap between their rows.
+    const int gapY = at.musicY + 20;
+    script += test::StylusScreen("press", shape, {215, gapY});
+    for (int x : {58, 90, 130, 168}) script += test::StylusScreen("move", shape, {x, gapY});
+    script += test::StylusScreen("release", shape, {168, gapY}) + "dump\n";
+    // The drag handler knows no press: a drag from beside that reaches a
+    // track's row moves it.
+    script += test::StylusScreen("press", shape, {215, gapY});
+    script += test::StylusScreen("move", shape, {at.sliderZeroX + 20, at.musicY}) + "dump\n";
+    const test::RunResult r = test::RunScript(script, store, shape.size);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), std::size(steps) + 2) << r.out;
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+      EXPECT_EQ(r.dumps[i]["status"]["musicVolume"].Int(), steps[i].music_after) << "step " << i;
+      EXPECT_EQ(r.dumps[i]["status"]["effectsVolume"].Int(), steps[i].sound_after) << "step " << i;
+    }
+    const test::Json& beside = r.dumps[std::size(steps)];
+    EXPECT_EQ(beside["status"]["musicVolume"].Int(), 100);
+    EXPECT_EQ(beside["status"]["effectsVolume"].Int(), 0);
+    EXPECT_EQ(beside["screenState"].Int(), ScreenSettings);
+    EXPECT_EQ(r.dumps.back()["status"]["musicVolume"].Int(), 20);
+  }
+}
+
+TEST(SettingsScenario, ALanguageFromTheListIsDrawnOnTheNextVisit) {
+  for (const ScreenShape& shape : test::kScreenShapes) {
+    SCOPED_TRACE(shape.size);
+    const int v = test::SettingsRowShift(shape);
+    const test::SettingsPoints at = test::SettingsLayout(shape);
+    const std::string store = PlayerStore(shape, "settings-greek");
+    const std::string english = store + "/english.png", kept = store + "/kept.png", greek = store + "/greek.png";
+    std::string script = OpenSettings(shape) + "shot " + english + "\n";
+    script += test::TapScreen(shape, at.combo) + test::TapScreen(shape, at.listRow(LangGreek));
+    script += "dump\nshot " + kept + "\n";
+    script += test::TapScreen(shape, at.back) + "dump\n";
+    script += OpenSettings(shape) + "dump\nshot " + greek + "\n";
+    const test::RunResult r = test::RunScript(script, store, shape.size);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 3u) << r.out;
+    EXPECT_EQ(r.dumps[0]["status"]["textLanguage"].Int(), LangGreek);
+    EXPECT_EQ(r.dumps[1]["screenState"].Int(), ScreenMenu);
+    EXPECT_EQ(r.dumps[2]["screenState"].Int(), ScreenSettings);
+    EXPECT_EQ(r.dumps[2]["status"]["textLanguage"].Int(), LangGreek);
+
+    // What a Greek player sees on opening the settings.
+    const std::string reference = PlayerStore(shape, "settings-greek-reference", LangGreek);
+    const std::string known = reference + "/known.png";
+    const test::RunResult k = test::RunScript(OpenSettings(shape) + "shot " + known + "\n", reference, shape.size);
+    ASSERT_EQ(k.status, 0) << k.err;
+
+    test::Picture en, same, gr, ref;
+    ASSERT_TRUE(test::ReadPng(english, &en) && test::ReadPng(kept, &same));
+    ASSERT_TRUE(test::ReadPng(greek, &gr) && test::ReadPng(known, &ref));
+    const Point titleFrom{0, 6}, titleTo{214, 24};
+    const Point speedFrom{15, 116 - 4 * v}, speedTo{115, 180 - 4 * v};
+    EXPECT_TRUE(SameRect(en, same, shape, titleFrom, titleTo)) << "texts change only when the screen is left";
+    EXPECT_TRUE(SameRect(en, same, shape, speedFrom, speedTo));
+    EXPECT_TRUE(SameRect(gr, ref, shape, titleFrom, titleTo)) << "the title in Greek";
+    EXPECT_TRUE(SameRect(gr, ref, shape, speedFrom, speedTo)) << "the speed buttons in Greek";
+    EXPECT_FALSE(SameRect(gr, en, shape, titleFrom, titleTo));
+    EXPECT_FALSE(SameRect(gr, en, shape, speedFrom, speedTo));
+  }
+}
+
+TEST(SettingsScenario, AVisitThatChangesNothingStoresTheSameBytes) {
+  for (const ScreenShape& shape : test::kScreenShapes) {
+    SCOPED_TRACE(shape.size);
+    const test::SettingsPoints at = test::SettingsLayout(shape);
+    const std::string store = PlayerStore(shape, "settings-unchanged");
+    test::Child game({test::BinPath("tamberlin-script"), "--screen", shape.size, "--store", store, "-"});
+    game.Send("dump\n");
+    ASSERT_NE(game.ReadLine(), "") << "the menu was shown and saved";
+    const std::string before = StoredBytes(store);
+    ASSERT_EQ(before.size(), sizeof(GameStatusRecord));
+
+    // Every control touched and put back; the list opened twice and closed
+    // on the current row and beside the rows.
+    std::string script = OpenSettings(shape);
+    for (Point p : {at.useKeys, at.useKeys, at.help, at.help, at.speed[2], at.speed[0], at.mute, at.mute})
+      script += test::TapScreen(shape, p);
+    script += test::TapScreen(shape, {at.sliderZeroX + 40, at.musicY});
+    script += test::TapScreen(shape, {at.sliderZeroX + 100, at.soundY});
+    script += test::TapScreen(shape, at.combo) + test::TapScreen(shape, at.listRow(LangEnglish));
+    script += test::TapScreen(shape, at.combo) + test::TapScreen(shape, {30, at.soundY});
+    script += test::TapScreen(shape, at.back) + "dump\n";
+    game.Send(script);
+    const test::Json after = test::Json::Parse(game.ReadLine());
+    EXPECT_EQ(after["screenState"].Int(), ScreenMenu);
+    EXPECT_EQ(after["screenInitialised"].Int(), 1) << "the menu's first paint has saved";
+    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_TRUE(StoredBytes(store) == before);
+  }
+}
+
+TEST(SettingsScenario, TheOpenListClosesUnchangedOnReactivationAndOnAScreenChange) {
+  for (const ScreenShape& shape : test::kScreenShapes) {
+    SCOPED_TRACE(shape.size);
+    const test::SettingsPoints at = test::SettingsLayout(shape);
+    const std::string store = PlayerStore(shape, "settings-list-closes", LangFrench);
+    const std::string openList = test::TapScreen(shape, at.combo) + "key down\n";
+    const std::string sameScreen =
+        "screen " + std::to_string(shape.width) + " " + std::to_string(shape.height) + "\n";
+    const test::RunResult r = test::RunScript(OpenSettings(shape) + openList + "deactivate\ndump\nactivate\ndump\n" +
+                                                  openList + sameScreen + "dump\n",
+                                              store, shape.size);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 3u) << r.out;
+    EXPECT_EQ(r.dumps[0]["dialogState"].Int(), DialogLanguageList) << "still open while away";
+    for (std::size_t i : {1u, 2u}) {
+      EXPECT_EQ(r.dumps[i]["dialogState"].Int(), DialogNone) << i;
+      EXPECT_EQ(r.dumps[i]["languageCombo"]["open"].Int(), 0) << i;
+      EXPECT_EQ(r.dumps[i]["screenState"].Int(), ScreenSettings) << i;
+    }
+    // The row reached by the key stays chosen.
+    EXPECT_EQ(r.dumps[1]["status"]["textLanguage"].Int(), LangSpanish);
+    EXPECT_EQ(r.dumps[2]["status"]["textLanguage"].Int(), LangPortuguese);
+  }
+}
+
+}  // namespace
