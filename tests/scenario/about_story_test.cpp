@@ -59,9 +59,9 @@ void WriteStoreText(const std::string& store, const char* value, const std::stri
 TEST(AboutScenario, TheTitlePictureOpensAboutWithItsNameAndTheStoredContacts) {
   const std::string longWeb = "contact.a-much-longer-address-for-players.example.org";
   const std::string shortMail = "a@b.cd";
-  for (const ScreenShape& shape : test::kScreenShapes) {
+  for (const ScreenShape& shape : test::ExactAndWideScreens()) {
     SCOPED_TRACE(shape.size);
-    const std::string title = test::TapScreen(shape, test::MenuTitlePicture(shape));
+    const std::string title = test::Tap(test::MenuTitlePicture(shape));
 
     // An English player with the default contact lines: opened by the
     // picture, closed by the close box; opened again, closed by Enter.
@@ -142,7 +142,7 @@ int PictureMatches(const test::Picture& shot, const ScreenShape& shape, int slot
   int same = 0;
   for (int y = 0; y < 200; y += 20)
     for (int x = 0; x < 240; x += 20) {
-      const Point d = test::OnScreen(shape, {shape.storyPicture.x + x, shape.storyPicture.y + y});
+      const Point d = test::OnScreen(shape, {test::StoryPicture(shape).x + x, test::StoryPicture(shape).y + y});
       same += shot.At(d.x, d.y) == AsPng(test::PicturePixel(BitmapTable[slot], x * shape.factor, y * shape.factor));
     }
   return same;
@@ -157,7 +157,7 @@ TEST(StoryScenario, TheLastBossWonShowsTheEndingThenTheIntroductionAndATapGoesOn
   constexpr int TickBudget = 120000;
   constexpr int FrozenLandUps = 4;    // the area map's focus from the forest up
   constexpr int BossCellRights = 7;   // the round panel's focus from cell 1
-  for (const ScreenShape& shape : test::kScreenShapes) {
+  for (const ScreenShape& shape : test::ExactAndWideScreens()) {
     SCOPED_TRACE(shape.size);
     const std::string store = test::FreshDir(Label(shape, "story")) ;
     test::WriteStoredStatus(store, LastBossOpen());
@@ -207,8 +207,8 @@ TEST(StoryScenario, TheLastBossWonShowsTheEndingThenTheIntroductionAndATapGoesOn
     ASSERT_TRUE(test::ReadPng(ending, &endingShot) && test::ReadPng(intro, &introShot));
     EXPECT_EQ(PictureMatches(endingShot, shape, SlotStoryEnding), PictureSamples);
     EXPECT_EQ(PictureMatches(introShot, shape, SlotStoryIntro), PictureSamples);
-    const Point lineFrom = test::OnScreen(shape, {0, shape.storyLineTop});
-    const Point lineTo = test::OnScreen(shape, {shape.storyLineRight, shape.storyLineTop + 20});
+    const Point lineFrom = test::OnScreen(shape, {0, test::StoryLineTop(shape)});
+    const Point lineTo = test::OnScreen(shape, {test::StoryLineRight(shape), test::StoryLineTop(shape) + 20});
     const PixelRect line{lineFrom.x, lineFrom.y, lineTo.x, lineTo.y};
     EXPECT_GT(test::CountPixels(endingShot, line, IsLight), 40 * shape.factor);
     EXPECT_GT(test::CountPixels(introShot, line, IsLight), 40 * shape.factor);

@@ -73,9 +73,7 @@ class Session {
   test::Json TapAt(Tap t) { return Send("tap " + std::to_string(t.x) + " " + std::to_string(t.y) + "\n"); }
   test::Picture Shot(const std::string& file) {
     Send("shot " + file + "\n");
-    test::Picture picture;
-    EXPECT_TRUE(test::ReadPng(file, &picture)) << file;
-    return picture;
+    return test::LoadShot(file);
   }
   test::Autopilot& pilot() { return pilot_; }
   int Finish() { return game_.Finish(); }
