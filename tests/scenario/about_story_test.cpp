@@ -32,24 +32,11 @@ constexpr std::uint32_t White = 0xFFFFFF;
 
 std::string Label(const ScreenShape& shape, const std::string& name) { return name + "-" + shape.size; }
 
-// A logical rectangle of an overlay (no offset) in device pixels.
-PixelRect OverlayRect(const ScreenShape& shape, int left, int top, int right, int bottom) {
-  const int f = shape.factor;
-  return {left * f, top * f, right * f, bottom * f};
-}
-
 bool IsDark(std::uint32_t p) { return ((p >> 16) & 0xFF) < 100 && ((p >> 8) & 0xFF) < 100 && (p & 0xFF) < 100; }
 // The labels' violet, RGB(50,0,150), and its blends with white.
 bool IsViolet(std::uint32_t p) {
   const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
   return b > r + 60 && b > g + 60;
-}
-
-bool SameRect(const test::Picture& a, const test::Picture& b, PixelRect rect) {
-  for (int y = rect.top; y < rect.bottom; ++y)
-    for (int x = rect.left; x < rect.right; ++x)
-      if (a.At(x, y) != b.At(x, y)) return false;
-  return true;
 }
 
 void WriteStoreText(const std::string& store, const char* value, const std::string& text) {
@@ -102,21 +89,21 @@ TEST(AboutScenario, TheTitlePictureOpensAboutWithItsNameAndTheStoredContacts) {
     ASSERT_TRUE(test::ReadPng(plainShot, &dflt) && test::ReadPng(changedShot, &other));
     const int f = shape.factor;
     // The name and version, centred, and "by" under it.
-    const PixelRect name = test::InkBounds(dflt, OverlayRect(shape, 4, 42, 236, 62), White);
+    const PixelRect name = test::InkBounds(dflt, test::OnOverlay(shape, 4, 42, 236, 62), White);
     ASSERT_GE(name.right, 0);
-    EXPECT_GT(test::CountPixels(dflt, OverlayRect(shape, 4, 42, 236, 62), IsDark), 30 * f);
+    EXPECT_GT(test::CountPixels(dflt, test::OnOverlay(shape, 4, 42, 236, 62), IsDark), 30 * f);
     EXPECT_NEAR((name.left + name.right) / 2, 120 * f, 3 * f) << "centred";
-    EXPECT_GT(test::CountPixels(dflt, OverlayRect(shape, 100, 66, 140, 86), IsDark), 5 * f);
-    EXPECT_GT(test::CountPixels(dflt, OverlayRect(shape, 32, 127, 92, 157), IsViolet), 20 * f) << "Support:";
+    EXPECT_GT(test::CountPixels(dflt, test::OnOverlay(shape, 100, 66, 140, 86), IsDark), 5 * f);
+    EXPECT_GT(test::CountPixels(dflt, test::OnOverlay(shape, 32, 127, 92, 157), IsViolet), 20 * f) << "Support:";
     // The same overlay in every language.
-    EXPECT_TRUE(SameRect(dflt, other, OverlayRect(shape, 0, 0, 240, 127)));
-    EXPECT_TRUE(SameRect(dflt, other, OverlayRect(shape, 0, 127, 92, 157)));
+    EXPECT_TRUE(test::SameInside(dflt, other, test::OnOverlay(shape, 0, 0, 240, 127)));
+    EXPECT_TRUE(test::SameInside(dflt, other, test::OnOverlay(shape, 0, 127, 92, 157)));
     // The contact lines: the long address runs on to the overlay's edge,
     // the short one ends well before the default.
-    const PixelRect webBefore = test::InkBounds(dflt, OverlayRect(shape, 92, 127, 236, 141), White);
-    const PixelRect webAfter = test::InkBounds(other, OverlayRect(shape, 92, 127, 236, 141), White);
-    const PixelRect mailBefore = test::InkBounds(dflt, OverlayRect(shape, 92, 143, 236, 157), White);
-    const PixelRect mailAfter = test::InkBounds(other, OverlayRect(shape, 92, 143, 236, 157), White);
+    const PixelRect webBefore = test::InkBounds(dflt, test::OnOverlay(shape, 92, 127, 236, 141), White);
+    const PixelRect webAfter = test::InkBounds(other, test::OnOverlay(shape, 92, 127, 236, 141), White);
+    const PixelRect mailBefore = test::InkBounds(dflt, test::OnOverlay(shape, 92, 143, 236, 157), White);
+    const PixelRect mailAfter = test::InkBounds(other, test::OnOverlay(shape, 92, 143, 236, 157), White);
     ASSERT_GE(webBefore.right, 0);
     ASSERT_GE(mailAfter.right, 0);
     EXPECT_GT(webAfter.right, webBefore.right + 20 * f);
@@ -207,12 +194,11 @@ TEST(StoryScenario, TheLastBossWonShowsTheEndingThenTheIntroductionAndATapGoesOn
     ASSERT_TRUE(test::ReadPng(ending, &endingShot) && test::ReadPng(intro, &introShot));
     EXPECT_EQ(PictureMatches(endingShot, shape, SlotStoryEnding), PictureSamples);
     EXPECT_EQ(PictureMatches(introShot, shape, SlotStoryIntro), PictureSamples);
-    const Point lineFrom = test::OnScreen(shape, {0, test::StoryLineTop(shape)});
-    const Point lineTo = test::OnScreen(shape, {test::StoryLineRight(shape), test::StoryLineTop(shape) + 20});
-    const PixelRect line{lineFrom.x, lineFrom.y, lineTo.x, lineTo.y};
+    const PixelRect line =
+        test::OnScreen(shape, 0, test::StoryLineTop(shape), test::StoryLineRight(shape), test::StoryLineTop(shape) + 20);
     EXPECT_GT(test::CountPixels(endingShot, line, IsLight), 40 * shape.factor);
     EXPECT_GT(test::CountPixels(introShot, line, IsLight), 40 * shape.factor);
-    EXPECT_FALSE(SameRect(endingShot, introShot, line)) << "a line of its own for each picture";
+    EXPECT_FALSE(test::SameInside(endingShot, introShot, line)) << "a line of its own for each picture";
   }
 }
 

@@ -41,14 +41,6 @@ bool StoredTable(const std::string& store, const char* value, HighScoreTable* ou
   return true;
 }
 
-bool SameRect(const test::Picture& a, const test::Picture& b, const ScreenShape& shape, Point from, Point to) {
-  const Point d0 = test::OnScreen(shape, from), d1 = test::OnScreen(shape, to);
-  for (int y = d0.y; y < d1.y; ++y)
-    for (int x = d0.x; x < d1.x; ++x)
-      if (a.At(x, y) != b.At(x, y)) return false;
-  return true;
-}
-
 TEST(FirstRunScenario, ATappedRowChoosesTheLanguageTheMenuStoresAndTheTextsUse) {
   ASSERT_EQ(std::size(PickedLanguage), test::ExactAndWideScreens().size());
   for (std::size_t i = 0; i < std::size(PickedLanguage); ++i) {
@@ -105,9 +97,9 @@ TEST(FirstRunScenario, ATappedRowChoosesTheLanguageTheMenuStoresAndTheTextsUse) 
     EXPECT_EQ(game.Finish(), 0);
     test::Picture p, e, a;
     ASSERT_TRUE(test::ReadPng(picked, &p) && test::ReadPng(english, &e) && test::ReadPng(again, &a));
-    const Point titleFrom{0, 6}, titleTo{214, 24};
-    EXPECT_FALSE(SameRect(p, e, shape, titleFrom, titleTo));
-    EXPECT_TRUE(SameRect(p, a, shape, titleFrom, titleTo));
+    const test::PixelRect title = test::OnScreen(shape, 0, 6, 214, 24);
+    EXPECT_FALSE(test::SameInside(p, e, title));
+    EXPECT_TRUE(test::SameInside(p, a, title));
   }
 }
 

@@ -55,15 +55,6 @@ std::uint32_t PixelAt(const test::Picture& shot, const ScreenShape& shape, Point
   return shot.At(d.x, d.y);
 }
 
-// True when the two shots agree on every device pixel of a logical rectangle.
-bool SameRect(const test::Picture& a, const test::Picture& b, const ScreenShape& shape, Point from, Point to) {
-  const Point d0 = test::OnScreen(shape, from), d1 = test::OnScreen(shape, to);
-  for (int y = d0.y; y < d1.y; ++y)
-    for (int x = d0.x; x < d1.x; ++x)
-      if (a.At(x, y) != b.At(x, y)) return false;
-  return true;
-}
-
 TEST(SettingsScenario, EveryControlTakesItsTapAndTheMenuStoresTheResult) {
   for (const ScreenShape& shape : test::ExactAndWideScreens()) {
     SCOPED_TRACE(shape.size);
@@ -266,14 +257,14 @@ TEST(SettingsScenario, ALanguageFromTheListIsDrawnOnTheNextVisit) {
     test::Picture en, same, gr, ref;
     ASSERT_TRUE(test::ReadPng(english, &en) && test::ReadPng(kept, &same));
     ASSERT_TRUE(test::ReadPng(greek, &gr) && test::ReadPng(known, &ref));
-    const Point titleFrom{0, 6}, titleTo{214, 24};
-    const Point speedFrom{15, 116 - 4 * v}, speedTo{115, 180 - 4 * v};
-    EXPECT_TRUE(SameRect(en, same, shape, titleFrom, titleTo)) << "texts change only when the screen is left";
-    EXPECT_TRUE(SameRect(en, same, shape, speedFrom, speedTo));
-    EXPECT_TRUE(SameRect(gr, ref, shape, titleFrom, titleTo)) << "the title in Greek";
-    EXPECT_TRUE(SameRect(gr, ref, shape, speedFrom, speedTo)) << "the speed buttons in Greek";
-    EXPECT_FALSE(SameRect(gr, en, shape, titleFrom, titleTo));
-    EXPECT_FALSE(SameRect(gr, en, shape, speedFrom, speedTo));
+    const test::PixelRect title = test::OnScreen(shape, 0, 6, 214, 24);
+    const test::PixelRect speed = test::OnScreen(shape, 15, 116 - 4 * v, 115, 180 - 4 * v);
+    EXPECT_TRUE(test::SameInside(en, same, title)) << "texts change only when the screen is left";
+    EXPECT_TRUE(test::SameInside(en, same, speed));
+    EXPECT_TRUE(test::SameInside(gr, ref, title)) << "the title in Greek";
+    EXPECT_TRUE(test::SameInside(gr, ref, speed)) << "the speed buttons in Greek";
+    EXPECT_FALSE(test::SameInside(gr, en, title));
+    EXPECT_FALSE(test::SameInside(gr, en, speed));
   }
 }
 

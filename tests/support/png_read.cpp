@@ -81,6 +81,13 @@ PictureDiff Compare(const Picture& a, const Picture& b, const std::vector<PixelR
   return d;
 }
 
+bool SameInside(const Picture& a, const Picture& b, PixelRect rect) {
+  for (int y = rect.top; y < rect.bottom; ++y)
+    for (int x = rect.left; x < rect.right; ++x)
+      if (a.At(x, y) != b.At(x, y)) return false;
+  return true;
+}
+
 int CountColour(const Picture& p, PixelRect r, std::uint32_t colour) {
   int n = 0;
   for (int y = std::max(r.top, 0); y < r.bottom && y < p.height; ++y)

@@ -32,6 +32,9 @@ struct PictureDiff {
 };
 PictureDiff Compare(const Picture& a, const Picture& b, const std::vector<PixelRect>& rects);
 
+// True when the two pictures agree on every pixel of the rectangle.
+bool SameInside(const Picture& a, const Picture& b, PixelRect rect);
+
 // Pixels of `p` inside `r` (clipped to the picture) that are exactly `colour`.
 int CountColour(const Picture& p, PixelRect r, std::uint32_t colour);
 
