@@ -37,7 +37,9 @@ std::int32_t PlayRedraw;
 std::int32_t SavedGameRestore;
 std::int32_t ResumeRound;
 std::int32_t FieldRedrawStage;
-std::int32_t PlayTapsEnabled;
+// Taps play from the start; only a saved game being rebuilt holds them off
+// until its pause is reached.
+std::int32_t PlayTapsEnabled = 1;
 std::int32_t StepPixels;
 std::int32_t ItemCensus[CensusCount];
 std::int32_t BonusRollRange = StartBonusRollRange;
@@ -96,7 +98,7 @@ void ResetGameplayState() {
   SavedGameRestore = RestoreNone;
   ResumeRound = 0;
   FieldRedrawStage = 0;
-  PlayTapsEnabled = 0;
+  PlayTapsEnabled = 1;
   StepPixels = 0;
   for (std::int32_t& count : ItemCensus) count = 0;
   BonusRollRange = StartBonusRollRange;

@@ -2,78 +2,49 @@
 // audio, found by its title, photographed, closed like a desktop would.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "tests/support/png_read.h"
 #include "tests/support/process.h"
+#include "tests/support/x_display.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class RealWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(fs::exists("/usr/bin/Xvfb")) << "Xvfb is needed (./test installs xvfb)";
-    ASSERT_TRUE(fs::exists(test::BinPath("../tests/tamberlin-xwin"))) << "the X11 window helper was not built";
-    // Xvfb takes a free display itself and names it once it accepts clients;
-    // -noreset keeps it from restarting each time its last client leaves
-    // (which would stall the next client, as no desktop's server does).
-    server = std::make_unique<test::Child>(std::vector<std::string>{
-        "/usr/bin/Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    const std::string number = server->ReadLine(60);
-    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
-    display = ":" + number;
+    std::string error;
+    ASSERT_TRUE(x.Start(&error)) << error;
     home = test::FreshDir("window-home");
   }
-  // Ended with SIGTERM, Xvfb removes its lock file and socket.
-  void TearDown() override {
-    if (server) {
-      EXPECT_EQ(server->Stop(20), 0) << "Xvfb did not end cleanly";
-    }
-  }
+  void TearDown() override { EXPECT_EQ(x.Stop(), 0) << "Xvfb did not end cleanly"; }
 
   std::vector<std::string> Env(const std::string& screen) {
-    return {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "XDG_CONFIG_HOME=" + home, "TAMBERLIN_SCREEN=" + screen};
+    return {"DISPLAY=" + x.name(), "SDL_AUDIODRIVER=dummy", "XDG_CONFIG_HOME=" + home, "TAMBERLIN_SCREEN=" + screen};
   }
-  test::RunResult Xwin(const std::vector<std::string>& args) {
-    std::vector<std::string> argv{test::BinPath("../tests/tamberlin-xwin")};
-    argv.insert(argv.end(), args.begin(), args.end());
-    return test::Run(argv, "", {"DISPLAY=" + display}, 60);
-  }
+  test::RunResult Xwin(const std::vector<std::string>& args) { return x.Xwin(args); }
 
   // The game's window, found by its title once shown.
   std::string FindGameWindow() {
-    test::RunResult found = Xwin({"find", "Tamberlin", "30000"});
-    EXPECT_EQ(found.status, 0) << "no window titled Tamberlin appeared: " << found.err;
-    return found.status == 0 ? found.out.substr(0, found.out.find('\n')) : std::string();
+    std::string error;
+    const std::string window = x.FindWindow("Tamberlin", 30000, &error);
+    EXPECT_FALSE(window.empty()) << error;
+    return window;
   }
 
   // Photographs the window until `ready` holds for the picture (or a deadline passes).
   // Returns the last picture taken.
   template <typename Ready>
   test::Picture ShotWhen(const std::string& window, Ready ready, const char* what) {
-    const std::string shot = test::FreshDir("window-shot") + "/window.png";
     test::Picture picture;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    for (;;) {
-      test::RunResult taken = Xwin({"shot", window, shot});
-      EXPECT_EQ(taken.status, 0) << "cannot photograph the window: " << taken.err;
-      if (taken.status != 0 || !test::ReadPng(shot, &picture)) return picture;
-      if (ready(picture)) return picture;
-      if (std::chrono::steady_clock::now() > deadline) {
-        ADD_FAILURE() << "the window never showed " << what;
-        return picture;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    std::string error;
+    EXPECT_TRUE(x.ShootUntil(window, what, ready, 30, &picture, &error)) << error;
+    return picture;
   }
 
-  std::string display, home;
-  std::unique_ptr<test::Child> server;
+  test::XDisplay x;
+  std::string home;
 };
 
 // Each device pixel of a 2x scaled frame is a 2x2 block of one colour.

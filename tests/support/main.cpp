@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "tests/support/globals.h"
 
 namespace {
@@ -14,6 +16,8 @@ class ResetGlobalsListener : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // A child that has quit makes writes to it fail instead of ending the tests.
+  std::signal(SIGPIPE, SIG_IGN);
   ::testing::UnitTest::GetInstance()->listeners().Append(new ResetGlobalsListener);
   return RUN_ALL_TESTS();
 }

@@ -129,6 +129,9 @@ int Shot(Display* d, Window w, const char* path) {
   png_init_io(png, file);
   png_set_IHDR(png, info, attributes.width, attributes.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // Tests photograph the window many times while waiting for a screen: speed over size.
+  png_set_compression_level(png, 1);
+  png_set_filter(png, 0, PNG_FILTER_NONE);
   png_write_info(png, info);
   std::vector<png_byte> row(std::size_t(attributes.width) * 3);
   for (int y = 0; y < attributes.height; ++y) {
