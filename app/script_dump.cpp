@@ -31,7 +31,8 @@ void WriteScreensDump(plat::JsonWriter& json) {
   json.Field("overlayTimerArmed", OverlayTimerArmed);
   json.Field("overlayHeight", OverlayHeight);
   json.Field("overlayOnlyPaint", OverlayOnlyPaint);
-  // The high-score screen and the name entry.
+  // The high-score screen and the name entry; the settings and first-run
+  // screens place their pictures by it too.
   json.IntPair("layout", LayoutX, LayoutY);
   json.IntArray("highScoreTabPos", HighScoreTabPos);
   json.Key("nameBuffer");
@@ -47,8 +48,6 @@ void WriteScreensDump(plat::JsonWriter& json) {
 // The settings screen, its language combo, the export code and the texts
 // read from the store beside the records.
 void WriteSettingsDump(plat::JsonWriter& json) {
-  json.Field("layoutX", LayoutX);
-  json.Field("layoutY", LayoutY);
   json.Key("languageCombo");
   json.BeginObject();
   json.Field("ready", LanguageCombo.ready);

@@ -32,24 +32,11 @@ constexpr std::uint32_t White = 0xFFFFFF;
 
 std::string Label(const ScreenShape& shape, const std::string& name) { return name + "-" + shape.size; }
 
-// A logical rectangle of an overlay (no offset) in device pixels.
-PixelRect OverlayRect(const ScreenShape& shape, int left, int top, int right, int bottom) {
-  const int f = shape.factor;
-  return {left * f, top * f, right * f, bottom * f};
-}
-
 bool IsDark(std::uint32_t p) { return ((p >> 16) & 0xFF) < 100 && ((p >> 8) & 0xFF) < 100 && (p & 0xFF) < 100; }
 // The labels' violet, RGB(50,0,150), and its blends with white.
 bool IsViolet(std::uint32_t p) {
   const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
   return b > r + 60 && b > g + 60;
-}
-
-bool SameRect(const test::Picture& a, const test::Picture& b, PixelRect rect) {
-  for (int y = rect.top; y < rect.bottom; ++y)
-    for (int x = rect.left; x < rect.right; ++x)
-      if (a.At(x, y) != b.At(x, y)) return false;
-  return true;
 }
 
 void WriteStoreText(const std::string& store, const char* value, const std::string& text) {
@@ -59,9 +46,9 @@ void WriteStoreText(const std::string& store, const char* value, const std::stri
 TEST(AboutScenario, TheTitlePictureOpensAboutWithItsNameAndTheStoredContacts) {
   const std::string longWeb = "contact.a-much-longer-address-for-players.example.org";
   const std::string shortMail = "a@b.cd";
-  for (const ScreenShape& shape : test::kScreenShapes) {
+  for (const ScreenShape& shape : test::ExactAndWideScreens()) {
     SCOPED_TRACE(shape.size);
-    const std::string title = test::TapScreen(shape, test::MenuTitlePicture(shape));
+    const std::string title = test::Tap(test::MenuTitlePicture(shape));
 
     // An English player with the default contact lines: opened by the
     // picture, closed by the close box; opened again, closed by Enter.
@@ -102,21 +89,21 @@ TEST(AboutScenario, TheTitlePictureOpensAboutWithItsNameAndTheStoredContacts) {
     ASSERT_TRUE(test::ReadPng(plainShot, &dflt) && test::ReadPng(changedShot, &other));
     const int f = shape.factor;
     // The name and version, centred, and "by" under it.
-    const PixelRect name = test::InkBounds(dflt, OverlayRect(shape, 4, 42, 236, 62), White);
+    const PixelRect name = test::InkBounds(dflt, test::OnOverlay(shape, 4, 42, 236, 62), White);
     ASSERT_GE(name.right, 0);
-    EXPECT_GT(test::CountPixels(dflt, OverlayRect(shape, 4, 42, 236, 62), IsDark), 30 * f);
+    EXPECT_GT(test::CountPixels(dflt, test::OnOverlay(shape, 4, 42, 236, 62), IsDark), 30 * f);
     EXPECT_NEAR((name.left + name.right) / 2, 120 * f, 3 * f) << "centred";
-    EXPECT_GT(test::CountPixels(dflt, OverlayRect(shape, 100, 66, 140, 86), IsDark), 5 * f);
-    EXPECT_GT(test::CountPixels(dflt, OverlayRect(shape, 32, 127, 92, 157), IsViolet), 20 * f) << "Support:";
+    EXPECT_GT(test::CountPixels(dflt, test::OnOverlay(shape, 100, 66, 140, 86), IsDark), 5 * f);
+    EXPECT_GT(test::CountPixels(dflt, test::OnOverlay(shape, 32, 127, 92, 157), IsViolet), 20 * f) << "Support:";
     // The same overlay in every language.
-    EXPECT_TRUE(SameRect(dflt, other, OverlayRect(shape, 0, 0, 240, 127)));
-    EXPECT_TRUE(SameRect(dflt, other, OverlayRect(shape, 0, 127, 92, 157)));
+    EXPECT_TRUE(test::SameInside(dflt, other, test::OnOverlay(shape, 0, 0, 240, 127)));
+    EXPECT_TRUE(test::SameInside(dflt, other, test::OnOverlay(shape, 0, 127, 92, 157)));
     // The contact lines: the long address runs on to the overlay's edge,
     // the short one ends well before the default.
-    const PixelRect webBefore = test::InkBounds(dflt, OverlayRect(shape, 92, 127, 236, 141), White);
-    const PixelRect webAfter = test::InkBounds(other, OverlayRect(shape, 92, 127, 236, 141), White);
-    const PixelRect mailBefore = test::InkBounds(dflt, OverlayRect(shape, 92, 143, 236, 157), White);
-    const PixelRect mailAfter = test::InkBounds(other, OverlayRect(shape, 92, 143, 236, 157), White);
+    const PixelRect webBefore = test::InkBounds(dflt, test::OnOverlay(shape, 92, 127, 236, 141), White);
+    const PixelRect webAfter = test::InkBounds(other, test::OnOverlay(shape, 92, 127, 236, 141), White);
+    const PixelRect mailBefore = test::InkBounds(dflt, test::OnOverlay(shape, 92, 143, 236, 157), White);
+    const PixelRect mailAfter = test::InkBounds(other, test::OnOverlay(shape, 92, 143, 236, 157), White);
     ASSERT_GE(webBefore.right, 0);
     ASSERT_GE(mailAfter.right, 0);
     EXPECT_GT(webAfter.right, webBefore.right + 20 * f);
@@ -142,7 +129,7 @@ int PictureMatches(const test::Picture& shot, const ScreenShape& shape, int slot
   int same = 0;
   for (int y = 0; y < 200; y += 20)
     for (int x = 0; x < 240; x += 20) {
-      const Point d = test::OnScreen(shape, {shape.storyPicture.x + x, shape.storyPicture.y + y});
+      const Point d = test::OnScreen(shape, {test::StoryPicture(shape).x + x, test::StoryPicture(shape).y + y});
       same += shot.At(d.x, d.y) == AsPng(test::PicturePixel(BitmapTable[slot], x * shape.factor, y * shape.factor));
     }
   return same;
@@ -157,7 +144,7 @@ TEST(StoryScenario, TheLastBossWonShowsTheEndingThenTheIntroductionAndATapGoesOn
   constexpr int TickBudget = 120000;
   constexpr int FrozenLandUps = 4;    // the area map's focus from the forest up
   constexpr int BossCellRights = 7;   // the round panel's focus from cell 1
-  for (const ScreenShape& shape : test::kScreenShapes) {
+  for (const ScreenShape& shape : test::ExactAndWideScreens()) {
     SCOPED_TRACE(shape.size);
     const std::string store = test::FreshDir(Label(shape, "story")) ;
     test::WriteStoredStatus(store, LastBossOpen());
@@ -207,12 +194,11 @@ TEST(StoryScenario, TheLastBossWonShowsTheEndingThenTheIntroductionAndATapGoesOn
     ASSERT_TRUE(test::ReadPng(ending, &endingShot) && test::ReadPng(intro, &introShot));
     EXPECT_EQ(PictureMatches(endingShot, shape, SlotStoryEnding), PictureSamples);
     EXPECT_EQ(PictureMatches(introShot, shape, SlotStoryIntro), PictureSamples);
-    const Point lineFrom = test::OnScreen(shape, {0, shape.storyLineTop});
-    const Point lineTo = test::OnScreen(shape, {shape.storyLineRight, shape.storyLineTop + 20});
-    const PixelRect line{lineFrom.x, lineFrom.y, lineTo.x, lineTo.y};
+    const PixelRect line =
+        test::OnScreen(shape, 0, test::StoryLineTop(shape), test::StoryLineRight(shape), test::StoryLineTop(shape) + 20);
     EXPECT_GT(test::CountPixels(endingShot, line, IsLight), 40 * shape.factor);
     EXPECT_GT(test::CountPixels(introShot, line, IsLight), 40 * shape.factor);
-    EXPECT_FALSE(SameRect(endingShot, introShot, line)) << "a line of its own for each picture";
+    EXPECT_FALSE(test::SameInside(endingShot, introShot, line)) << "a line of its own for each picture";
   }
 }
 

@@ -24,6 +24,7 @@
 #include "game/gameplay.h"
 #include "screens/screens.h"
 #include "tests/support/autopilot.h"
+#include "tests/support/keyboard_taps.h"
 #include "tests/support/png_read.h"
 #include "tests/support/process.h"
 #include "tests/support/stored_records.h"
@@ -36,25 +37,14 @@ constexpr int FirstSwampRound = FirstRound + RoundsPerArea;
 // Far more than a round needs (the longest, round 7, eats 85 fruits).
 constexpr int RoundTickBudget = 250000;
 
-// Device pixels (240x320) of the on-screen keyboard: the panel at (0, 40),
-// the keyboard 78 below it; the middle of each key.
-struct Tap {
-  int x, y;
-};
-constexpr int KeyboardTop = 40 + 78;
-constexpr Tap NameField{120, 40 + 60};
-constexpr int Row1 = KeyboardTop + 24, Row2 = KeyboardTop + 64, Row3 = KeyboardTop + 105, Row4 = KeyboardTop + 145;
-constexpr Tap KeyI{180, Row1}, KeyY{132, Row1}, KeyO{204, Row1}, KeyS{48, Row2}, KeyV{120, Row3}, KeyM{192, Row3};
-constexpr Tap KeyShift{16, Row3}, KeyBackspace{224, Row3}, KeySpace{120, Row4}, KeyOk{210, Row4};
 constexpr char TypedName[] = "Ivy Moss";
 
 // Area markers on the area map of a 240x320 screen: the map at (0, 40),
 // the 13 x 13 icons at their places on it.
-struct Marker {
-  int x, y;
-};
-constexpr Marker ForestMarker{74, 40 + 137}, SwampMarker{166, 40 + 176}, CountrysideMarker{200, 40 + 93};
 constexpr int MarkerSize = 13;
+constexpr test::PixelRect Marker(int x, int y) { return {x, y, x + MarkerSize, y + MarkerSize}; }
+constexpr test::PixelRect ForestMarker = Marker(74, 40 + 137), SwampMarker = Marker(166, 40 + 176),
+                          CountrysideMarker = Marker(200, 40 + 93);
 
 class Session {
  public:
@@ -70,12 +60,10 @@ class Session {
     for (int i = 0; i < times; ++i) commands += std::string("key ") + name + "\n";
     return Send(commands);
   }
-  test::Json TapAt(Tap t) { return Send("tap " + std::to_string(t.x) + " " + std::to_string(t.y) + "\n"); }
+  test::Json TapAt(test::Point p) { return Send(test::Tap(p)); }
   test::Picture Shot(const std::string& file) {
     Send("shot " + file + "\n");
-    test::Picture picture;
-    EXPECT_TRUE(test::ReadPng(file, &picture)) << file;
-    return picture;
+    return test::LoadShot(file);
   }
   test::Autopilot& pilot() { return pilot_; }
   int Finish() { return game_.Finish(); }
@@ -113,13 +101,6 @@ test::Json PlayWhileOnThePlayScreen(test::Autopilot& pilot, test::Json d, RoundP
     d = pilot.Dump();
   }
   return d;
-}
-
-bool SameSquare(const test::Picture& a, const test::Picture& b, Marker m) {
-  for (int y = m.y; y < m.y + MarkerSize; ++y)
-    for (int x = m.x; x < m.x + MarkerSize; ++x)
-      if (a.At(x, y) != b.At(x, y)) return false;
-  return true;
 }
 
 HighScoreTable ReadStoredTable(const std::string& store, const char* value, bool* found) {
@@ -226,9 +207,9 @@ TEST(Adventure, TheAutopilotBeatsTheForestOpensTheSwampAndEntersItsNameInTheTabl
   EXPECT_EQ(Progress(d, FirstBossRound + 1), RoundLocked) << "the swamp's boss waits for its rounds";
   EXPECT_EQ(Progress(d, FirstSwampRound + RoundsPerArea), RoundLocked) << "the countryside stays shut";
   const test::Picture mapAfter = game.Shot(dir + "/map-after.png");
-  EXPECT_FALSE(SameSquare(mapBefore, mapAfter, SwampMarker)) << "the swamp's padlock opens";
-  EXPECT_FALSE(SameSquare(mapBefore, mapAfter, ForestMarker)) << "the forest shows its flag";
-  EXPECT_TRUE(SameSquare(mapBefore, mapAfter, CountrysideMarker));
+  EXPECT_FALSE(test::SameInside(mapBefore, mapAfter, SwampMarker)) << "the swamp's padlock opens";
+  EXPECT_FALSE(test::SameInside(mapBefore, mapAfter, ForestMarker)) << "the forest shows its flag";
+  EXPECT_TRUE(test::SameInside(mapBefore, mapAfter, CountrysideMarker));
 
   // Into the swamp's first round, where the player gives up steering.
   game.Keys("up", 2);
@@ -253,10 +234,11 @@ TEST(Adventure, TheAutopilotBeatsTheForestOpensTheSwampAndEntersItsNameInTheTabl
 
   // The name: select the field, replace it by a letter, take that back
   // (which shifts the next letter), then "Ivy Moss" and OK.
-  for (Tap t : {NameField, KeyI, KeyBackspace, KeyI, KeyV, KeyY, KeySpace, KeyShift, KeyM, KeyO, KeyS, KeyS})
-    d = game.TapAt(t);
+  const test::ScreenShape screen = test::ShapeOf("240x320");
+  d = game.Send(test::TapKeys(
+      screen, {"field", "i", test::KeyBackspace, "i", "v", "y", " ", test::KeyShift, "m", "o", "s", "s"}));
   ASSERT_EQ(d["screenState"].Int(), ScreenNameEntry);
-  d = game.TapAt(KeyOk);
+  d = game.TapAt(test::KeyboardKey(screen, 0, test::KeyOk));
   ASSERT_EQ(d["screenState"].Int(), ScreenHighScores);
   EXPECT_EQ(d["dialogState"].Int(), DialogNone);
   EXPECT_EQ(d["highScoreMode"].Int(), ModeAdventure);

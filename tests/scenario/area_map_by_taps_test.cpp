@@ -12,7 +12,7 @@
 #include "app/sound.h"
 #include "screens/screens.h"
 #include "tests/support/process.h"
-#include "tests/support/menu_points.h"
+#include "tests/support/screen_points.h"
 #include "tests/support/stored_records.h"
 
 namespace {
@@ -21,21 +21,21 @@ constexpr int MarkerSize = 13;
 constexpr int Forest = AreaForest, Swamp = AreaSwamp, Countryside = AreaCountryside, Frozen = AreaFrozen;
 
 // On the map, above the panel: leaves the round panel.
-test::DevicePoint BesideThePanel(const test::TestScreen& s) {
-  return test::OnScreen(s, s.layout.areaMap.x + 100, s.layout.areaMap.y + 60);
+test::Point BesideThePanel(const test::ScreenShape& s) {
+  return test::OnScreen(s, s.layout->areaMap.x + 100, s.layout->areaMap.y + 60);
 }
 
-test::DeviceRect AreaMarker(const test::TestScreen& s, int area) {
-  constexpr test::LogicalPoint markers[] = {{74, 137}, {166, 176}, {200, 93}, {132, 56}};
-  const test::LogicalPoint m = s.layout.areaMap;
+test::PixelRect AreaMarker(const test::ScreenShape& s, int area) {
+  constexpr test::Point markers[] = {{74, 137}, {166, 176}, {200, 93}, {132, 56}};
+  const test::Point m = s.layout->areaMap;
   const int x = m.x + markers[area - 1].x, y = m.y + markers[area - 1].y;
   return test::OnScreen(s, x, y, x + MarkerSize, y + MarkerSize);
 }
 
-test::DeviceRect CellMarker(const test::TestScreen& s, int cell) {
+test::PixelRect CellMarker(const test::ScreenShape& s, int cell) {
   constexpr int xs[] = {9, 65, 121, 177};
   constexpr int ys[] = {4, 64};
-  const test::LogicalPoint p = s.layout.roundPanel;
+  const test::Point p = s.layout->roundPanel;
   const int x = p.x + xs[(cell - 1) % 4], y = p.y + ys[(cell - 1) / 4];
   return test::OnScreen(s, x, y, x + MarkerSize, y + MarkerSize);
 }
@@ -72,7 +72,7 @@ TEST(AreaMapByTaps, EachAreaShowsItsStateAtItsMarker) {
   bossOpen.roundProgress[14] = RoundOpen;  // the countryside's first round only: no marker
   records.push_back({"boss-open", bossOpen, {Open, Open, None, Locked}});
 
-  for (const test::TestScreen& s : test::MenuScreens()) {
+  for (const test::ScreenShape& s : test::MenuScreens()) {
     SCOPED_TRACE(s.size);
     std::vector<test::Picture> shots;
     for (const Record& record : records) {
@@ -83,14 +83,14 @@ TEST(AreaMapByTaps, EachAreaShowsItsStateAtItsMarker) {
       ASSERT_EQ(r.dumps.size(), 1u) << r.out;
       const test::Json& d = r.dumps[0];
       EXPECT_EQ(d["screenState"].Int(), ScreenAreaMap);
-      EXPECT_EQ(d["areaMap"].Ints(), (std::vector<long long>{s.layout.areaMap.x, s.layout.areaMap.y}));
-      EXPECT_EQ(d["exitIcon"].Ints(), (std::vector<long long>{s.layout.areaBackIcon.x, s.layout.areaBackIcon.y}));
+      EXPECT_EQ(d["areaMap"].Ints(), (std::vector<long long>{s.layout->areaMap.x, s.layout->areaMap.y}));
+      EXPECT_EQ(d["exitIcon"].Ints(), (std::vector<long long>{s.layout->areaBackIcon.x, s.layout->areaBackIcon.y}));
       std::vector<long long> progressStored(std::begin(record.status.roundProgress),
                                             std::end(record.status.roundProgress));
       EXPECT_EQ(d["status"]["roundProgress"].Ints(), progressStored) << record.name;
       shots.push_back(test::LoadShot(dir + "/map.png"));
     }
-    std::vector<test::DeviceRect> markers;
+    std::vector<test::PixelRect> markers;
     for (int area = Forest; area <= Frozen; ++area) markers.push_back(AreaMarker(s, area));
     for (std::size_t a = 0; a < records.size(); ++a)
       for (std::size_t b = a + 1; b < records.size(); ++b) {
@@ -109,7 +109,7 @@ TEST(AreaMapByTaps, EachAreaShowsItsStateAtItsMarker) {
 TEST(AreaMapByTaps, ThePanelShowsTheBossLockedOutsideTheAdventure) {
   GameStatusRecord status = HelpOff();
   SetArea(status, Forest, RoundCompleted, RoundCompleted);
-  for (const test::TestScreen& s : test::MenuScreens()) {
+  for (const test::ScreenShape& s : test::MenuScreens()) {
     SCOPED_TRACE(s.size);
     std::vector<test::Picture> shots;
     for (int item : {MenuItemEasy, MenuItemHard, MenuItemAdventure}) {
@@ -121,7 +121,7 @@ TEST(AreaMapByTaps, ThePanelShowsTheBossLockedOutsideTheAdventure) {
       const test::Json& d = r.dumps[0];
       EXPECT_EQ(d["mapLevel"].Int(), MapPickRound);
       EXPECT_EQ(d["chosenArea"].Int(), Forest);
-      EXPECT_EQ(d["roundPanel"].Ints(), (std::vector<long long>{s.layout.roundPanel.x, s.layout.roundPanel.y}));
+      EXPECT_EQ(d["roundPanel"].Ints(), (std::vector<long long>{s.layout->roundPanel.x, s.layout->roundPanel.y}));
       shots.push_back(test::LoadShot(dir + "/panel.png"));
     }
     EXPECT_EQ(shots[0].pixels, shots[1].pixels) << "easy and hard show the same panel";
@@ -132,13 +132,13 @@ TEST(AreaMapByTaps, ThePanelShowsTheBossLockedOutsideTheAdventure) {
 }
 
 TEST(AreaMapByTaps, EachAreaOpensItsRoundsAndTheBackIconLeaves) {
-  for (const test::TestScreen& s : test::MenuScreens()) {
+  for (const test::ScreenShape& s : test::MenuScreens()) {
     SCOPED_TRACE(s.size);
     const std::string dir = test::StoreOn(s, "map-areas", HelpOff());
     std::string script = test::Tap(test::MenuButton(s, MenuItemAdventure));
     for (int area = Forest; area <= Frozen; ++area)
       script += test::Tap(test::AreaSpot(s, area)) + "dump\n" + test::Tap(BesideThePanel(s)) + "dump\n";
-    const test::LogicalPoint back = s.layout.areaBackIcon;
+    const test::Point back = s.layout->areaBackIcon;
     script += test::Tap(test::OnScreen(s, back.x + 8, back.y + 8)) + "dump\n";
     test::RunResult r = test::RunScript(script, dir, s.size);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -180,7 +180,7 @@ TEST(AreaMapByTaps, RefusedRoundsAndARoundStartedInEachMode) {
   GameStatusRecord status = HelpOff();
   status.gamesPlayed = 3;
   status.roundProgress[29] = RoundOpen;  // the forest's boss
-  for (const test::TestScreen& s : test::MenuScreens())
+  for (const test::ScreenShape& s : test::MenuScreens())
     for (const Case& k : cases) {
       SCOPED_TRACE(std::string(s.size) + " item " + std::to_string(k.item));
       const std::string dir = test::StoreOn(s, "map-start-" + std::to_string(k.item), status);

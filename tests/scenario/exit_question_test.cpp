@@ -11,7 +11,7 @@
 
 #include "screens/screens.h"
 #include "tests/support/process.h"
-#include "tests/support/menu_points.h"
+#include "tests/support/screen_points.h"
 #include "tests/support/stored_records.h"
 
 namespace {
@@ -96,7 +96,7 @@ std::string Bytes(const fs::path& file) {
 // the switch.
 TEST(ExitQuestion, AnsweredBothWaysOnEveryScreen) {
   const char* values[] = {"GameStatus", "Prefs", "PrefsHard", "PrefsAdventure"};
-  for (const test::TestScreen& s : test::MenuScreens())
+  for (const test::ScreenShape& s : test::MenuScreens())
     for (bool yes : {false, true}) {
       SCOPED_TRACE(std::string(s.size) + (yes ? " yes" : " no"));
       const std::string store = test::StoreOn(s, yes ? "exit-yes" : "exit-no", MenuStatus());

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/game_status.h"
 #include "app/language.h"
@@ -31,7 +32,6 @@ const char* const TableValues[3] = {"Prefs", "PrefsHard", "PrefsAdventure"};
 
 // A language per screen shape, none of them English.
 constexpr std::int16_t PickedLanguage[] = {LangGerman, LangGreek, LangPortuguese, LangFrench, LangSpanish};
-static_assert(std::size(PickedLanguage) == std::size(test::kScreenShapes));
 
 bool StoredTable(const std::string& store, const char* value, HighScoreTable* out) {
   std::ifstream in(test::StoreKeyFolder(store) / value, std::ios::binary);
@@ -41,17 +41,10 @@ bool StoredTable(const std::string& store, const char* value, HighScoreTable* ou
   return true;
 }
 
-bool SameRect(const test::Picture& a, const test::Picture& b, const ScreenShape& shape, Point from, Point to) {
-  const Point d0 = test::OnScreen(shape, from), d1 = test::OnScreen(shape, to);
-  for (int y = d0.y; y < d1.y; ++y)
-    for (int x = d0.x; x < d1.x; ++x)
-      if (a.At(x, y) != b.At(x, y)) return false;
-  return true;
-}
-
 TEST(FirstRunScenario, ATappedRowChoosesTheLanguageTheMenuStoresAndTheTextsUse) {
-  for (std::size_t i = 0; i < std::size(test::kScreenShapes); ++i) {
-    const ScreenShape& shape = test::kScreenShapes[i];
+  ASSERT_EQ(std::size(PickedLanguage), test::ExactAndWideScreens().size());
+  for (std::size_t i = 0; i < std::size(PickedLanguage); ++i) {
+    const ScreenShape& shape = test::ExactAndWideScreens()[i];
     const std::int16_t language = PickedLanguage[i];
     SCOPED_TRACE(shape.size);
     const std::string store = test::FreshDir(std::string("first-run-") + shape.size);
@@ -60,8 +53,8 @@ TEST(FirstRunScenario, ATappedRowChoosesTheLanguageTheMenuStoresAndTheTextsUse) 
     const test::Json first = test::Json::Parse(game.ReadLine());
     const test::Json menu = test::Json::Parse(game.ReadLine());
     EXPECT_EQ(first["screenState"].Int(), ScreenLanguagePick);
-    EXPECT_EQ(first["layoutX"].Int(), shape.languagePicture.x);
-    EXPECT_EQ(first["layoutY"].Int(), shape.languagePicture.y);
+    EXPECT_EQ(first["layout"].Ints(),
+              (std::vector<long long>{test::LanguagePicture(shape).x, test::LanguagePicture(shape).y}));
     EXPECT_EQ(menu["screenState"].Int(), ScreenMenu);
     EXPECT_EQ(menu["status"]["textLanguage"].Int(), language);
 
@@ -89,7 +82,7 @@ TEST(FirstRunScenario, ATappedRowChoosesTheLanguageTheMenuStoresAndTheTextsUse) 
     // The settings drawn in the picked language, in English once English
     // is listed, and in the picked language again once it is listed back.
     const test::SettingsPoints at = test::SettingsLayout(shape);
-    const std::string open = test::TapScreen(shape, test::MenuButton(shape, MenuItemSettings));
+    const std::string open = test::Tap(test::MenuButton(shape, MenuItemSettings));
     const std::string back = test::TapScreen(shape, at.back);
     const std::string picked = store + "/picked.png", english = store + "/english.png", again = store + "/again.png";
     std::string script = open + "shot " + picked + "\n";
@@ -104,16 +97,16 @@ TEST(FirstRunScenario, ATappedRowChoosesTheLanguageTheMenuStoresAndTheTextsUse) 
     EXPECT_EQ(game.Finish(), 0);
     test::Picture p, e, a;
     ASSERT_TRUE(test::ReadPng(picked, &p) && test::ReadPng(english, &e) && test::ReadPng(again, &a));
-    const Point titleFrom{0, 6}, titleTo{214, 24};
-    EXPECT_FALSE(SameRect(p, e, shape, titleFrom, titleTo));
-    EXPECT_TRUE(SameRect(p, a, shape, titleFrom, titleTo));
+    const test::PixelRect title = test::OnScreen(shape, 0, 6, 214, 24);
+    EXPECT_FALSE(test::SameInside(p, e, title));
+    EXPECT_TRUE(test::SameInside(p, a, title));
   }
 }
 
 TEST(FirstRunScenario, ATapBesideTheRowsQuitsAndStoresNothing) {
-  for (const ScreenShape& shape : test::kScreenShapes) {
+  for (const ScreenShape& shape : test::ExactAndWideScreens()) {
     SCOPED_TRACE(shape.size);
-    const Point picture = shape.languagePicture;
+    const Point picture = test::LanguagePicture(shape);
     // Above the first row, below the last, right of the rows.
     for (Point beside : {Point{picture.x + 100, picture.y - 1}, Point{picture.x + 100, picture.y + 7 * 24},
                          Point{picture.x + 201, picture.y + 30}}) {

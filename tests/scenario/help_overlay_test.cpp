@@ -10,7 +10,7 @@
 #include "app/shell.h"
 #include "screens/screens.h"
 #include "tests/support/process.h"
-#include "tests/support/menu_points.h"
+#include "tests/support/screen_points.h"
 #include "tests/support/stored_records.h"
 
 namespace {
@@ -18,14 +18,14 @@ namespace {
 constexpr int PagePeriodMs = 10000;
 
 // Places on the overlay, which lies at the window's top left.
-test::DevicePoint PageBody(const test::TestScreen& s) { return test::OnOverlay(s, 120, 100); }
-test::DeviceRect PageArea(const test::TestScreen& s) { return test::OnOverlay(s, 10, 28, 236, 210); }
-test::DeviceRect ReplayLine(const test::TestScreen& s) { return test::OnOverlay(s, 100, 165, 230, 206); }
-test::DeviceRect CheckBoxRect(const test::TestScreen& s) { return test::OnOverlay(s, 10, 182, 29, 198); }
-test::DeviceRect OkRect(const test::TestScreen& s) { return test::OnOverlay(s, 180, 183, 226, 199); }
+test::Point PageBody(const test::ScreenShape& s) { return test::OnOverlay(s, 120, 100); }
+test::PixelRect PageArea(const test::ScreenShape& s) { return test::OnOverlay(s, 10, 28, 236, 210); }
+test::PixelRect ReplayLine(const test::ScreenShape& s) { return test::OnOverlay(s, 100, 165, 230, 206); }
+test::PixelRect CheckBoxRect(const test::ScreenShape& s) { return test::OnOverlay(s, 10, 182, 29, 198); }
+test::PixelRect OkRect(const test::ScreenShape& s) { return test::OnOverlay(s, 180, 183, 226, 199); }
 
 // The blue of "-Click for Replay-", blended or not.
-int BlueInk(const test::Picture& p, test::DeviceRect r) {
+int BlueInk(const test::Picture& p, test::PixelRect r) {
   int n = 0;
   for (int y = r.top; y < r.bottom; ++y)
     for (int x = r.left; x < r.right; ++x) {
@@ -36,7 +36,7 @@ int BlueInk(const test::Picture& p, test::DeviceRect r) {
 }
 
 TEST(HelpOverlay, EasyPagesTurnEveryTenSecondsOrOnATapAndReplayFromTheLast) {
-  for (const test::TestScreen& s : test::MenuScreens()) {
+  for (const test::ScreenShape& s : test::MenuScreens()) {
     SCOPED_TRACE(s.size);
     const std::string dir = test::StoreOn(s, "help-pages", test::ReturningPlayerStatus());
     const std::string wait = "wait " + std::to_string(PagePeriodMs) + "\n";
@@ -74,10 +74,10 @@ TEST(HelpOverlay, EasyPagesTurnEveryTenSecondsOrOnATapAndReplayFromTheLast) {
 }
 
 TEST(HelpOverlay, TheShowAgainBoxIsTheStoredHelpSettingAndOkStartsTheMode) {
-  for (const test::TestScreen& s : test::MenuScreens()) {
+  for (const test::ScreenShape& s : test::MenuScreens()) {
     SCOPED_TRACE(s.size);
     const std::string dir = test::StoreOn(s, "help-check-box", test::ReturningPlayerStatus());
-    const test::LogicalPoint back = s.layout.areaBackIcon;
+    const test::Point back = s.layout->areaBackIcon;
     const std::string script = test::Tap(test::MenuButton(s, MenuItemHard)) + "shot " + dir + "/ticked.png\n" +
                                test::Tap(test::HelpCheckBox(s)) + "dump\nshot " + dir + "/unticked.png\n" +
                                test::Press(test::HelpOkButton(s)) + "dump\nshot " + dir + "/ok.png\n" +
@@ -116,7 +116,7 @@ TEST(HelpOverlay, TheShowAgainBoxIsTheStoredHelpSettingAndOkStartsTheMode) {
 }
 
 TEST(HelpOverlay, TheCloseBoxReturnsToTheMenuAndTheHelpComesBackAtItsFirstPage) {
-  for (const test::TestScreen& s : test::MenuScreens()) {
+  for (const test::ScreenShape& s : test::MenuScreens()) {
     SCOPED_TRACE(s.size);
     const std::string dir = test::StoreOn(s, "help-close", test::ReturningPlayerStatus());
     const std::string script = "shot " + dir + "/menu.png\n" + test::Tap(test::MenuButton(s, MenuItemEasy)) + "wait " +
@@ -142,7 +142,7 @@ TEST(HelpOverlay, TheCloseBoxReturnsToTheMenuAndTheHelpComesBackAtItsFirstPage) 
 }
 
 TEST(HelpOverlay, OkReleasedBesideItStartsNothing) {
-  for (const test::TestScreen& s : test::MenuScreens()) {
+  for (const test::ScreenShape& s : test::MenuScreens()) {
     SCOPED_TRACE(s.size);
     const std::string dir = test::StoreOn(s, "help-ok-beside", test::ReturningPlayerStatus());
     const std::string script = test::Tap(test::MenuButton(s, MenuItemAdventure)) + "dump\nshot " + dir + "/before.png\n" +

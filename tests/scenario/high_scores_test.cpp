@@ -12,10 +12,10 @@
 #include "app/game_status.h"
 #include "app/shell.h"
 #include "screens/screens.h"
+#include "tests/support/keyboard_taps.h"
 #include "tests/support/png_read.h"
 #include "tests/support/process.h"
 #include "tests/support/saved_game.h"
-#include "tests/support/score_taps.h"
 #include "tests/support/stored_records.h"
 
 namespace {
@@ -32,30 +32,6 @@ std::string Keys(const char* name, int times) {
 const std::string OpenHighScores = Keys("down", MenuItemHighScores) + "key enter\n";
 
 std::u16string Wide(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
-
-test::Picture Shot(const std::string& path) {
-  test::Picture picture;
-  EXPECT_TRUE(test::ReadPng(path, &picture)) << path;
-  return picture;
-}
-
-struct DeviceBox {
-  int left, top, right, bottom;  // right and bottom excluded
-  bool Holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-};
-
-// A logical rectangle of a screen's layout on the device.
-DeviceBox OnDevice(const test::ScreenShape& s, int left, int top, int right, int bottom) {
-  return {(left + s.offsetX) * s.scale, (top + s.offsetY) * s.scale, (right + s.offsetX) * s.scale,
-          (bottom + s.offsetY) * s.scale};
-}
-
-int Differences(const test::Picture& a, const test::Picture& b, DeviceBox box) {
-  int n = 0;
-  for (int y = box.top; y < box.bottom; ++y)
-    for (int x = box.left; x < box.right; ++x) n += a.At(x, y) != b.At(x, y);
-  return n;
-}
 
 void ExpectTable(const HighScoreTable& table, const std::vector<test::NamedScore>& entries, int lastInserted) {
   ASSERT_EQ(entries.size(), 5u);
@@ -115,9 +91,9 @@ TEST(HighScoreScenario, KeysAndTabsCycleTheThreeTablesAndOnlyTheTableChanges) {
         {"key right\n", ModeEasy},
         {"key left\n", ModeAdventure},
         {"key down\n", ModeHard},
-        {test::TapLine(test::HighScoreTab(shape, ModeAdventure)), ModeAdventure},
-        {test::TapLine(test::HighScoreTab(shape, ModeEasy)), ModeEasy},
-        {test::TapLine(test::HighScoreTab(shape, ModeHard)), ModeHard},
+        {test::Tap(test::HighScoreTab(shape, ModeAdventure)), ModeAdventure},
+        {test::Tap(test::HighScoreTab(shape, ModeEasy)), ModeEasy},
+        {test::Tap(test::HighScoreTab(shape, ModeHard)), ModeHard},
     };
     std::string script = OpenHighScores;
     for (std::size_t i = 0; i < steps.size(); ++i)
@@ -147,7 +123,7 @@ TEST(HighScoreScenario, KeysAndTabsCycleTheThreeTablesAndOnlyTheTableChanges) {
       EXPECT_EQ(d["screenState"].Int(), ScreenHighScores);
       EXPECT_EQ(d["highScoreMode"].Int(), steps[i].shown);
       EXPECT_EQ(d["status"]["gamesPlayed"].Int(), 17);
-      shots.push_back(Shot(dir + "/" + std::to_string(i) + ".png"));
+      shots.push_back(test::LoadShot(dir + "/" + std::to_string(i) + ".png"));
       ASSERT_EQ(shots.back().width, shape.width);
       ASSERT_EQ(shots.back().height, shape.height);
     }
@@ -167,31 +143,24 @@ TEST(HighScoreScenario, KeysAndTabsCycleTheThreeTablesAndOnlyTheTableChanges) {
     const int numbersX = wideLayout ? 88 : 48, scoreX = wideLayout ? 170 : 130;
     const int titleY = shape.mode == Display240x320 || shape.mode == Display480x640 ? 95 : 55;
     const int firstRowY = titleY + 20, rowPitch = shape.mode == Display320x320 ? 30 : 20;
-    const DeviceBox table = OnDevice(shape, numbersX - 2, titleY, scoreX + 70, firstRowY + 4 * rowPitch + 26);
+    const test::PixelRect table = test::OnScreen(shape, numbersX - 2, titleY, scoreX + 70, firstRowY + 4 * rowPitch + 26);
     const std::size_t byMode[4] = {0, 0, 1, 2};  // the first shot of each table
     for (std::int32_t a = ModeEasy; a <= ModeAdventure; ++a)
       for (std::int32_t b = a + 1; b <= ModeAdventure; ++b) {
         SCOPED_TRACE(std::to_string(a) + " against " + std::to_string(b));
         const test::Picture& pa = shots[byMode[a]];
         const test::Picture& pb = shots[byMode[b]];
-        EXPECT_GT(Differences(pa, pb, table), 100) << "the rows show another table";
-        std::vector<DeviceBox> tabBoxes;
+        EXPECT_GT(test::Compare(pa, pb, {table}).inside, 100) << "the rows show another table";
+        std::vector<test::PixelRect> tabBoxes;
         for (std::int32_t tab = ModeEasy; tab <= ModeAdventure; ++tab) {
           const test::Point corner = test::HighScoreTabCorner(shape, tab);
-          tabBoxes.push_back(OnDevice(shape, corner.x, corner.y, corner.x + 16, corner.y + 16));
-          const int changed = Differences(pa, pb, tabBoxes.back());
+          tabBoxes.push_back(test::OnScreen(shape, corner.x, corner.y, corner.x + 16, corner.y + 16));
+          const int changed = test::Compare(pa, pb, {tabBoxes.back()}).inside;
           if (tab == a || tab == b) EXPECT_GT(changed, 10) << "tab " << tab;
           else EXPECT_EQ(changed, 0) << "tab " << tab;
         }
-        int outside = 0;
-        for (int y = 0; y < shape.height; ++y)
-          for (int x = 0; x < shape.width; ++x) {
-            if (table.Holds(x, y)) continue;
-            bool onTab = false;
-            for (const DeviceBox& box : tabBoxes) onTab = onTab || box.Holds(x, y);
-            if (!onTab) outside += pa.At(x, y) != pb.At(x, y);
-          }
-        EXPECT_EQ(outside, 0);
+        tabBoxes.push_back(table);
+        EXPECT_EQ(test::Compare(pa, pb, tabBoxes).outside, 0);
       }
   }
 }
@@ -211,11 +180,11 @@ TEST(HighScoreScenario, TheResetQuestionAnsweredYesStoresTheDefaultsAndNoKeepsTh
         stored[mode] = test::ReadStoredBytes(store, test::HighScoreValueName(mode));
 
       std::string script = OpenHighScores + "shot " + dir + "/before.png\n" +
-                           test::TapLine(test::ResetScoresIcon(shape)) + "dump\n" +
-                           test::TapLine(yes ? test::QuestionYes(shape) : test::QuestionNo(shape)) + "dump\nshot " +
+                           test::Tap(test::ResetScoresIcon(shape)) + "dump\n" +
+                           test::Tap(yes ? test::QuestionYes(shape) : test::QuestionNo(shape)) + "dump\nshot " +
                            dir + "/answered.png\n";
-      if (yes) script += test::TapLine(test::MessageOk(shape)) + "dump\n";
-      script += test::TapLine(test::HighScoreBackground(shape)) + "dump\n";
+      if (yes) script += test::Tap(test::MessageOk(shape)) + "dump\n";
+      script += test::Tap(test::HighScoreBackground(shape)) + "dump\n";
       test::RunResult r = test::RunScript(script, store, size);
       ASSERT_EQ(r.status, 0) << r.err;
       ASSERT_EQ(r.dumps.size(), yes ? 4u : 3u) << r.out;
@@ -241,7 +210,7 @@ TEST(HighScoreScenario, TheResetQuestionAnsweredYesStoresTheDefaultsAndNoKeepsTh
         EXPECT_EQ(r.dumps[2]["dialogState"].Int(), DialogNone) << "OK closes the message";
       } else {
         EXPECT_EQ(answered["dialogState"].Int(), DialogNone);
-        EXPECT_EQ(Shot(dir + "/before.png").pixels, Shot(dir + "/answered.png").pixels)
+        EXPECT_EQ(test::LoadShot(dir + "/before.png").pixels, test::LoadShot(dir + "/answered.png").pixels)
             << "No wipes the box and leaves the screen as it was";
       }
       EXPECT_EQ(r.dumps.back()["screenState"].Int(), ScreenMenu) << "the menu saved the tables";
@@ -301,7 +270,7 @@ EndingGame GameEndingWithScore(const std::string& name, std::int32_t mode, std::
   return game;
 }
 
-int RedInk(const test::Picture& p, DeviceBox box) {
+int RedInk(const test::Picture& p, test::PixelRect box) {
   int n = 0;
   for (int y = box.top; y < box.bottom; ++y)
     for (int x = box.left; x < box.right; ++x) {
@@ -355,8 +324,8 @@ TEST(NameEntryScenario, ANewScoreEntersItsTableWithTheNameTypedOnTheKeyboard) {
 
     const std::string script = game.script + "dump\nshot " + dir + "/open.png\n" + test::TapKeys(shape, k.keys) +
                                "dump\nshot " + dir + "/typed.png\n" +
-                               test::TapLine(test::KeyboardKey(shape, 0, test::KeyOk)) + "dump\n" +
-                               test::TapLine(test::HighScoreBackground(shape)) + "dump\n";
+                               test::Tap(test::KeyboardKey(shape, 0, test::KeyOk)) + "dump\n" +
+                               test::Tap(test::HighScoreBackground(shape)) + "dump\n";
     test::RunResult r = test::RunScript(script, game.store, k.size);
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.dumps.size(), 4u) << r.out;
@@ -376,11 +345,11 @@ TEST(NameEntryScenario, ANewScoreEntersItsTableWithTheNameTypedOnTheKeyboard) {
     // The panel's square on black. A filled band leaves its last row and
     // column as they were: the screen's last ones, and those just above and
     // left of the panel.
-    const test::Picture opened = Shot(dir + "/open.png");
+    const test::Picture opened = test::LoadShot(dir + "/open.png");
     ASSERT_EQ(opened.width, shape.width);
     ASSERT_EQ(opened.height, shape.height);
-    const DeviceBox square{panel.x * shape.scale, panel.y * shape.scale, (panel.x + 240) * shape.scale,
-                           (panel.y + 240) * shape.scale};
+    const test::PixelRect square{panel.x * shape.factor, panel.y * shape.factor, (panel.x + 240) * shape.factor,
+                           (panel.y + 240) * shape.factor};
     int outsideLit = 0, insideLit = 0;
     for (int y = 0; y < shape.height; ++y)
       for (int x = 0; x < shape.width; ++x) {
@@ -390,7 +359,7 @@ TEST(NameEntryScenario, ANewScoreEntersItsTableWithTheNameTypedOnTheKeyboard) {
         else if (!seam) outsideLit += opened.At(x, y) != 0;
       }
     EXPECT_EQ(outsideLit, 0);
-    EXPECT_GT(insideLit, 240 * 240 * shape.scale * shape.scale / 2);
+    EXPECT_GT(insideLit, 240 * 240 * shape.factor * shape.factor / 2);
 
     const test::Json& typed = r.dumps[1];
     EXPECT_EQ(typed["screenState"].Int(), ScreenNameEntry);
@@ -398,9 +367,9 @@ TEST(NameEntryScenario, ANewScoreEntersItsTableWithTheNameTypedOnTheKeyboard) {
     EXPECT_EQ(typed["nameLength"].Int(), static_cast<long long>(k.typed.size()));
     EXPECT_EQ(typed["nameFieldSelected"].Int(), 0);
     const std::int32_t score = static_cast<std::int32_t>(typed["status"]["score"].Int());
-    const DeviceBox field{(panel.x + 18) * shape.scale, (panel.y + 45) * shape.scale, (panel.x + 220) * shape.scale,
-                          (panel.y + 73) * shape.scale};
-    EXPECT_GT(RedInk(Shot(dir + "/typed.png"), field), 20) << "the name in red in its field";
+    const test::PixelRect field{(panel.x + 18) * shape.factor, (panel.y + 45) * shape.factor, (panel.x + 220) * shape.factor,
+                          (panel.y + 73) * shape.factor};
+    EXPECT_GT(RedInk(test::LoadShot(dir + "/typed.png"), field), 20) << "the name in red in its field";
 
     // What the table holds: the new entry at its place, the ones below moved down.
     std::vector<test::NamedScore> expected;
@@ -475,7 +444,7 @@ TEST(NameEntryScenario, AStoredNameWithoutItsEndOpensCutToTenAndTakesNoMore) {
   const test::ScreenShape shape = test::ShapeOf("240x320");
   const std::string script = game.script + "dump\n" + test::TapKeys(shape, {"x", "y"}) + "dump\n" +
                              test::TapKeys(shape, {test::KeyBackspace, "z", "w", test::KeyOk}) + "dump\n" +
-                             test::TapLine(test::HighScoreBackground(shape));
+                             test::Tap(test::HighScoreBackground(shape));
   test::RunResult r = test::RunScript(script, game.store, shape.size);
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(r.dumps.size(), 3u) << r.out;
@@ -521,24 +490,24 @@ TEST(NameEntryScenario, TheShiftLightsOnTheLetterPageOnlyAndTheSelectedFieldTurn
     EXPECT_EQ(r.dumps[3]["nameBuffer"].string, "Haldric") << "selecting keeps the name";
 
     const test::Point panel = test::NamePanelCorner(shape);
-    const int f = shape.scale;
+    const int f = shape.factor;
     auto box = [&](int left, int top, int width, int height) {
-      return DeviceBox{(panel.x + left) * f, (panel.y + top) * f, (panel.x + left + width) * f,
+      return test::PixelRect{(panel.x + left) * f, (panel.y + top) * f, (panel.x + left + width) * f,
                        (panel.y + top + height) * f};
     };
-    const DeviceBox shiftKey = box(0, 78 + 86, 33, 37), keyboard = box(0, 78, 240, 162), field = box(8, 45, 224, 28);
-    const DeviceBox whole{0, 0, shape.width, shape.height};
-    const test::Picture plain = Shot(dir + "/plain.png"), lit = Shot(dir + "/shift.png"),
-                        symbols = Shot(dir + "/page.png"), back = Shot(dir + "/page2.png"),
-                        selected = Shot(dir + "/field.png");
-    const int shiftChanges = Differences(plain, lit, shiftKey);
+    const test::PixelRect shiftKey = box(0, 78 + 86, 33, 37), keyboard = box(0, 78, 240, 162), field = box(8, 45, 224, 28);
+    const test::PixelRect whole{0, 0, shape.width, shape.height};
+    const test::Picture plain = test::LoadShot(dir + "/plain.png"), lit = test::LoadShot(dir + "/shift.png"),
+                        symbols = test::LoadShot(dir + "/page.png"), back = test::LoadShot(dir + "/page2.png"),
+                        selected = test::LoadShot(dir + "/field.png");
+    const int shiftChanges = test::Compare(plain, lit, {shiftKey}).inside;
     EXPECT_GT(shiftChanges, 100 * f * f) << "the shift key lights";
-    EXPECT_EQ(Differences(plain, lit, whole), shiftChanges) << "and nothing else changes";
-    const int pageChanges = Differences(lit, symbols, keyboard);
+    EXPECT_EQ(test::Compare(plain, lit, {whole}).inside, shiftChanges) << "and nothing else changes";
+    const int pageChanges = test::Compare(lit, symbols, {keyboard}).inside;
     EXPECT_GT(pageChanges, 2000 * f * f) << "the other page shows";
-    EXPECT_EQ(Differences(lit, symbols, whole), pageChanges);
+    EXPECT_EQ(test::Compare(lit, symbols, {whole}).inside, pageChanges);
     EXPECT_EQ(back.pixels, lit.pixels) << "back on the letters the shift is still lit";
-    const int fieldChanges = Differences(back, selected, field);
+    const int fieldChanges = test::Compare(back, selected, {field}).inside;
     EXPECT_GT(fieldChanges, 1000 * f * f) << "the field turns black";
     int black = 0;
     for (int y = field.top; y < field.bottom; ++y)

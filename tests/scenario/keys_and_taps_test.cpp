@@ -10,13 +10,13 @@
 #include "game/game_state.h"
 #include "screens/screens.h"
 #include "tests/support/process.h"
-#include "tests/support/menu_points.h"
+#include "tests/support/screen_points.h"
 #include "tests/support/stored_records.h"
 
 namespace {
 
 TEST(KeysAndTaps, AHeldKeyActsOnceUntilItsKeyUp) {
-  for (const test::TestScreen& s : test::MenuScreens()) {
+  for (const test::ScreenShape& s : test::MenuScreens()) {
     SCOPED_TRACE(s.size);
     const std::string dir = test::StoreOn(s, "held-key", test::ReturningPlayerStatus());
     // The back end's auto-repeat: more downs with no up between.
@@ -41,7 +41,7 @@ TEST(KeysAndTaps, AHeldKeyActsOnceUntilItsKeyUp) {
 // every key first, then the tap that does the key's work.
 TEST(KeysAndTaps, WithUseKeysOffEveryKeyIsIgnoredAndTapsStillWork) {
   const std::string everyKey = "key up\nkey down\nkey left\nkey right\nkey enter\nkey escape\n";
-  for (const test::TestScreen& s : test::MenuScreens()) {
+  for (const test::ScreenShape& s : test::MenuScreens()) {
     SCOPED_TRACE(s.size);
     GameStatusRecord status = test::ReturningPlayerStatus();
     status.useKeys = 0;

@@ -12,7 +12,7 @@
 #include "screens/screens.h"
 #include "tests/support/png_read.h"
 #include "tests/support/process.h"
-#include "tests/support/menu_points.h"
+#include "tests/support/screen_points.h"
 #include "tests/support/stored_records.h"
 
 namespace {
@@ -167,7 +167,7 @@ TEST(MenusByKeys, TheFocusShowsOnTheTallScreenAtTheButtonsPlace) {
 // icon's arrow and stops there; up walks back and stops on EASY. Each step
 // changes the picture only where the focus was and is.
 TEST(MenusByKeys, TheFocusWalksAndStopsAtBothEndsOnEveryScreen) {
-  for (const test::TestScreen& s : test::MenuScreens()) {
+  for (const test::ScreenShape& s : test::MenuScreens()) {
     SCOPED_TRACE(s.size);
     const std::string dir = test::StoreOn(s, "keys-focus-walk", test::ReturningPlayerStatus());
     const std::string script = "shot " + dir + "/none.png\nkey down\ndump\nshot " + dir + "/easy.png\n" +
@@ -182,9 +182,9 @@ TEST(MenusByKeys, TheFocusWalksAndStopsAtBothEndsOnEveryScreen) {
     EXPECT_EQ(focus, (std::vector<long long>{MenuItemEasy, MenuItemExit, MenuItemExit, MenuItemEasy, MenuItemEasy}));
     for (const test::Json& d : r.dumps) EXPECT_EQ(d["screenState"].Int(), ScreenMenu);
 
-    const test::LogicalPoint c = s.layout.menuCloseIcon;
-    const test::DeviceRect easy = test::MenuButtonRect(s, MenuItemEasy);
-    const test::DeviceRect arrow = test::OnScreen(s, c.x - 7, c.y + 5, c.x - 3, c.y + 12);
+    const test::Point c = s.layout->menuCloseIcon;
+    const test::PixelRect easy = test::MenuButtonRect(s, MenuItemEasy);
+    const test::PixelRect arrow = test::OnScreen(s, c.x - 7, c.y + 5, c.x - 3, c.y + 12);
     const test::Picture none = test::LoadShot(dir + "/none.png"), lit = test::LoadShot(dir + "/easy.png"),
                         close = test::LoadShot(dir + "/close.png"), back = test::LoadShot(dir + "/back.png");
     const test::PictureDiff onEasy = test::Compare(none, lit, {easy});
@@ -207,7 +207,7 @@ TEST(MenusByKeys, EnterPerformsEachItemOnEveryScreen) {
   const Item items[] = {{MenuItemEasy, ScreenAreaMap, ModeEasy},        {MenuItemHard, ScreenAreaMap, ModeHard},
                         {MenuItemAdventure, ScreenAreaMap, ModeAdventure}, {MenuItemHighScores, ScreenHighScores, 0},
                         {MenuItemSettings, ScreenSettings, 0},          {MenuItemExit, -1, 0}};
-  for (const test::TestScreen& s : test::MenuScreens())
+  for (const test::ScreenShape& s : test::MenuScreens())
     for (const Item& k : items) {
       SCOPED_TRACE(std::string(s.size) + " item " + std::to_string(k.item));
       GameStatusRecord status = test::ReturningPlayerStatus();

@@ -12,7 +12,7 @@
 #include "app/sound.h"
 #include "screens/screens.h"
 #include "tests/support/process.h"
-#include "tests/support/menu_points.h"
+#include "tests/support/screen_points.h"
 #include "tests/support/stored_records.h"
 
 namespace {
@@ -27,8 +27,8 @@ GameStatusRecord HelpOff() {
   return s;
 }
 
-test::LogicalPoint ButtonTopLeft(const test::TestScreen& s, int item) {
-  const test::LogicalPoint b = s.layout.menuButtons;
+test::Point ButtonTopLeft(const test::ScreenShape& s, int item) {
+  const test::Point b = s.layout->menuButtons;
   return {b.x, b.y + ButtonPitch * (item - 1)};
 }
 
@@ -43,11 +43,11 @@ TEST(MenusByTaps, EachButtonShowsPressedWhereItIsAndActsOnItsRelease) {
                         {MenuItemAdventure, ScreenAreaMap, ModeAdventure},
                         {MenuItemHighScores, ScreenHighScores, 0},
                         {MenuItemSettings, ScreenSettings, 0}};
-  for (const test::TestScreen& s : test::MenuScreens())
+  for (const test::ScreenShape& s : test::MenuScreens())
     for (const Item& k : items) {
       SCOPED_TRACE(std::string(s.size) + " item " + std::to_string(k.item));
       const std::string dir = test::StoreOn(s, "tap-button-" + std::to_string(k.item), HelpOff());
-      const test::DevicePoint at = test::MenuButton(s, k.item);
+      const test::Point at = test::MenuButton(s, k.item);
       const std::string script = "dump\nshot " + dir + "/up.png\n" + test::Press(at) + "dump\nshot " + dir +
                                  "/down.png\n" + test::Release(at) + "dump\n";
       test::RunResult r = test::RunScript(script, dir, s.size);
@@ -55,7 +55,7 @@ TEST(MenusByTaps, EachButtonShowsPressedWhereItIsAndActsOnItsRelease) {
       ASSERT_EQ(r.dumps.size(), 3u) << r.out;
       EXPECT_EQ(r.dumps[0]["screenMode"].Int(), s.mode);
       EXPECT_EQ(r.dumps[0]["menuButtons"].Ints(),
-                (std::vector<long long>{s.layout.menuButtons.x, s.layout.menuButtons.y}));
+                (std::vector<long long>{s.layout->menuButtons.x, s.layout->menuButtons.y}));
 
       const test::Json& pressed = r.dumps[1];
       EXPECT_EQ(pressed["screenState"].Int(), ScreenMenu);
@@ -78,10 +78,10 @@ TEST(MenusByTaps, EachButtonShowsPressedWhereItIsAndActsOnItsRelease) {
 }
 
 TEST(MenusByTaps, AReleaseBesideThePressedButtonOnlyLetsItUp) {
-  for (const test::TestScreen& s : test::MenuScreens()) {
+  for (const test::ScreenShape& s : test::MenuScreens()) {
     SCOPED_TRACE(s.size);
     const std::string dir = test::StoreOn(s, "tap-button-beside", HelpOff());
-    const test::LogicalPoint hard = ButtonTopLeft(s, MenuItemHard);
+    const test::Point hard = ButtonTopLeft(s, MenuItemHard);
     // Pressed on HARD, released just left of it.
     const std::string script = "shot " + dir + "/before.png\n" +
                                test::Press(test::OnScreen(s, hard.x + 10, hard.y + 9)) + "dump\n" +
@@ -101,10 +101,10 @@ TEST(MenusByTaps, AReleaseBesideThePressedButtonOnlyLetsItUp) {
 }
 
 TEST(MenusByTaps, TheTitleOpensAboutAndItsCloseBoxShutsIt) {
-  for (const test::TestScreen& s : test::MenuScreens()) {
+  for (const test::ScreenShape& s : test::MenuScreens()) {
     SCOPED_TRACE(s.size);
     const std::string dir = test::StoreOn(s, "tap-title", HelpOff());
-    const test::LogicalPoint t = s.layout.menuTitle;
+    const test::Point t = s.layout->menuTitle;
     const std::string script = test::Tap(test::OnScreen(s, t.x + 100, t.y + 50)) + "dump\n" +
                                test::Tap(test::OverlayCloseBox(s)) + "dump\n";
     test::RunResult r = test::RunScript(script, dir, s.size);
@@ -119,7 +119,7 @@ TEST(MenusByTaps, TheTitleOpensAboutAndItsCloseBoxShutsIt) {
 }
 
 TEST(MenusByTaps, TheCloseIconSavesAndQuits) {
-  for (const test::TestScreen& s : test::MenuScreens()) {
+  for (const test::ScreenShape& s : test::MenuScreens()) {
     SCOPED_TRACE(s.size);
     GameStatusRecord status = HelpOff();
     status.gamesPlayed = 41;
@@ -129,10 +129,10 @@ TEST(MenusByTaps, TheCloseIconSavesAndQuits) {
     const test::Json menu = test::Json::Parse(game.ReadLine());
     ASSERT_EQ(menu["screenState"].Int(), ScreenMenu);
     EXPECT_EQ(menu["exitIcon"].Ints(),
-              (std::vector<long long>{s.layout.menuCloseIcon.x, s.layout.menuCloseIcon.y}));
+              (std::vector<long long>{s.layout->menuCloseIcon.x, s.layout->menuCloseIcon.y}));
     // Only what the close icon writes can be found in the store now.
     fs::remove_all(test::StoreKeyFolder(store));
-    const test::LogicalPoint c = s.layout.menuCloseIcon;
+    const test::Point c = s.layout->menuCloseIcon;
     game.Send(test::Tap(test::OnScreen(s, c.x + 8, c.y + 8)) + "dump\n");
     const test::Json end = test::Json::Parse(game.ReadLine());
     EXPECT_EQ(end["exited"].Int(), 0);

@@ -22,12 +22,6 @@ std::string StoreWith(const std::string& name, const GameStatusRecord& status) {
   return store;
 }
 
-test::Picture Shot(const std::string& path) {
-  test::Picture picture;
-  EXPECT_TRUE(test::ReadPng(path, &picture)) << path;
-  return picture;
-}
-
 struct Box {
   int left, top, right, bottom;
 };
@@ -88,7 +82,7 @@ TEST(PlayScreen, ASavedRoundComesBackPausedAndWaitsForAKey) {
   EXPECT_EQ(later["stepCountdown"].Int(), first["stepCountdown"].Int());
   EXPECT_EQ(later["periodCountdown"].Int(), first["periodCountdown"].Int());
 
-  test::Picture a = Shot(dir + "/first.png"), b = Shot(dir + "/later.png");
+  test::Picture a = test::LoadShot(dir + "/first.png"), b = test::LoadShot(dir + "/later.png");
   EXPECT_TRUE(ShowsPaused(a, PausedOn240x320));
   EXPECT_EQ(a.pixels, b.pixels) << "the screen does not change while paused";
 }
@@ -136,7 +130,7 @@ TEST(PlayScreen, EnterPausesAtTheNextTickAndTheStripSaysPaused) {
   EXPECT_EQ(r.dumps[3]["status"]["requestedDirection"].Int(), DirDown);
   EXPECT_NE(r.dumps[3]["stepCountdown"].Int(), paused["stepCountdown"].Int()) << "ticking again";
 
-  EXPECT_TRUE(ShowsPaused(Shot(dir + "/paused.png"), PausedOn240x320));
+  EXPECT_TRUE(ShowsPaused(test::LoadShot(dir + "/paused.png"), PausedOn240x320));
 }
 
 TEST(PlayScreen, TheTimerRequestsAStepEveryEightTicksAndAStatusStepEvery400) {
@@ -181,7 +175,7 @@ TEST(PlayScreen, DeactivationPausesTheRoundAndReactivationKeepsItPaused) {
   EXPECT_FALSE(back["timer"]["armed"].boolean);
   EXPECT_EQ(back["playRedraw"].Int(), 0);
   EXPECT_EQ(back["status"]["pausedGameMode"].Int(), ModeEasy);
-  EXPECT_TRUE(ShowsPaused(Shot(dir + "/back.png"), PausedOn240x320));
+  EXPECT_TRUE(ShowsPaused(test::LoadShot(dir + "/back.png"), PausedOn240x320));
   EXPECT_EQ(r.dumps[3]["stepCountdown"].Int(), back["stepCountdown"].Int());
   EXPECT_EQ(r.dumps[4]["pauseState"].Int(), PauseNone);
   EXPECT_TRUE(r.dumps[4]["timer"]["armed"].boolean);
@@ -220,7 +214,7 @@ TEST(PlayScreen, PausedIsWrittenWhereEachScreenKeepsItsStrip) {
     const std::string store = StoreWith(std::string("paused-at-store-") + c.size, test::BuildSavedGame());
     test::RunResult r = test::RunScript("shot " + dir + "/s.png\n", store, c.size);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(ShowsPaused(Shot(dir + "/s.png"), c.box));
+    EXPECT_TRUE(ShowsPaused(test::LoadShot(dir + "/s.png"), c.box));
   }
 }
 
@@ -311,7 +305,7 @@ TEST(PlayScreen, TheForestFrameSurroundsTheFieldOnEveryKindOfScreen) {
     const std::string store = StoreWith(std::string("frame-store-") + c.size, test::BuildSavedGame());
     test::RunResult r = test::RunScript("shot " + dir + "/s.png\n", store, c.size);
     ASSERT_EQ(r.status, 0) << r.err;
-    test::Picture shot = Shot(dir + "/s.png");
+    test::Picture shot = test::LoadShot(dir + "/s.png");
     for (const Piece& p : c.pieces) EXPECT_EQ(Mismatches(shot, p), 0) << p.file;
   }
 }
@@ -461,7 +455,7 @@ TEST(PlayScreen, TheSnakeMovesAcrossTheFieldAndLeavesNoTrail) {
     EXPECT_GE(head, StartHeadCell + 4) << "four cells on at least";
     EXPECT_LE(head, StartHeadCell + 6);
 
-    test::Picture start = Shot(dir + "/start.png"), moved = Shot(dir + "/moved.png"), empty = Shot(dir + "/ground.png");
+    test::Picture start = test::LoadShot(dir + "/start.png"), moved = test::LoadShot(dir + "/moved.png"), empty = test::LoadShot(dir + "/ground.png");
     const int fieldX = 48, fieldY = 88;
     for (int cell = StartHeadCell - 3; cell <= StartHeadCell; ++cell) {
       EXPECT_GT(Differences(start, empty, CellBox(cell, fieldX, fieldY, c.scale)), 0) << "the snake lay on " << cell;

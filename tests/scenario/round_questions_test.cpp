@@ -16,7 +16,7 @@
 #include "screens/screens.h"
 #include "tests/support/process.h"
 #include "tests/support/saved_game.h"
-#include "tests/support/menu_points.h"
+#include "tests/support/screen_points.h"
 #include "tests/support/stored_records.h"
 
 namespace {
@@ -25,38 +25,32 @@ constexpr int BandHeight = 100;
 constexpr std::uint32_t BandTitleGrey = 0x5A646E, BandBodyGrey = 0x505762;
 
 // The field's origin in the touch space (halved again on 320x320).
-test::LogicalPoint TouchOrigin(const test::TestScreen& s) {
-  const test::LogicalPoint f = s.layout.playTouchField;
-  return s.square320 ? test::LogicalPoint{f.x / 2, f.y / 2} : f;
+test::Point TouchOrigin(const test::ScreenShape& s) {
+  const test::Point f = s.layout->playTouchField;
+  return s.mode == Display320x320 ? test::Point{f.x / 2, f.y / 2} : f;
 }
 
 // The head cell's top-left corner in the touch space.
-test::LogicalPoint HeadCorner(const test::TestScreen& s, int cell) {
-  const test::LogicalPoint o = TouchOrigin(s);
+test::Point HeadCorner(const test::ScreenShape& s, int cell) {
+  const test::Point o = TouchOrigin(s);
   return {CellColumn(cell) * CellPixels + o.x, CellRow(cell) * CellPixels + o.y};
 }
 
 // A tap low on the field, away from the snake and the icons: resumes a
 // round that waits paused.
-std::string ResumeTap(const test::TestScreen& s) {
-  const test::LogicalPoint o = TouchOrigin(s);
+std::string ResumeTap(const test::ScreenShape& s) {
+  const test::Point o = TouchOrigin(s);
   return test::Tap(test::OnPlayTouch(s, o.x + 4, o.y + 14 * CellPixels));
 }
 
 enum Icon { SaveAndExit, Abandon };
 
-test::DevicePoint IconPoint(const test::TestScreen& s, Icon icon) {
-  const test::LogicalPoint e = s.layout.playExitIcon;
+test::Point IconPoint(const test::ScreenShape& s, Icon icon) {
+  const test::Point e = s.layout->playExitIcon;
   // The abandon icon lies 18 pixels left of the save-and-exit icon.
   return test::OnScreen(s, e.x + (icon == SaveAndExit ? 8 : -10), e.y + 9);
 }
 
-test::DevicePoint YesButton(const test::TestScreen& s) {
-  return test::OnScreen(s, s.layout.dialogYes.x + 105, s.layout.dialogYes.y + 15);
-}
-test::DevicePoint NoButton(const test::TestScreen& s) {
-  return test::OnScreen(s, s.layout.dialogYes.x + 105, s.layout.dialogYes.y + 34 + 15);
-}
 
 std::string Bytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -78,7 +72,7 @@ TEST(RoundQuestions, ATapTurnsTheHeadTowardTheSideItFallsOnAndASecondCancels) {
   struct Case {
     const char* name;
     bool upright;                     // heading up, else right
-    std::vector<test::LogicalPoint> taps;  // from the head cell's corner
+    std::vector<test::Point> taps;  // from the head cell's corner
     int direction;
   };
   const Case cases[] = {
@@ -86,15 +80,15 @@ TEST(RoundQuestions, ATapTurnsTheHeadTowardTheSideItFallsOnAndASecondCancels) {
       {"right-twice", false, {{4, 20}, {4, 20}}, DirRight}, {"up-right-side", true, {{16, 4}}, DirRight},
       {"up-left-side", true, {{2, 4}}, DirLeft},
   };
-  for (const test::TestScreen& s : test::MenuScreens())
+  for (const test::ScreenShape& s : test::MenuScreens())
     for (const Case& k : cases) {
       SCOPED_TRACE(std::string(s.size) + " " + k.name);
       const GameStatusRecord game = k.upright ? UprightSnakeGame() : test::BuildSavedGame();
       const std::string dir = test::FreshDir(std::string("steer-") + k.name + "-" + s.size);
       test::StoreSavedGame(dir, game);
-      const test::LogicalPoint head = HeadCorner(s, StartHeadCell);
+      const test::Point head = HeadCorner(s, StartHeadCell);
       std::string script = ResumeTap(s) + "dump\n";
-      for (const test::LogicalPoint& t : k.taps) script += test::Tap(test::OnPlayTouch(s, head.x + t.x, head.y + t.y));
+      for (const test::Point& t : k.taps) script += test::Tap(test::OnPlayTouch(s, head.x + t.x, head.y + t.y));
       script += "dump\nticks 100\ndump\nticks 64\ndump\n";
       test::RunResult r = test::RunScript(script, dir, s.size);
       ASSERT_EQ(r.status, 0) << r.err;
@@ -102,8 +96,8 @@ TEST(RoundQuestions, ATapTurnsTheHeadTowardTheSideItFallsOnAndASecondCancels) {
       const test::Json& running = r.dumps[0];
       ASSERT_EQ(running["pauseState"].Int(), PauseNone) << "the tap resumed the round";
       ASSERT_EQ(running["status"]["gameMode"].Int(), ModeEasy);
-      EXPECT_EQ(running["playLayout"]["touchFieldX"].Int(), s.layout.playTouchField.x);
-      EXPECT_EQ(running["playLayout"]["touchFieldY"].Int(), s.layout.playTouchField.y);
+      EXPECT_EQ(running["playLayout"]["touchFieldX"].Int(), s.layout->playTouchField.x);
+      EXPECT_EQ(running["playLayout"]["touchFieldY"].Int(), s.layout->playTouchField.y);
       EXPECT_EQ(running["status"]["headCell"].Int(), StartHeadCell);
       EXPECT_EQ(r.dumps[1]["status"]["requestedDirection"].Int(), k.direction);
 
@@ -122,7 +116,7 @@ TEST(RoundQuestions, ATapTurnsTheHeadTowardTheSideItFallsOnAndASecondCancels) {
 
 // Opens a question on a round resumed by a tap, running or paused again by
 // Enter, with shots before and after the question shows.
-std::string AskScript(const test::TestScreen& s, Icon icon, bool paused, const std::string& dir) {
+std::string AskScript(const test::ScreenShape& s, Icon icon, bool paused, const std::string& dir) {
   std::string script = ResumeTap(s) + "ticks 20\n";
   if (paused) script += "key enter\nticks 1\n";
   return script + "dump\nshot " + dir + "/before.png\n" + test::Tap(IconPoint(s, icon)) + "dump\nshot " + dir +
@@ -131,17 +125,17 @@ std::string AskScript(const test::TestScreen& s, Icon icon, bool paused, const s
 
 // The question box: a band across the bottom of the screen, its stripes at
 // their rows, nothing else drawn.
-void ExpectQuestionShown(const test::TestScreen& s, const test::Json& asked, const std::string& dir,
+void ExpectQuestionShown(const test::ScreenShape& s, const test::Json& asked, const std::string& dir,
                          int question, const char* text) {
   EXPECT_EQ(asked["dialogState"].Int(), DialogYesNo);
   EXPECT_EQ(asked["questionId"].Int(), question);
   EXPECT_EQ(asked["dialogText"].string, text);
   EXPECT_FALSE(asked["timer"]["armed"].boolean) << "the round stands still";
-  EXPECT_EQ(asked["dialogButtonLeft"].Int(), s.layout.dialogYes.x);
-  EXPECT_EQ(asked["dialogButtonTop"].Int(), s.layout.dialogYes.y);
+  EXPECT_EQ(asked["dialogButtonLeft"].Int(), test::QuestionYesCorner(s).x);
+  EXPECT_EQ(asked["dialogButtonTop"].Int(), test::QuestionYesCorner(s).y);
   const test::Picture before = test::LoadShot(dir + "/before.png"), shown = test::LoadShot(dir + "/asked.png");
-  const int top = (s.layout.dialogBandTop + s.offsetY) * s.factor;
-  const test::DeviceRect band = {0, top, shown.width, top + BandHeight * s.factor};
+  const int top = (test::DialogBandTop(s) + s.offsetY) * s.factor;
+  const test::PixelRect band = {0, top, shown.width, top + BandHeight * s.factor};
   const test::PictureDiff d = test::Compare(before, shown, {band});
   EXPECT_EQ(d.outside, 0);
   EXPECT_EQ(band.bottom, shown.height) << "the band ends at the screen's bottom";
@@ -150,13 +144,13 @@ void ExpectQuestionShown(const test::TestScreen& s, const test::Json& asked, con
 }
 
 TEST(RoundQuestions, SaveAndExitYesStoresTheRoundAndTheNextStartResumesItPaused) {
-  for (const test::TestScreen& s : test::MenuScreens())
+  for (const test::ScreenShape& s : test::MenuScreens())
     for (bool paused : {false, true}) {
       SCOPED_TRACE(std::string(s.size) + (paused ? " paused" : " running"));
       const std::string dir = test::FreshDir(std::string("save-exit-yes-") + (paused ? "paused-" : "") + s.size);
       test::StoreSavedGame(dir, test::BuildSavedGame());
-      const std::string script = AskScript(s, SaveAndExit, paused, dir) + test::Press(YesButton(s)) + "dump\n" +
-                                 test::Release(YesButton(s)) + "dump\n";
+      const std::string script = AskScript(s, SaveAndExit, paused, dir) + test::Press(test::QuestionYes(s)) + "dump\n" +
+                                 test::Release(test::QuestionYes(s)) + "dump\n";
       test::RunResult r = test::RunScript(script, dir, s.size);
       ASSERT_EQ(r.status, 0) << r.err;
       ASSERT_EQ(r.dumps.size(), 4u) << r.out;
@@ -193,15 +187,15 @@ TEST(RoundQuestions, NoToEitherQuestionLetsTheRoundGoOnWithNothingStored) {
                         {SaveAndExit, true, QuestionSaveExit, "Save and Exit?"},
                         {Abandon, false, QuestionAbandon, "Abandon this game?"},
                         {Abandon, true, QuestionAbandon, "Abandon this game?"}};
-  for (const test::TestScreen& s : test::MenuScreens())
+  for (const test::ScreenShape& s : test::MenuScreens())
     for (const Case& k : cases) {
       SCOPED_TRACE(std::string(s.size) + " " + k.text + (k.paused ? " paused" : " running"));
       const std::string dir = test::FreshDir("question-no-" + std::to_string(k.question) + (k.paused ? "p-" : "-") +
                                              s.size);
       test::StoreSavedGame(dir, test::BuildSavedGame());
       const std::string stored = Bytes(test::StoreKeyFolder(dir) / "GameStatus");
-      const std::string script = AskScript(s, k.icon, k.paused, dir) + test::Press(NoButton(s)) +
-                                 test::Release(NoButton(s)) + "dump\nticks 64\ndump\n";
+      const std::string script = AskScript(s, k.icon, k.paused, dir) + test::Press(test::QuestionNo(s)) +
+                                 test::Release(test::QuestionNo(s)) + "dump\nticks 64\ndump\n";
       test::RunResult r = test::RunScript(script, dir, s.size);
       ASSERT_EQ(r.status, 0) << r.err;
       ASSERT_EQ(r.dumps.size(), 4u) << r.out;
@@ -219,13 +213,13 @@ TEST(RoundQuestions, NoToEitherQuestionLetsTheRoundGoOnWithNothingStored) {
 }
 
 TEST(RoundQuestions, AbandonYesEndsTheGameAtTheMenuWithoutAName) {
-  for (const test::TestScreen& s : test::MenuScreens())
+  for (const test::ScreenShape& s : test::MenuScreens())
     for (bool paused : {false, true}) {
       SCOPED_TRACE(std::string(s.size) + (paused ? " paused" : " running"));
       const std::string dir = test::FreshDir(std::string("abandon-yes-") + (paused ? "paused-" : "") + s.size);
       test::StoreSavedGame(dir, test::BuildSavedGame());  // its score would enter the empty table
-      const std::string script = AskScript(s, Abandon, paused, dir) + test::Press(YesButton(s)) +
-                                 test::Release(YesButton(s)) + "dump\n";
+      const std::string script = AskScript(s, Abandon, paused, dir) + test::Press(test::QuestionYes(s)) +
+                                 test::Release(test::QuestionYes(s)) + "dump\n";
       test::RunResult r = test::RunScript(script, dir, s.size);
       ASSERT_EQ(r.status, 0) << r.err;
       ASSERT_EQ(r.dumps.size(), 3u) << r.out;

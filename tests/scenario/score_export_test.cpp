@@ -25,8 +25,12 @@ using test::Point;
 using test::ScreenShape;
 
 constexpr int MenuItemHighScores = 4;
-constexpr int TabSize = 16;
 constexpr int ExportIconWidth = 30, ExportIconHeight = 32;
+
+std::string TapExportIcon(const ScreenShape& shape) {
+  const Point corner = test::ExportIconCorner(shape);
+  return test::TapScreen(shape, {corner.x + ExportIconWidth / 2, corner.y + ExportIconHeight / 2});
+}
 // One more than the built-in tables' top scores: easy, hard, adventure.
 constexpr std::int32_t FirstCodeScore[3] = {7123, 5143, 2659};
 
@@ -77,7 +81,7 @@ TEST(ExportScenario, TheOverlayExplainsUntilTheTopScoreIsBeatenThenShowsACodeThe
   };
   ApplyDefaultSiteSettings();
   const SiteSettingsRecord site = SiteSettings;
-  for (const ScreenShape& shape : test::kScreenShapes) {
+  for (const ScreenShape& shape : test::ExactAndWideScreens()) {
     for (const Run& run : runs) {
       SCOPED_TRACE(std::string(shape.size) + " games " + std::to_string(run.gamesPlayed));
       const std::string store =
@@ -86,11 +90,9 @@ TEST(ExportScenario, TheOverlayExplainsUntilTheTopScoreIsBeatenThenShowsACodeThe
       status.gamesPlayed = run.gamesPlayed;
       test::StoreSavedGame(store, status, TableWithBest(run.best[0]), TableWithBest(run.best[1]),
                            TableWithBest(run.best[2]));
-      std::string script = test::TapScreen(shape, test::MenuButton(shape, MenuItemHighScores));
+      std::string script = test::Tap(test::MenuButton(shape, MenuItemHighScores));
       for (int m = 0; m < 3; ++m) {
-        const Point tab{shape.tabs[m].x + TabSize / 2, shape.tabs[m].y + TabSize / 2};
-        const Point icon{shape.exportIcon.x + ExportIconWidth / 2, shape.exportIcon.y + ExportIconHeight / 2};
-        script += test::TapScreen(shape, tab) + test::TapScreen(shape, icon);
+        script += test::Tap(test::HighScoreTab(shape, m + 1)) + TapExportIcon(shape);
         script += "dump\nshot " + store + "/mode" + std::to_string(m + 1) + ".png\n";
         script += test::TapOverlay(shape, test::kOverlayClose) + "dump\n";
       }
@@ -163,17 +165,15 @@ TEST(ExportScenario, TheSiteAgreementStoredBesideTheRecordsMakesTheCode) {
   ASSERT_TRUE(ParseScramble("0-17,2-4,6-11", 13, SecondScrambleSpan, &agreed.secondScramble));
   const SiteSettingsRecord defaults = SiteSettings;
   constexpr std::int32_t Best = 54321;
-  for (const ScreenShape& shape : test::kScreenShapes) {
+  for (const ScreenShape& shape : test::ExactAndWideScreens()) {
     SCOPED_TRACE(shape.size);
     const std::string store = test::FreshDir(std::string("export-agreement-") + shape.size);
     GameStatusRecord status = test::ReturningPlayerStatus();
     status.gamesPlayed = 31;
     test::StoreSavedGame(store, status, TableWithBest(1000), TableWithBest(Best), TableWithBest(1000));
     for (const Value& v : stored) WriteStoreText(store, v.name, v.text);
-    const Point tab{shape.tabs[1].x + TabSize / 2, shape.tabs[1].y + TabSize / 2};
-    const Point icon{shape.exportIcon.x + ExportIconWidth / 2, shape.exportIcon.y + ExportIconHeight / 2};
-    const test::RunResult r = test::RunScript(test::TapScreen(shape, test::MenuButton(shape, MenuItemHighScores)) +
-                                                  test::TapScreen(shape, tab) + test::TapScreen(shape, icon) + "dump\n",
+    const test::RunResult r = test::RunScript(test::Tap(test::MenuButton(shape, MenuItemHighScores)) +
+                                                  test::Tap(test::HighScoreTab(shape, ModeHard)) + TapExportIcon(shape) + "dump\n",
                                               store, shape.size);
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.dumps.size(), 1u) << r.out;

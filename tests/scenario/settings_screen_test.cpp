@@ -41,7 +41,7 @@ std::string PlayerStore(const ScreenShape& shape, const std::string& name, std::
 }
 
 std::string OpenSettings(const ScreenShape& shape) {
-  return test::TapScreen(shape, test::MenuButton(shape, MenuItemSettings));
+  return test::Tap(test::MenuButton(shape, MenuItemSettings));
 }
 
 std::string StoredBytes(const std::string& store) {
@@ -55,17 +55,8 @@ std::uint32_t PixelAt(const test::Picture& shot, const ScreenShape& shape, Point
   return shot.At(d.x, d.y);
 }
 
-// True when the two shots agree on every device pixel of a logical rectangle.
-bool SameRect(const test::Picture& a, const test::Picture& b, const ScreenShape& shape, Point from, Point to) {
-  const Point d0 = test::OnScreen(shape, from), d1 = test::OnScreen(shape, to);
-  for (int y = d0.y; y < d1.y; ++y)
-    for (int x = d0.x; x < d1.x; ++x)
-      if (a.At(x, y) != b.At(x, y)) return false;
-  return true;
-}
-
 TEST(SettingsScenario, EveryControlTakesItsTapAndTheMenuStoresTheResult) {
-  for (const ScreenShape& shape : test::kScreenShapes) {
+  for (const ScreenShape& shape : test::ExactAndWideScreens()) {
     SCOPED_TRACE(shape.size);
     const int v = test::SettingsRowShift(shape);
     const test::SettingsPoints at = test::SettingsLayout(shape);
@@ -89,7 +80,7 @@ TEST(SettingsScenario, EveryControlTakesItsTapAndTheMenuStoresTheResult) {
 
     const test::Json& entered = r.dumps[0];
     EXPECT_EQ(entered["screenState"].Int(), ScreenSettings);
-    EXPECT_EQ(entered["layoutY"].Int(), v);
+    EXPECT_EQ(entered["layout"][1].Int(), v);
     EXPECT_EQ(entered["languageCombo"]["x"].Int(), 135);
     EXPECT_EQ(entered["languageCombo"]["y"].Int(), 116 - 4 * v);
     EXPECT_EQ(r.dumps[1]["status"]["useKeys"].Int(), 0);
@@ -143,7 +134,7 @@ TEST(SettingsScenario, EveryControlTakesItsTapAndTheMenuStoresTheResult) {
 }
 
 TEST(SettingsScenario, KeysMoveTheOpenListAndLeaveOnlyWhileUseKeysIsOn) {
-  for (const ScreenShape& shape : test::kScreenShapes) {
+  for (const ScreenShape& shape : test::ExactAndWideScreens()) {
     SCOPED_TRACE(shape.size);
     const test::SettingsPoints at = test::SettingsLayout(shape);
     const std::string store = PlayerStore(shape, "settings-keys");
@@ -205,23 +196,23 @@ TEST(SettingsScenario, SliderDragsClampAtTheEndsAndIgnoreRowsBesideTheTracks) {
       {"press", 10, false, 100, 10}, {"move", 150, false, 100, 10}, {"move", 106, false, 100, 100},
       {"move", -6, false, 100, 0},  {"release", -6, false, 100, 0},
   };
-  for (const ScreenShape& shape : test::kScreenShapes) {
+  for (const ScreenShape& shape : test::ExactAndWideScreens()) {
     SCOPED_TRACE(shape.size);
     const test::SettingsPoints at = test::SettingsLayout(shape);
     const std::string store = PlayerStore(shape, "settings-sliders");
     std::string script = OpenSettings(shape);
     for (const Step& s : steps)
-      script += test::StylusScreen(s.command, shape, {at.sliderZeroX + s.x, s.music ? at.musicY : at.soundY}) +
+      script += test::Stylus(s.command, test::OnScreen(shape, {at.sliderZeroX + s.x, s.music ? at.musicY : at.soundY})) +
                 "dump\n";
     // A drag from beside the sliders along the gap between their rows.
     const int gapY = at.musicY + 20;
-    script += test::StylusScreen("press", shape, {215, gapY});
-    for (int x : {58, 90, 130, 168}) script += test::StylusScreen("move", shape, {x, gapY});
-    script += test::StylusScreen("release", shape, {168, gapY}) + "dump\n";
+    script += test::Stylus("press", test::OnScreen(shape, {215, gapY}));
+    for (int x : {58, 90, 130, 168}) script += test::Stylus("move", test::OnScreen(shape, {x, gapY}));
+    script += test::Stylus("release", test::OnScreen(shape, {168, gapY})) + "dump\n";
     // The drag handler knows no press: a drag from beside that reaches a
     // track's row moves it.
-    script += test::StylusScreen("press", shape, {215, gapY});
-    script += test::StylusScreen("move", shape, {at.sliderZeroX + 20, at.musicY}) + "dump\n";
+    script += test::Stylus("press", test::OnScreen(shape, {215, gapY}));
+    script += test::Stylus("move", test::OnScreen(shape, {at.sliderZeroX + 20, at.musicY})) + "dump\n";
     const test::RunResult r = test::RunScript(script, store, shape.size);
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.dumps.size(), std::size(steps) + 2) << r.out;
@@ -238,7 +229,7 @@ TEST(SettingsScenario, SliderDragsClampAtTheEndsAndIgnoreRowsBesideTheTracks) {
 }
 
 TEST(SettingsScenario, ALanguageFromTheListIsDrawnOnTheNextVisit) {
-  for (const ScreenShape& shape : test::kScreenShapes) {
+  for (const ScreenShape& shape : test::ExactAndWideScreens()) {
     SCOPED_TRACE(shape.size);
     const int v = test::SettingsRowShift(shape);
     const test::SettingsPoints at = test::SettingsLayout(shape);
@@ -266,19 +257,19 @@ TEST(SettingsScenario, ALanguageFromTheListIsDrawnOnTheNextVisit) {
     test::Picture en, same, gr, ref;
     ASSERT_TRUE(test::ReadPng(english, &en) && test::ReadPng(kept, &same));
     ASSERT_TRUE(test::ReadPng(greek, &gr) && test::ReadPng(known, &ref));
-    const Point titleFrom{0, 6}, titleTo{214, 24};
-    const Point speedFrom{15, 116 - 4 * v}, speedTo{115, 180 - 4 * v};
-    EXPECT_TRUE(SameRect(en, same, shape, titleFrom, titleTo)) << "texts change only when the screen is left";
-    EXPECT_TRUE(SameRect(en, same, shape, speedFrom, speedTo));
-    EXPECT_TRUE(SameRect(gr, ref, shape, titleFrom, titleTo)) << "the title in Greek";
-    EXPECT_TRUE(SameRect(gr, ref, shape, speedFrom, speedTo)) << "the speed buttons in Greek";
-    EXPECT_FALSE(SameRect(gr, en, shape, titleFrom, titleTo));
-    EXPECT_FALSE(SameRect(gr, en, shape, speedFrom, speedTo));
+    const test::PixelRect title = test::OnScreen(shape, 0, 6, 214, 24);
+    const test::PixelRect speed = test::OnScreen(shape, 15, 116 - 4 * v, 115, 180 - 4 * v);
+    EXPECT_TRUE(test::SameInside(en, same, title)) << "texts change only when the screen is left";
+    EXPECT_TRUE(test::SameInside(en, same, speed));
+    EXPECT_TRUE(test::SameInside(gr, ref, title)) << "the title in Greek";
+    EXPECT_TRUE(test::SameInside(gr, ref, speed)) << "the speed buttons in Greek";
+    EXPECT_FALSE(test::SameInside(gr, en, title));
+    EXPECT_FALSE(test::SameInside(gr, en, speed));
   }
 }
 
 TEST(SettingsScenario, AVisitThatChangesNothingStoresTheSameBytes) {
-  for (const ScreenShape& shape : test::kScreenShapes) {
+  for (const ScreenShape& shape : test::ExactAndWideScreens()) {
     SCOPED_TRACE(shape.size);
     const test::SettingsPoints at = test::SettingsLayout(shape);
     const std::string store = PlayerStore(shape, "settings-unchanged");
@@ -308,7 +299,7 @@ TEST(SettingsScenario, AVisitThatChangesNothingStoresTheSameBytes) {
 }
 
 TEST(SettingsScenario, TheOpenListClosesUnchangedOnReactivationAndOnAScreenChange) {
-  for (const ScreenShape& shape : test::kScreenShapes) {
+  for (const ScreenShape& shape : test::ExactAndWideScreens()) {
     SCOPED_TRACE(shape.size);
     const test::SettingsPoints at = test::SettingsLayout(shape);
     const std::string store = PlayerStore(shape, "settings-list-closes", LangFrench);

@@ -9,6 +9,7 @@
 #include "app/game_status.h"
 #include "app/shell.h"
 #include "tests/support/process.h"
+#include "tests/support/screen_points.h"
 #include "tests/support/stored_records.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST(StylusScenario, AFirstRunRowChoosesTheLanguageAndTheMenuSavesIt) {
   for (const Case& k : cases) {
     const std::string store = test::FreshDir(std::string("first-run-pick-") + k.size);
     test::RunResult r = test::RunScript(
-        "tap " + std::to_string(k.x) + " " + std::to_string(k.y) + "\ndump\n", store, k.size);
+        test::Tap({k.x, k.y}) + "dump\n", store, k.size);
     ASSERT_EQ(r.status, 0) << k.size << r.err;
     ASSERT_EQ(r.dumps.size(), 1u) << k.size << r.out;
     EXPECT_EQ(r.dumps[0]["screenState"].Int(), ScreenMenu) << k.size;

@@ -1,7 +1,9 @@
 #include "png_read.h"
 
+#include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace test {
@@ -55,6 +57,42 @@ PixelRect InkBounds(const Picture& picture, PixelRect rect, std::uint32_t backgr
       if (y > ink.bottom) ink.bottom = y;
     }
   return ink;
+}
+
+Picture LoadShot(const std::string& path) {
+  Picture p;
+  EXPECT_TRUE(ReadPng(path, &p)) << path;
+  return p;
+}
+
+PictureDiff Compare(const Picture& a, const Picture& b, const std::vector<PixelRect>& rects) {
+  PictureDiff d;
+  if (a.width != b.width || a.height != b.height) {
+    ADD_FAILURE() << "pictures of different sizes";
+    return d;
+  }
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      if (a.At(x, y) == b.At(x, y)) continue;
+      bool in = false;
+      for (const PixelRect& r : rects) in = in || r.Holds(x, y);
+      (in ? d.inside : d.outside) += 1;
+    }
+  return d;
+}
+
+bool SameInside(const Picture& a, const Picture& b, PixelRect rect) {
+  for (int y = rect.top; y < rect.bottom; ++y)
+    for (int x = rect.left; x < rect.right; ++x)
+      if (a.At(x, y) != b.At(x, y)) return false;
+  return true;
+}
+
+int CountColour(const Picture& p, PixelRect r, std::uint32_t colour) {
+  int n = 0;
+  for (int y = std::max(r.top, 0); y < r.bottom && y < p.height; ++y)
+    for (int x = std::max(r.left, 0); x < r.right && x < p.width; ++x) n += p.At(x, y) == colour;
+  return n;
 }
 
 }  // namespace test

@@ -19,7 +19,24 @@ bool ReadPng(const std::string& path, Picture* out);
 // A rectangle of device pixels, [left, right) x [top, bottom).
 struct PixelRect {
   int left, top, right, bottom;
+  bool Holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
+
+// The PNG at `path`; a failed read fails the calling test.
+Picture LoadShot(const std::string& path);
+
+// Pixels that differ between two pictures of the same size, inside any of
+// the rectangles and outside all of them.
+struct PictureDiff {
+  int inside = 0, outside = 0;
+};
+PictureDiff Compare(const Picture& a, const Picture& b, const std::vector<PixelRect>& rects);
+
+// True when the two pictures agree on every pixel of the rectangle.
+bool SameInside(const Picture& a, const Picture& b, PixelRect rect);
+
+// Pixels of `p` inside `r` (clipped to the picture) that are exactly `colour`.
+int CountColour(const Picture& p, PixelRect r, std::uint32_t colour);
 
 // How many pixels of the rectangle `match` accepts.
 int CountPixels(const Picture& picture, PixelRect rect, bool (*match)(std::uint32_t));

@@ -1,80 +1,157 @@
-// Where the controls of the menu-side screens lie on each screen shape the
-// scenario tests drive, taken from the screens' own layout tables, and the
-// script lines that tap them.
+// Where the controls lie on each device screen the scenario tests drive,
+// taken from the screens' own layout tables: the screens, logical layout
+// points made device pixels (offset, then scale), the controls several tests
+// tap, and the script lines that tap them.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "app/shell.h"
+#include "app/game_status.h"
+#include "tests/support/json.h"
+#include "tests/support/png_read.h"
 
 namespace test {
 
+// A point of the layout (logical) or of the device, by context.
 struct Point {
   int x, y;
+};
+
+// Where the menu-side screens put their controls, in logical pixels without
+// the screen offset; they differ on the screens longer than their layout.
+struct ScreenLayout {
+  Point menuButtons, menuTitle, menuCloseIcon;
+  Point areaMap, roundPanel, areaBackIcon;
+  Point playTouchField, playExitIcon;  // the play screen's field origin and save-and-exit icon
 };
 
 struct ScreenShape {
   const char* size;  // as --screen takes it
   int width, height;
-  std::int32_t mode;
+  std::int32_t mode;     // the ScreenMode the game must find
   int factor;            // device pixels per logical pixel
-  int offsetX, offsetY;  // centring of the layout on a longer screen
-  Point menuButtons;     // the main menu's button column and title picture
-  Point menuTitle;
-  Point exportIcon;      // the high-score screen's export icon, logical
-  Point tabs[3];         // its easy, hard and adventure tabs
-  Point storyPicture;    // the story screen's picture and its line's rectangle
-  int storyLineTop, storyLineRight;
-  Point languagePicture;  // the first-run screen's seven rows of 200 x 24
+  int offsetX, offsetY;  // logical: the layout centred on a longer screen
+  const ScreenLayout* layout;  // null where the menu-side places are not charted
 };
 
-// The four plain shapes and one longer than its layout (the 640x480 layout
-// centred on 800x480, halved).
-inline constexpr ScreenShape kScreenShapes[] = {
-    {"240x320", 240, 320, Display240x320, 1, 0, 0, {150, 150}, {15, 15}, {3, 276},
-     {{177, 284}, {198, 284}, {219, 284}}, {0, 60}, 280, 240, {20, 76}},
-    {"320x240", 320, 240, Display320x240, 1, 0, 0, {197, 114}, {45, 2}, {43, 196},
-     {{217, 204}, {238, 204}, {259, 204}}, {40, 10}, 220, 320, {60, 36}},
-    {"480x640", 480, 640, Display480x640, 2, 0, 0, {150, 150}, {15, 15}, {3, 276},
-     {{177, 284}, {198, 284}, {219, 284}}, {0, 60}, 280, 240, {20, 76}},
-    {"320x320", 320, 320, Display320x320, 1, 0, 0, {197, 150}, {45, 15}, {43, 226},
-     {{217, 234}, {238, 234}, {259, 234}}, {40, 60}, 280, 320, {60, 76}},
-    {"800x480", 800, 480, Display640x480, 2, 40, 0, {207, 114}, {45, 2}, {43, 196},
-     {{217, 204}, {238, 204}, {259, 204}}, {40, 10}, 220, 320, {60, 36}},
-};
+// The shape of "WxH" (every mode, exact and over-size); another size fails
+// the calling test.
+ScreenShape ShapeOf(const std::string& size);
 
-// The settings screen's row shift: 5 on the screens 240 logical pixels high.
-int SettingsRowShift(const ScreenShape& shape);
+// 240x320, 320x240, 480x640 and 320x320 (modes 1, 2, 3 and 7) and the
+// over-size 800x480 and 240x400 (modes 4 and 1 with the layout centred 40
+// logical pixels in, across and down).
+const std::vector<ScreenShape>& MenuScreens();
+// The same less 240x400.
+const std::vector<ScreenShape>& ExactAndWideScreens();
 
-// Device pixel of a logical point of a screen or a box (offset added) and of
-// an overlay (drawn at the top left, no offset).
-Point OnScreen(const ScreenShape& shape, Point logical);
-Point OnOverlay(const ScreenShape& shape, Point logical);
+// A point of a screen's layout: the screen offset added, then scaled.
+Point OnScreen(const ScreenShape& s, int x, int y);
+Point OnScreen(const ScreenShape& s, Point logical);
+PixelRect OnScreen(const ScreenShape& s, int left, int top, int right, int bottom);
+// Overlays lie at the window's top left: scaled, no offset.
+Point OnOverlay(const ScreenShape& s, int x, int y);
+Point OnOverlay(const ScreenShape& s, Point logical);
+PixelRect OnOverlay(const ScreenShape& s, int left, int top, int right, int bottom);
+// A point of the play screen's touch space, where the 320x320 screen halves
+// every tap once more: the device point that lands on it.
+Point OnPlayTouch(const ScreenShape& s, int x, int y);
 
-// "tap X Y\n" and the like at a logical point of a screen.
-std::string TapScreen(const ScreenShape& shape, Point logical);
-std::string TapOverlay(const ScreenShape& shape, Point logical);
-std::string StylusScreen(const char* command, const ScreenShape& shape, Point logical);
+// Script lines for the stylus at a device point: `command` is "tap",
+// "press", "move" or "release".
+std::string Stylus(const char* command, Point device);
+std::string Tap(Point device);
+std::string Press(Point device);
+std::string Move(Point device);
+std::string Release(Point device);
+// A tap at a logical point of a screen or of an overlay.
+std::string TapScreen(const ScreenShape& s, Point logical);
+std::string TapOverlay(const ScreenShape& s, Point logical);
 
-// Controls of the main menu: the centre of button `item` (1 to 5) and of
-// the title picture.
-Point MenuButton(const ScreenShape& shape, int item);
-Point MenuTitlePicture(const ScreenShape& shape);
-// The middle of row `language` of the first-run language picture.
-Point LanguagePickRow(const ScreenShape& shape, int language);
+// ---- the main menu and the overlays, device pixels
 
-// Controls of the settings screen, logical.
+// The middle of menu button `item` (1 EASY to 5 OPTIONS) and its rectangle;
+// the middle of the title picture.
+Point MenuButton(const ScreenShape& s, int item);
+PixelRect MenuButtonRect(const ScreenShape& s, int item);
+Point MenuTitlePicture(const ScreenShape& s);
+// The help overlay's "show again" box, its "ok" button and the overlays'
+// close box.
+Point HelpCheckBox(const ScreenShape& s);
+Point HelpOkButton(const ScreenShape& s);
+Point OverlayCloseBox(const ScreenShape& s);
+
+// ---- the area map and the round panel, device pixels
+
+// A point of each area's spot (1 forest to 4 frozen land) that no spot
+// tested before it holds; the middle of a round panel's cell 1 to 8.
+Point AreaSpot(const ScreenShape& s, int area);
+Point RoundCell(const ScreenShape& s, int cell);
+
+// ---- the game's own boxes
+
+// The top left corner of the Yes button (or of the message box's OK button),
+// logical without the screen offset, as DialogButtonLeft/Top hold it.
+Point QuestionYesCorner(const ScreenShape& s);
+Point MessageOkCorner(const ScreenShape& s);
+// The top of the question box's band, logical without the screen offset.
+int DialogBandTop(const ScreenShape& s);
+// Device centres of the buttons.
+Point QuestionYes(const ScreenShape& s);
+Point QuestionNo(const ScreenShape& s);
+Point MessageOk(const ScreenShape& s);
+
+// ---- the high-score screen (logical places without the screen offset)
+
+// LayoutX and LayoutY of the screen.
+Point HighScoreLayout(const ScreenShape& s);
+// The top left corner of the tab square of a game mode (1 to 3) and of the
+// export icon.
+Point HighScoreTabCorner(const ScreenShape& s, std::int32_t mode);
+Point ExportIconCorner(const ScreenShape& s);
+// Device centres of a tab and of the reset icon.
+Point HighScoreTab(const ScreenShape& s, std::int32_t mode);
+Point ResetScoresIcon(const ScreenShape& s);
+// A device point that is no control: a tap there leaves for the menu.
+Point HighScoreBackground(const ScreenShape& s);
+
+// ---- the story and the first-run screen (logical, by screen mode)
+
+// The story picture's top left corner and its line's top and right edge.
+Point StoryPicture(const ScreenShape& s);
+int StoryLineTop(const ScreenShape& s);
+int StoryLineRight(const ScreenShape& s);
+// The first-run language picture's top left corner (seven rows of 200 x 24)
+// and the middle of row `language`.
+Point LanguagePicture(const ScreenShape& s);
+Point LanguagePickRow(const ScreenShape& s, int language);
+
+// ---- the settings screen (logical)
+
+// The row shift: 5 on the screens 240 logical pixels high.
+int SettingsRowShift(const ScreenShape& s);
+
 struct SettingsPoints {
   Point back, useKeys, help, speed[3], mute, combo;
-  int musicY, soundY;       // the middle rows of the two sliders
-  int sliderZeroX;          // the track's x of volume 0; + 100 is volume 100
+  int musicY, soundY;            // the middle rows of the two sliders
+  int sliderZeroX;               // the track's x of volume 0; + 100 is volume 100
   Point listRow(int row) const;  // the middle of a row of the open list
   int listTop;
 };
-SettingsPoints SettingsLayout(const ScreenShape& shape);
+SettingsPoints SettingsLayout(const ScreenShape& s);
 
-// The overlays' close box, at the top right of their frame.
+// The overlays' close box, at the top right of their frame (logical).
 inline constexpr Point kOverlayClose{222, 9};
+
+// ---- runs
+
+// A fresh folder named after the test and the screen, holding `status` as
+// its store's GameStatus value; shots of the run go there too.
+std::string StoreOn(const ScreenShape& s, const std::string& name, const GameStatusRecord& status);
+
+// The sound effects a dump reports, in order.
+std::vector<long long> Effects(const Json& dump);
 
 }  // namespace test
