@@ -11,14 +11,39 @@ namespace test {
 namespace {
 
 // The tables hold one class at a time; reloading for every test would make
-// the suite slow, so a mode of the class already loaded keeps them.
+// the suite slow, so a mode of the class already loaded keeps them, as long
+// as every slot still holds the handle that was loaded into it. Tests swap
+// slots for pictures of their own, or call the game's loader directly at
+// another mode, and the suite runs shuffled: a table that no longer matches
+// what was loaded is loaded again.
 int LoadedFor = 0;
+HFONT LoadedFonts[FontTableSize] = {};
+HBITMAP LoadedBitmaps[BitmapTableSize] = {};
+
+void RememberLoaded() {
+  std::copy(std::begin(FontTable), std::end(FontTable), std::begin(LoadedFonts));
+  std::copy(std::begin(BitmapTable), std::end(BitmapTable), std::begin(LoadedBitmaps));
+}
 
 bool LargeClass(int mode) { return mode == Display480x640 || mode == Display640x480 || mode == Display480x480; }
 
 }  // namespace
 
+bool GameAssetsAsLoaded() {
+  return LoadedFor != 0 && std::equal(std::begin(FontTable), std::end(FontTable), std::begin(LoadedFonts)) &&
+         std::equal(std::begin(BitmapTable), std::end(BitmapTable), std::begin(LoadedBitmaps));
+}
+
+void CheckGameAssets() {
+  const bool empty = std::all_of(std::begin(FontTable), std::end(FontTable), [](HFONT f) { return !f; }) &&
+                     std::all_of(std::begin(BitmapTable), std::end(BitmapTable), [](HBITMAP b) { return !b; });
+  if (!empty && !GameAssetsAsLoaded()) ForgetGameAssets();
+}
+
 void ForgetGameAssets() {
+  LoadedFor = 0;
+  std::fill(std::begin(LoadedFonts), std::end(LoadedFonts), nullptr);
+  std::fill(std::begin(LoadedBitmaps), std::end(LoadedBitmaps), nullptr);
   for (HFONT& f : FontTable) {
     if (f) DeleteObject(f);
     f = nullptr;
@@ -46,9 +71,10 @@ void UseGameMode(int mode) {
   ScreenOffsetX = ScreenOffsetY = 0;
   // Mode 7 takes some 480-class pictures, so it is a class of its own here.
   const int wanted = mode == Display320x320 ? Display320x320 : (LargeClass(mode) ? Display480x640 : Display240x320);
-  if (LoadedFor != wanted || !BitmapTable[0]) {
+  if (LoadedFor != wanted || !GameAssetsAsLoaded()) {
     LoadGameAssets();
     LoadedFor = wanted;
+    RememberLoaded();
   }
   ComputeScreenLayout();
   LoadEnglishStrings();

@@ -21,4 +21,10 @@ void LoadGameAssets();
 // Empties FontTable and BitmapTable.
 void ForgetGameAssets();
 
+// Every test starts with the tables either empty or exactly as UseGameMode
+// last loaded them: a table a test changed (a picture of its own in a slot,
+// the game's loader run directly at another mode) is emptied, so the next
+// test loads it afresh. Runs before every test.
+void CheckGameAssets();
+
 }  // namespace test

@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "tests/support/game_assets.h"
 #include "tests/support/globals.h"
 
 namespace {
@@ -9,7 +10,10 @@ namespace {
 // Every test starts from the game's state at program start, whatever ran
 // before it: the suite runs shuffled.
 class ResetGlobalsListener : public ::testing::EmptyTestEventListener {
-  void OnTestStart(const ::testing::TestInfo&) override { test::ResetAllGlobals(); }
+  void OnTestStart(const ::testing::TestInfo&) override {
+    test::ResetAllGlobals();
+    test::CheckGameAssets();
+  }
 };
 
 }  // namespace
