@@ -37,13 +37,16 @@ void StepHeadIntoNextCell(std::int32_t d, HDC buffer, HDC background, HDC sheet)
   const std::int32_t r = GameStatus.requestedDirection;
   const std::int32_t headCell = GameStatus.headCell;
   std::int32_t& head = GameStatus.snakeSegments[HeadIndex];
+  const std::int32_t turnKind = r == d ? 0 : TurnKindOf(d, r);
+  const bool straight = GameStatus.headTurnPhase == TurnPhaseStraight;
+  if (straight) DrawSnakeSpriteMoving(HeadSprite(d, r), d, MaxSegmentOffset, headCell, buffer, background, sheet);
+  // A saved round being shown is only drawn: it moves, tests and sounds
+  // nothing until the player resumes it.
+  if (SavedGameRestore == RestoreRedraw) return;
   // A growing tail stays in its cell for one more cell's worth of sub-steps.
   if (TailIsLeavingItsCell(LastTailState) && !GrowNow && IsFieldCell(LastTailCell))
     GameStatus.board[LastTailCell] = CellEmpty;
-
-  const std::int32_t turnKind = r == d ? 0 : TurnKindOf(d, r);
-  if (GameStatus.headTurnPhase == TurnPhaseStraight) {
-    DrawSnakeSpriteMoving(HeadSprite(d, r), d, MaxSegmentOffset, headCell, buffer, background, sheet);
+  if (straight) {
     const std::int32_t next = NeighbourCell(headCell, d);
     const std::int32_t test = NeighbourCell(next, turnKind != 0 ? r : d);
     if (!CellIsOpen(test)) {
