@@ -173,9 +173,8 @@ void AnswerDialogYes(HWND window) {
     ScreenState = ScreenMenu;
     RepaintWholeWindow(window);
   } else if (ScreenState == ScreenPlay && QuestionId == QuestionSaveExit) {
-    // A paused round has parked its mode, and the question's opener has
-    // already cleared the pause: store the round with its mode so that the
-    // next start resumes it.
+    // A paused round has parked its mode: store the round with its mode so
+    // that the next start resumes it.
     if (PauseState == PausePaused || GameStatus.gameMode == ModeNone) GameStatus.gameMode = GameStatus.pausedGameMode;
     SaveAllSettings();
     SoundSpeaker.close();
@@ -190,8 +189,10 @@ void AnswerDialogYes(HWND window) {
 
 void AnswerDialogNo(HWND window) {
   if (ScreenState == ScreenPlay && (QuestionId == QuestionAbandon || QuestionId == QuestionSaveExit)) {
+    // A round the player had paused stays paused, "Paused" shown; a running
+    // one goes on.
     PlayRedraw = 1;
-    SetTimer(window, GameTimerId, 2, nullptr);
+    if (PauseState != PausePaused) SetTimer(window, GameTimerId, GameTickMs, nullptr);
     RepaintWholeWindow(window);
   } else if (ScreenState == ScreenHighScores) {
     RepaintDialogBand(window);

@@ -194,11 +194,8 @@ void SteerByTouch(std::int32_t x, std::int32_t y) {
 }
 
 void AskPlayQuestion(HWND window, std::int32_t question, const WCHAR* text) {
-  // A paused round is asked to resume, so that No lets it go on.
-  if (GameStatus.gameMode == ModeNone) {
-    ResumeRequest = 1;
-    PauseState = PauseNone;
-  }
+  // The round stands still under the question; a paused one stays paused
+  // whatever the answer.
   KillTimer(window, GameTimerId);
   DialogText = text;
   DialogState = DialogYesNo;

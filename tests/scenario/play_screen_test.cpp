@@ -13,6 +13,7 @@
 #include "tests/support/png_read.h"
 #include "tests/support/process.h"
 #include "tests/support/saved_game.h"
+#include "tests/support/screen_points.h"
 
 namespace {
 
@@ -22,30 +23,8 @@ std::string StoreWith(const std::string& name, const GameStatusRecord& status) {
   return store;
 }
 
-struct Box {
-  int left, top, right, bottom;
-};
-
-// "Paused" is dark red on an opaque pale yellow box.
-struct PausedInk {
-  int paper = 0, ink = 0;
-};
-PausedInk CountPausedInk(const test::Picture& p, Box box) {
-  PausedInk n;
-  for (int y = box.top; y < box.bottom && y < p.height; ++y)
-    for (int x = box.left; x < box.right && x < p.width; ++x) {
-      const std::uint32_t c = p.At(x, y);
-      const int r = int(c >> 16 & 0xFF), g = int(c >> 8 & 0xFF), b = int(c & 0xFF);
-      if (c == 0xFFFFCC) ++n.paper;
-      if (r >= 120 && g <= 60 && b <= 60) ++n.ink;
-    }
-  return n;
-}
-
-bool ShowsPaused(const test::Picture& p, Box box) {
-  PausedInk n = CountPausedInk(p, box);
-  return n.paper > 50 && n.ink > 10;
-}
+using Box = test::PixelRect;
+using test::ShowsPaused;
 
 // Where "Paused" goes on each kind of screen, in device pixels.
 constexpr Box PausedOn240x320{46, 229, 90, 250};

@@ -176,7 +176,7 @@ TEST(RoundQuestions, SaveAndExitYesStoresTheRoundAndTheNextStartResumesItPaused)
     }
 }
 
-TEST(RoundQuestions, NoToEitherQuestionLetsTheRoundGoOnWithNothingStored) {
+TEST(RoundQuestions, NoToEitherQuestionLetsARunningRoundGoOnAndKeepsAPausedOnePaused) {
   struct Case {
     Icon icon;
     bool paused;
@@ -194,8 +194,11 @@ TEST(RoundQuestions, NoToEitherQuestionLetsTheRoundGoOnWithNothingStored) {
                                              s.size);
       test::StoreSavedGame(dir, test::BuildSavedGame());
       const std::string stored = Bytes(test::StoreKeyFolder(dir) / "GameStatus");
+      // A paused round is watched for 500 ticks' time; a running one is
+      // given 64 ticks to move.
+      const std::string after = k.paused ? "wait 1000\ndump\nshot " + dir + "/after.png\n" : "ticks 64\ndump\n";
       const std::string script = AskScript(s, k.icon, k.paused, dir) + test::Press(test::QuestionNo(s)) +
-                                 test::Release(test::QuestionNo(s)) + "dump\nticks 64\ndump\n";
+                                 test::Release(test::QuestionNo(s)) + "dump\n" + after;
       test::RunResult r = test::RunScript(script, dir, s.size);
       ASSERT_EQ(r.status, 0) << r.err;
       ASSERT_EQ(r.dumps.size(), 4u) << r.out;
@@ -203,12 +206,34 @@ TEST(RoundQuestions, NoToEitherQuestionLetsTheRoundGoOnWithNothingStored) {
       const test::Json& answered = r.dumps[2];
       EXPECT_EQ(answered["dialogState"].Int(), DialogNone);
       EXPECT_EQ(answered["screenState"].Int(), ScreenPlay);
-      EXPECT_EQ(answered["pauseState"].Int(), PauseNone) << "a paused round resumes too";
-      EXPECT_EQ(answered["status"]["gameMode"].Int(), ModeEasy);
-      EXPECT_TRUE(answered["timer"]["armed"].boolean);
-      EXPECT_EQ(answered["timer"]["period"].Int(), 2);
-      EXPECT_NE(r.dumps[3]["status"]["headCell"].Int(), answered["status"]["headCell"].Int()) << "the snake moves on";
       EXPECT_EQ(Bytes(test::StoreKeyFolder(dir) / "GameStatus"), stored) << "nothing saved";
+      const test::Json& later = r.dumps[3];
+      if (!k.paused) {
+        EXPECT_EQ(answered["pauseState"].Int(), PauseNone);
+        EXPECT_EQ(answered["status"]["gameMode"].Int(), ModeEasy);
+        EXPECT_TRUE(answered["timer"]["armed"].boolean);
+        EXPECT_EQ(answered["timer"]["period"].Int(), 2);
+        EXPECT_NE(later["status"]["headCell"].Int(), answered["status"]["headCell"].Int()) << "the snake moves on";
+        continue;
+      }
+      const test::Json& before = r.dumps[0];
+      for (const test::Json* d : {&answered, &later}) {
+        EXPECT_EQ((*d)["pauseState"].Int(), PausePaused) << "the round stays paused";
+        EXPECT_EQ((*d)["status"]["gameMode"].Int(), ModeNone) << "its mode stays parked";
+        EXPECT_EQ((*d)["status"]["pausedGameMode"].Int(), ModeEasy);
+        EXPECT_FALSE((*d)["timer"]["armed"].boolean);
+        EXPECT_EQ(test::Effects(*d), std::vector<long long>{}) << "no sound";
+      }
+      EXPECT_EQ(later["status"]["headCell"].Int(), before["status"]["headCell"].Int());
+      EXPECT_EQ(later["status"]["snakeSegments"].Ints(), before["status"]["snakeSegments"].Ints()) << "not moved";
+      const test::Point panel{int(later["playLayout"]["panelX"].Int()), int(later["playLayout"]["panelY"].Int())};
+      // "Paused" stands as it stood before the question: the word's rows
+      // inside the strip (the box's first 11 of 21) are unchanged.
+      const test::PixelRect box = test::PausedBox(s, panel);
+      const test::PixelRect word = {box.left, box.top, box.right, box.top + (box.bottom - box.top) * 11 / 21};
+      const test::Picture pausedShot = test::LoadShot(dir + "/before.png");
+      EXPECT_TRUE(test::ShowsPaused(pausedShot, box));
+      EXPECT_TRUE(test::SameInside(pausedShot, test::LoadShot(dir + "/after.png"), word));
     }
 }
 

@@ -247,6 +247,20 @@ SettingsPoints SettingsLayout(const ScreenShape& s) {
   return p;
 }
 
+PixelRect PausedBox(const ScreenShape& s, Point panel) {
+  const int f = s.mode == Display320x320 ? 2 : 1;
+  return OnScreen(s, panel.x + 6 * f, panel.y + 146 * f, panel.x + 50 * f, panel.y + 167 * f);
+}
+
+bool ShowsPaused(const Picture& p, PixelRect box) {
+  constexpr std::uint32_t Paper = 0xFFFFCC;
+  const int ink = CountPixels(p, box, [](std::uint32_t c) {
+    const int r = int(c >> 16 & 0xFF), g = int(c >> 8 & 0xFF), b = int(c & 0xFF);
+    return r >= 120 && g <= 60 && b <= 60;
+  });
+  return CountColour(p, box, Paper) > 50 && ink > 10;
+}
+
 std::string StoreOn(const ScreenShape& s, const std::string& name, const GameStatusRecord& status) {
   const std::string dir = FreshDir(name + "-" + s.size);
   WriteStoredStatus(dir, status);

@@ -145,6 +145,16 @@ SettingsPoints SettingsLayout(const ScreenShape& s);
 // The overlays' close box, at the top right of their frame (logical).
 inline constexpr Point kOverlayClose{222, 9};
 
+// ---- the play screen
+
+// The box "Paused" is written in, in device pixels: (6, 146)-(50, 167) from
+// the status panel's corner `panel` (the dump's playLayout panelX, panelY),
+// twice those places on the 320x320 screen.
+PixelRect PausedBox(const ScreenShape& s, Point panel);
+// Whether the picture shows "Paused" in `box`: dark red ink on its opaque
+// pale yellow paper.
+bool ShowsPaused(const Picture& p, PixelRect box);
+
 // ---- runs
 
 // A fresh folder named after the test and the screen, holding `status` as

@@ -376,10 +376,8 @@ TEST_F(Stylus, TheIconsAskTheirQuestionsAndStopTheRound) {
     for (bool paused : {false, true}) {
       RunningRound();
       DialogState = DialogNone;
-      if (paused) {
-        GameStatus.gameMode = ModeNone;
-        PauseState = PausePaused;
-      }
+      if (paused) GameStatus.gameMode = ModeNone;
+      PauseState = paused ? PausePaused : PauseNone;
       ResumeRequest = 0;
       Paints().clear();
       TapLogical(ExitIconX + k.dx, ExitIconY + 5);
@@ -389,8 +387,8 @@ TEST_F(Stylus, TheIconsAskTheirQuestionsAndStopTheRound) {
       EXPECT_FALSE(TimerArmed()) << "the round stands still";
       ASSERT_FALSE(Paints().empty());
       EXPECT_EQ(Paints().back().top, 220) << "the band is painted";
-      EXPECT_EQ(ResumeRequest, paused ? 1 : 0) << k.dx;
-      EXPECT_EQ(PauseState, PauseNone);
+      EXPECT_EQ(ResumeRequest, 0) << "a paused round stays paused under the question";
+      EXPECT_EQ(PauseState, paused ? PausePaused : PauseNone);
     }
   }
 }
