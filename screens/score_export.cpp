@@ -16,11 +16,15 @@ namespace {
 constexpr std::int32_t ExportThresholds[4] = {0, 7123, 5143, 2659};
 constexpr int ExportTextFont = 3;
 constexpr int ExportCodeFont = 11;
+constexpr int SiteFont = 2;         // the plain face of the text's size
+constexpr int SiteSmallerFont = 1;
 // A long code or address has no space to wrap at: narrower fonts keep it
-// whole within its line.
+// whole within its line. The address takes the plain face: the bold one
+// sets its slashes so wide apart that they read as spaces.
 constexpr int CodeFonts[] = {ExportCodeFont, 10, ExportTextFont};
-constexpr int SiteFonts[] = {ExportTextFont, 2};
+constexpr int SiteFonts[] = {SiteFont, SiteSmallerFont};
 constexpr std::uint16_t WrappedLeft = DT_LEFT | DT_WORDBREAK;
+constexpr std::uint16_t OneLineLeft = DT_LEFT | DT_SINGLELINE;
 
 const WCHAR* HintOfMode(std::int32_t mode) {
   switch (mode) {
@@ -55,7 +59,7 @@ void DrawExportCode(HDC dc, std::int32_t mode, std::int32_t best) {
   DrawTextInRect(dc, LanguageStrings.wellDone, 0, 0, 0, 0, 0, 0, 12, 38, 236, 58, 1, WrappedLeft);
   DrawTextInRect(dc, LanguageStrings.exportInstruction, 0, 0, 0, 0, 0, 0, 12, 58, 236, 90, 1, WrappedLeft);
   HGDIOBJ previous = SelectFontThatFits(dc, SiteSettings.exportSite, 228 - 12, SiteFonts, static_cast<int>(std::size(SiteFonts)));
-  DrawTextInRect(dc, SiteSettings.exportSite, 0, 0, 255, 0, 0, 0, 12, 92, 228, 114, 1, WrappedLeft);
+  DrawTextInRect(dc, SiteSettings.exportSite, 0, 0, 255, 0, 0, 0, 12, 92, 228, 114, 1, OneLineLeft);
   const WCHAR* code = BuildScoreExportCode(best, SiteSettings.modeTags[mode - ModeEasy], SiteSettings.commonTag);
   SelectFontThatFits(dc, code, 228 - 12, CodeFonts, static_cast<int>(std::size(CodeFonts)));
   DrawTextInRect(dc, code, 255, 0, 0, 0, 0, 0, 12, 114, 228, 134, 1, WrappedLeft);

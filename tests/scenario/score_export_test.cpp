@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -187,6 +188,53 @@ TEST(ExportScenario, TheSiteAgreementStoredBesideTheRecordsMakesTheCode) {
     EXPECT_EQ(decoded->gamesPlayed, 31);
     EXPECT_EQ(decoded->shortPart, u"54");
     EXPECT_FALSE(test::DecodeExportCode(code, defaults).has_value()) << "a site on the defaults refuses it";
+  }
+}
+
+// Blue ink on the overlay's white, faint anti-aliased edges included.
+bool IsBlueTint(std::uint32_t p) { return Blue(p) > 200 && Red(p) < 240 && Red(p) == Green(p); }
+
+// The widest run of columns without ink between the first and the last
+// inked column of the rectangle.
+int WidestGap(const test::Picture& p, PixelRect rect, bool (*ink)(std::uint32_t)) {
+  int widest = 0, run = 0;
+  bool started = false;
+  for (int x = rect.left; x < rect.right; ++x) {
+    bool inked = false;
+    for (int y = rect.top; y < rect.bottom && !inked; ++y) inked = ink(p.At(x, y));
+    if (inked) {
+      if (started) widest = std::max(widest, run);
+      started = true;
+      run = 0;
+    } else {
+      ++run;
+    }
+  }
+  return widest;
+}
+
+TEST(ExportScenario, TheSiteAddressIsDrawnWholeOnOneLineWithItsSlashesSetClose) {
+  // Slashes alone: drawn as they stand, each touches the next or is at most
+  // a pixel from it, never a space's width apart.
+  const std::string slashes = "//////////";
+  for (const ScreenShape& shape : test::ExactAndWideScreens()) {
+    SCOPED_TRACE(shape.size);
+    const std::string store = test::FreshDir(std::string("export-slashes-") + shape.size);
+    test::StoreSavedGame(store, test::ReturningPlayerStatus(), TableWithBest(FirstCodeScore[0]), TableWithBest(1000),
+                         TableWithBest(1000));
+    WriteStoreText(store, "ExportSite", slashes);
+    const test::RunResult r = test::RunScript(test::Tap(test::MenuButton(shape, MenuItemHighScores)) +
+                                                  TapExportIcon(shape) + "dump\nshot " + store + "/site.png\n",
+                                              store, shape.size);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 1u) << r.out;
+    EXPECT_EQ(r.dumps[0]["overlayState"].Int(), OverlayExport);
+    EXPECT_EQ(r.dumps[0]["siteSettings"]["exportSite"].string, slashes);
+    const test::Picture shot = test::LoadShot(store + "/site.png");
+    const PixelRect line = OverlayRect(shape, 12, 92, 228, 114);
+    EXPECT_GT(test::CountPixels(shot, line, IsBlueInk), 10 * shape.factor) << "the address is drawn";
+    EXPECT_LE(WidestGap(shot, line, IsBlueTint), shape.factor);
+    EXPECT_EQ(test::CountPixels(shot, OverlayRect(shape, 12, 114, 228, 150), IsBlueTint), 0) << "on one line";
   }
 }
 

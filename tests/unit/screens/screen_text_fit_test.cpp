@@ -413,7 +413,7 @@ const std::vector<Scene>& Scenes() {
                      return std::vector<Expected>{
                          Slot(&L::exportTitle, OverlayTitleFont), Slot(&L::wellDone, ExportTextFont),
                          Slot(&L::exportInstruction, ExportTextFont),
-                         Expected{[] { return std::u16string(SiteSettings.exportSite); }, ExportTextFont, {HelpTextFont}},
+                         Expected{[] { return std::u16string(SiteSettings.exportSite); }, HelpTextFont, {HelpSmallBoldFont}},
                          Expected{[] { return std::u16string(ExportCodeText); }, ExportCodeFont, {AboutTitleFont, ExportTextFont}}};
                    }});
     }
