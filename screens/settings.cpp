@@ -29,6 +29,8 @@ constexpr int SpeedButtonWidth = 100, SpeedButtonHeight = 20;
 constexpr int SpriteKey[3] = {255, 204, 255};
 constexpr int ListKey[3] = {254, 203, 254};
 constexpr int Grey[3] = {115, 117, 115};
+constexpr int BorderColour[3] = {57, 56, 57};
+constexpr int Black[3] = {0, 0, 0};
 constexpr std::uint16_t LeftLine = DT_LEFT;
 constexpr std::uint16_t CentredLine = DT_CENTER;
 constexpr std::int32_t SettingsComboX = 135;
@@ -58,6 +60,28 @@ void BlackText(HDC dc, const WCHAR* text, int left, int top, int right, int bott
 
 void GreyLine(HDC dc, int x1, int y, int x2) { DrawLineAtOrigin(dc, Grey[0], Grey[1], Grey[2], x1, y, x2, y); }
 
+// The wide screens put black beside the panel, over its last column.
+bool BlackBesidePanel() { return ScreenMode == Display320x240 || ScreenMode == Display640x480; }
+
+// A fill leaves its last device row and column as they were (the null pen's
+// rule). Where this screen meets the window's edges and the bands, it is
+// filled to the very last pixel instead, so that nothing of the screen
+// before stays there.
+void FillToEdge(HDC dc, const int (&colour)[3], int left, int top, int right, int bottom) {
+  const int f = ScreenFactor();
+  const int ox = ScreenOffsetX, oy = ScreenOffsetY;
+  HBRUSH brush = CreateSolidBrush(RGB(colour[0], colour[1], colour[2]));
+  HGDIOBJ oldBrush = SelectObject(dc, brush);
+  LOGPEN nullPen{PS_NULL, POINT{1, 0}, RGB(colour[0], colour[1], colour[2])};
+  HPEN pen = CreatePenIndirect(&nullPen);
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  Rectangle(dc, (left + ox) * f, (top + oy) * f, (right + ox) * f + 1, (bottom + oy) * f + 1);
+  SelectObject(dc, oldBrush);
+  DeleteObject(brush);
+  SelectObject(dc, oldPen);
+  DeleteObject(pen);
+}
+
 void DrawCheckBox(HDC dc, bool checked, int x, int y) {
   BlitBitmapKeyedAtOrigin(dc, BitmapTable[checked ? SlotCheckBoxChecked : SlotCheckBox], CheckWidth, CheckHeight, x,
                           y, SpriteKey[0], SpriteKey[1], SpriteKey[2]);
@@ -67,10 +91,13 @@ void DrawFrameAndTitle(HDC dc) {
   FillSolidRectAtOrigin(dc, 222, 223, 222, 0, 0, 240, 320);
   FillSolidRectAtOrigin(dc, 198, 199, 198, 0, 0, 240, 25);
   FillSolidRectAtOrigin(dc, 57, 56, 57, 0, 0, 240, 2);
-  FillSolidRectAtOrigin(dc, 57, 56, 57, 0, 318, 240, 320);
+  FillToEdge(dc, BorderColour, 0, 318, 240, 320);
   FillSolidRectAtOrigin(dc, 57, 56, 57, 0, 0, 2, 320);
-  FillSolidRectAtOrigin(dc, 57, 56, 57, 238, 0, 240, 320);
-  if (ScreenMode == Display320x320) FillSolidRectAtOrigin(dc, 0, 0, 0, 240, 0, 320, 320);
+  if (BlackBesidePanel())
+    FillSolidRectAtOrigin(dc, 57, 56, 57, 238, 0, 240, 320);
+  else
+    FillToEdge(dc, BorderColour, 238, 0, 240, 320);
+  if (ScreenMode == Display320x320) FillToEdge(dc, Black, 240, 0, 320, 320);
   BlitBitmapAtOrigin(dc, BitmapTable[SlotScreenCorners], 4, 4, 0, 0);
   BlitBitmapAtOrigin(dc, BitmapTable[SlotScreenCorners + 1], 4, 4, 236, 0);
   BlitBitmapAtOrigin(dc, BitmapTable[SlotScreenCorners + 2], 4, 4, 0, 316);
@@ -128,11 +155,11 @@ void DrawLabels(HDC dc, std::int32_t v) {
 
 void DrawOutsideBands(HDC dc) {
   if (ScreenOffsetX == 40 && ScreenOffsetY == 0) {
-    FillSolidRectAtOrigin(dc, 0, 0, 0, -40, 0, 0, 240);
-    FillSolidRectAtOrigin(dc, 0, 0, 0, 320, 0, 400, 240);
+    FillToEdge(dc, Black, -40, 0, 0, 240);
+    FillToEdge(dc, Black, 320, 0, 400, 240);
   } else if (ScreenOffsetX == 0 && ScreenOffsetY == 40) {
-    FillSolidRectAtOrigin(dc, 0, 0, 0, 0, -40, 240, 0);
-    FillSolidRectAtOrigin(dc, 0, 0, 0, 0, 320, 240, 400);
+    FillToEdge(dc, Black, 0, -40, 240, 0);
+    FillToEdge(dc, Black, 0, 320, 240, 400);
   }
 }
 
@@ -175,8 +202,7 @@ constexpr PickerLayout PickerLayouts[8] = {{0, 0},   {20, 76}, {60, 36}, {20, 76
 }  // namespace
 
 void DrawSettingsScreen(HWND, HDC dc) {
-  if (ScreenMode == Display320x240 || ScreenMode == Display640x480)
-    FillSolidRectAtOrigin(dc, 0, 0, 0, 239, 0, 324, 320);
+  if (BlackBesidePanel()) FillSolidRectAtOrigin(dc, 0, 0, 0, 239, 0, 324, 320);
   const std::int32_t v = RowShift();
   LayoutX = 0;
   LayoutY = v;

@@ -4,6 +4,7 @@
 // visit that changes nothing leaving the stored record as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -320,6 +321,52 @@ TEST(SettingsScenario, TheOpenListClosesUnchangedOnReactivationAndOnAScreenChang
     // The row reached by the key stays chosen.
     EXPECT_EQ(r.dumps[1]["status"]["textLanguage"].Int(), LangSpanish);
     EXPECT_EQ(r.dumps[2]["status"]["textLanguage"].Int(), LangPortuguese);
+  }
+}
+
+TEST(SettingsScenario, TheScreenCoversItsEdgesAndBandsLeavingNothingOfTheMenu) {
+  constexpr std::uint32_t BorderGrey = 0x393839, Black = 0x000000;
+  const char* const sizes[] = {"240x320", "320x240", "480x640", "640x480", "240x240", "480x480",
+                               "320x320", "240x400", "800x480", "400x240", "480x800"};
+  for (const char* size : sizes) {
+    const ScreenShape shape = test::ShapeOf(size);
+    SCOPED_TRACE(size);
+    const std::string store = PlayerStore(shape, "settings-edges");
+    // By keys: five downs reach OPTIONS on every screen.
+    const test::RunResult r =
+        test::RunScript("key down\nkey down\nkey down\nkey down\nkey down\nkey enter\ndump\nshot " + store +
+                            "/settings.png\n",
+                        store, size);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 1u) << r.out;
+    ASSERT_EQ(r.dumps[0]["screenState"].Int(), ScreenSettings);
+    const test::Picture shot = test::LoadShot(store + "/settings.png");
+    const int f = shape.factor;
+    const auto expectAll = [&](test::PixelRect rect, std::uint32_t colour, const char* what) {
+      rect.right = std::min(rect.right, shot.width);
+      rect.bottom = std::min(rect.bottom, shot.height);
+      if (rect.right <= rect.left || rect.bottom <= rect.top) return;
+      EXPECT_EQ(test::CountColour(shot, rect, colour), (rect.right - rect.left) * (rect.bottom - rect.top)) << what;
+    };
+    // The panel's last column and row, between its corner pictures. The
+    // wide screens draw black beside the panel instead.
+    const int right = (240 + shape.offsetX) * f, bottom = (320 + shape.offsetY) * f;
+    if (shape.mode != Display320x240 && shape.mode != Display640x480)
+      expectAll({right - 1, (4 + shape.offsetY) * f, right, (316 + shape.offsetY) * f}, BorderGrey, "right edge");
+    expectAll({(4 + shape.offsetX) * f, bottom - 1, (236 + shape.offsetX) * f, bottom}, BorderGrey, "bottom edge");
+    if (shape.mode == Display320x320) {
+      expectAll({319, 0, 320, 320}, Black, "the black beside the panel, its last column");
+      expectAll({240, 319, 320, 320}, Black, "the black beside the panel, its last row");
+    }
+    // The bands of the screens longer than the layout.
+    if (shape.offsetX > 0) {
+      expectAll({0, 0, shape.offsetX * f, shot.height}, Black, "left band");
+      expectAll({(320 + shape.offsetX) * f, 0, shot.width, shot.height}, Black, "right band");
+    }
+    if (shape.offsetY > 0) {
+      expectAll({0, 0, shot.width, shape.offsetY * f}, Black, "top band");
+      expectAll({0, bottom, shot.width, shot.height}, Black, "bottom band");
+    }
   }
 }
 
