@@ -184,7 +184,11 @@ void RunTicks(Game& game, int ticks) {
   }
 }
 
+// Once the game has quit no key reaches it; a run that only used up its
+// ticks goes on.
 void PressKey(Game& game, WPARAM key) {
+  if (plat::GameQuit()) return;
+  plat::testing::ResetQuitForTests();
   plat::PostInput(WM_KEYDOWN, key, 0);
   plat::PostInput(WM_KEYUP, key, 0);
   RunTicks(game, TicksPerKey);
