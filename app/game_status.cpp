@@ -7,6 +7,7 @@
 #include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
+#include "game/strip_pictures.h"
 #include "screens/high_score_tables.h"
 
 const WCHAR* const RegistryNames[5] = {
@@ -127,23 +128,24 @@ static bool IsStoredSnakeIntact() {
   return true;
 }
 
-// The running easy or hard game: every value the round uses as an index, a
-// count or a cell within what the game itself writes.
+// The running easy or hard game: every value the resumed round uses as an
+// index, a count or a cell within what the game itself writes. The resume
+// sets the play state and the ticks per step afresh, the lives meter keeps
+// lives to 7, and growth, shrinking and fruits at or below zero count
+// nothing: those are kept as stored.
 static bool IsStoredGameIntact() {
-  const std::int32_t ps = GameStatus.playState;
-  if (!(InRange(ps, PlayStart, PlayStopping) || ps == PlayRoundComplete || ps == PlayAbandoned)) return false;
   // A game saved during its game-over sequence has ended: resuming it would
   // play on with no life left.
+  const std::int32_t ps = GameStatus.playState;
   if (ps == PlayGameOver || ps == PlayStopping) return false;
   const std::int32_t round = GameStatus.roundNumber;
   if (!(InRange(round, 1, 28) || InRange(round, 30, 33))) return false;
-  if (!InRange(GameStatus.stageNumber, 1, 10)) return false;
-  if (!InRange(GameStatus.ticksPerStep, 3, 10)) return false;
-  if (!InRange(GameStatus.lives, 0, 7)) return false;
-  if (!InRange(GameStatus.bonusLetters, 0, 5)) return false;
-  if (!InRange(GameStatus.scoreMultiplier, 1, 5)) return false;
-  if (GameStatus.growPending < 0 || GameStatus.shrinkPending < 0) return false;
-  if (GameStatus.fruitsLeft < 0 || GameStatus.fruitTimeLeft < 0) return false;
+  if (!InRange(GameStatus.stageNumber, FirstStage, LastStage)) return false;
+  // They pick the letter animation and the multiplier picture.
+  if (!InRange(GameStatus.bonusLetters, 0, BonusLetterCount)) return false;
+  if (!InRange(GameStatus.scoreMultiplier, 1, MaxScoreMultiplier)) return false;
+  // Counted down to zero: below it, it would run on down for good.
+  if (GameStatus.fruitTimeLeft < 0) return false;
   if (!InRange(GameStatus.extraLifeCell, 0, LastCell)) return false;
   for (std::int32_t cell = FirstCell; cell <= LastCell; ++cell) {
     std::int32_t value = GameStatus.board[cell];
@@ -192,6 +194,16 @@ static void ValidateTable(HighScoreTable& table) {
   if (!InRange(table.lastInserted, 0, 4)) table.lastInserted = 4;
 }
 
+// The first area's rounds are open in every record the game writes; one
+// cut short before its round progress would lock every round for good.
+static void OpenFirstAreaIfLocked() {
+  for (std::int32_t i = 0; i < RoundsPerArea; ++i) {
+    const std::int16_t status = GameStatus.roundProgress[i];
+    if (status == RoundOpen || status == RoundCompleted) return;
+  }
+  for (std::int32_t i = 0; i < RoundsPerArea; ++i) GameStatus.roundProgress[i] = RoundOpen;
+}
+
 void ValidateStoredStatus() {
   // Settings out of range take their first-run defaults.
   if (!InRange(GameStatus.effectsVolume, 0, 100)) GameStatus.effectsVolume = 100;
@@ -207,6 +219,7 @@ void ValidateStoredStatus() {
   ValidateTable(HighScoresEasy);
   ValidateTable(HighScoresHard);
   ValidateTable(HighScoresAdventure);
+  OpenFirstAreaIfLocked();
 
   // Only an easy or hard game is resumed; the menu clears any other mode's
   // game, so only those two are checked. A mode the game does not know

@@ -124,6 +124,13 @@ constexpr std::int16_t RoundCompleted = 2;
 
 // PlayState, PauseState and the game speeds: game/game_state.h
 
+// Adds to a stored count or score; it stops at the largest value instead of
+// wrapping, since a stored record may already hold it.
+inline void AddCapped(std::int32_t& total, std::int32_t amount) {
+  const std::int64_t sum = std::int64_t{total} + amount;
+  total = sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(sum);
+}
+
 extern GameStatusRecord GameStatus;
 extern HighScoreTable HighScoresEasy;
 extern HighScoreTable HighScoresHard;

@@ -63,7 +63,7 @@ std::int32_t GrowthForLength(std::int32_t length) {
 std::int32_t LengthTimesStage() { return GameStatus.snakeLength * GameStatus.stageNumber; }
 
 void AddScore(HDC dc, std::int32_t points) {
-  GameStatus.score += points;
+  AddCapped(GameStatus.score, points);
   DrawScoreBox(dc);
 }
 
@@ -131,7 +131,7 @@ void EatFruit(HWND window, HDC dc, HDC buffer, HDC background) {
 void EatMoreTime(HDC dc) {
   PlaySoundEffect(EffectItemEaten);
   GameStatus.fruitTimeLeft = MoreTimeSteps;
-  GameStatus.score += LengthTimesStage() * MoreTimeScore;
+  AddCapped(GameStatus.score, LengthTimesStage() * MoreTimeScore);
   DrawTimeCounter(dc);
   DrawScoreBox(dc);
 }

@@ -73,7 +73,7 @@ bool LetterFrame(std::int32_t k, HWND window, HDC dc) {
 }
 
 void CreditWordFrame(HDC dc) {
-  GameStatus.score += GameStatus.snakeLength * GameStatus.stageNumber;
+  AddCapped(GameStatus.score, GameStatus.snakeLength * GameStatus.stageNumber);
   DrawScoreBox(dc);
 }
 

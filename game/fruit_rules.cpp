@@ -199,8 +199,9 @@ void SelectFruitTimeTable(std::int32_t round) {
 void CreditFruit() {
   const std::int32_t stage = GameStatus.stageNumber;
   if (!HasFruitRows(FruitCreditRound) || stage < FirstStage || stage > LastStage) return;
-  GameStatus.score += GameStatus.scoreMultiplier * FruitPointsTable[PointsRowOfRound[FruitCreditRound - 1]][stage - 1];
-  GameStatus.growPending += FruitGrowthTable[GrowthRowOfRound[FruitCreditRound - 1]][stage - 1];
+  const std::int32_t points = FruitPointsTable[PointsRowOfRound[FruitCreditRound - 1]][stage - 1];
+  AddCapped(GameStatus.score, GameStatus.scoreMultiplier * points);
+  AddCapped(GameStatus.growPending, FruitGrowthTable[GrowthRowOfRound[FruitCreditRound - 1]][stage - 1]);
 }
 
 void CreditFruitForMap(HDC field) {

@@ -101,9 +101,9 @@ void StepRoundStatus(HWND window, HDC dc, HDC buffer, HDC background) {
   } else if (GameStatus.playState == PlayRunning) {
     TimeUp(window, dc, buffer, background);
   }
-  GameStatus.score += GameStatus.scoreMultiplier * GameStatus.snakeLength;
+  AddCapped(GameStatus.score, GameStatus.scoreMultiplier * GameStatus.snakeLength);
   if (PauseState == PauseNone) DrawScoreBox(dc);
-  if (GameStatus.snakeLength > ShrinkAboveLength) ++GameStatus.shrinkPending;
+  if (GameStatus.snakeLength > ShrinkAboveLength) AddCapped(GameStatus.shrinkPending, 1);
   TakeCensus();
   if (ItemCensus[CensusFruit] == 0) SpawnFruit(window, buffer);
   if (GameStatus.snakeLength > ReduceItemAboveLength && ItemCensus[CensusReduceSize] == 0) {

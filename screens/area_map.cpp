@@ -170,7 +170,7 @@ void StartRound(HWND window, std::int32_t round, std::int32_t mode) {
   ScreenInitialised = 0;
   RepaintWholeWindow(window);
   // A carried adventure score means the game goes on: only new games count.
-  if (GameStatus.score == 0) ++GameStatus.gamesPlayed;
+  if (GameStatus.score == 0) AddCapped(GameStatus.gamesPlayed, 1);
   PlaySoundEffect(EffectAccept);
 }
 

@@ -331,7 +331,7 @@ void StartChosenRound(HWND window, std::int32_t round, std::int32_t mode) {
   PressedMenuItem = 0;
   ScreenState = ScreenPlay;
   RepaintWholeWindow(window);
-  if (GameStatus.score == 0) ++GameStatus.gamesPlayed;
+  if (GameStatus.score == 0) AddCapped(GameStatus.gamesPlayed, 1);
   PlaySoundEffect(EffectAccept);
 }
 

@@ -8,7 +8,10 @@
 // own size; 1 to 127 that many bytes fewer (a short value); 128 to 254 that
 // many less 127 bytes more (a long value, which the read does not take); 255
 // leaves the value out. A value that runs past the input's end is as long as
-// what is left.
+// what is left. Up to eight bytes after the values are keys (the byte modulo
+// five: up, right, down, left, Enter), pressed one by one after a right key
+// that goes on from a resumed game's pause, so that a resumed round plays
+// and the menus lead on to a new round.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -18,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "app/game_status.h"
@@ -46,6 +50,10 @@ constexpr std::uint8_t FirstLonger = 128;
 // on the messages handled so that no input can run for ever.
 constexpr int TicksPerInput = 24;
 constexpr int MessagesPerInput = 2000;
+constexpr std::size_t KeysPerInput = 8;
+constexpr int TicksPerKey = 24;
+constexpr WPARAM InputKeys[] = {VK_UP, VK_RIGHT, VK_DOWN, VK_LEFT, VK_RETURN};
+constexpr WPARAM ResumeKey = VK_RIGHT;
 
 // A clock that moves only to the next timer deadline, for a set number of them.
 class FuzzBackend : public plat::Backend {
@@ -147,7 +155,8 @@ void Reset(Game& game) {
   game.layout.Restore();
 }
 
-void StoreValues(const Game& game, const std::uint8_t* data, std::size_t size) {
+// Gives the number of input bytes the values took.
+std::size_t StoreValues(const Game& game, const std::uint8_t* data, std::size_t size) {
   const std::uint8_t* header = data;
   std::size_t at = 4;
   for (int v = 0; v < 4; ++v) {
@@ -162,6 +171,27 @@ void StoreValues(const Game& game, const std::uint8_t* data, std::size_t size) {
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data + at), std::streamsize(length));
     at += length;
   }
+  return at;
+}
+
+// Runs the game for `ticks` timer ticks and the messages between them.
+void RunTicks(Game& game, int ticks) {
+  game.backend.ticksLeft = ticks;
+  MSG msg{};
+  for (int handled = 0; handled < MessagesPerInput && GetMessageW(&msg, nullptr, 0, 0); ++handled) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+// Once the game has quit no key reaches it; a run that only used up its
+// ticks goes on.
+void PressKey(Game& game, WPARAM key) {
+  if (plat::GameQuit()) return;
+  plat::testing::ResetQuitForTests();
+  plat::PostInput(WM_KEYDOWN, key, 0);
+  plat::PostInput(WM_KEYUP, key, 0);
+  RunTicks(game, TicksPerKey);
 }
 
 }  // namespace
@@ -170,16 +200,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 4) return 0;
   Game& game = Start();
   Reset(game);
-  StoreValues(game, data, size);
+  const std::size_t keysAt = StoreValues(game, data, size);
 
   OpenStoredState(game.window);
   InvalidateRect(game.window, nullptr, TRUE);
-  game.backend.ticksLeft = TicksPerInput;
-  MSG msg{};
-  for (int handled = 0; handled < MessagesPerInput && GetMessageW(&msg, nullptr, 0, 0); ++handled) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
+  RunTicks(game, TicksPerInput);
+  PressKey(game, ResumeKey);
+  for (std::size_t at = keysAt; at < size && at < keysAt + KeysPerInput; ++at)
+    PressKey(game, InputKeys[data[at] % std::size(InputKeys)]);
 
   // Whatever was read and resumed, the checked record is usable.
   const std::int32_t mode = GameStatus.gameMode;

@@ -396,6 +396,16 @@ TEST(StoredStatusCheck, KeepsEveryRunningGameTheGameWrites) {
       {"stale extra-life cell", [] { GameStatus.extraLifeCell = 288; }},
       {"waiting to start", [] { GameStatus.playState = PlayStart; }},
       {"turn requested", [] { GameStatus.requestedDirection = DirDown; }},
+      // Set afresh by the resume, capped by the lives meter, or only compared.
+      {"ticks per step 0", [] { GameStatus.ticksPerStep = 0; }},
+      {"ticks per step 11", [] { GameStatus.ticksPerStep = 11; }},
+      {"play state 5", [] { GameStatus.playState = PlayStopping + 1; }},
+      {"play state negative", [] { GameStatus.playState = -1; }},
+      {"lives 8", [] { GameStatus.lives = 8; }},
+      {"lives negative", [] { GameStatus.lives = -1; }},
+      {"negative growth", [] { GameStatus.growPending = -1; }},
+      {"negative shrink", [] { GameStatus.shrinkPending = -3; }},
+      {"negative fruits left", [] { GameStatus.fruitsLeft = -1; }},
   };
   for (const RecordCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -446,12 +456,6 @@ TEST(StoredStatusCheck, DropsARunningGameWithAnyValueOutOfRange) {
       {"round 34", [] { GameStatus.roundNumber = 34; }},
       {"stage 0", [] { GameStatus.stageNumber = 0; }},
       {"stage 11", [] { GameStatus.stageNumber = 11; }},
-      {"ticks per step 0", [] { GameStatus.ticksPerStep = 0; }},
-      {"ticks per step 11", [] { GameStatus.ticksPerStep = 11; }},
-      {"lives negative", [] { GameStatus.lives = -1; }},
-      {"lives 8", [] { GameStatus.lives = 8; }},
-      {"play state 5", [] { GameStatus.playState = PlayStopping + 1; }},
-      {"play state negative", [] { GameStatus.playState = -1; }},
       {"saved during the game-over sequence",
        [] {
          PlaceSnake(143, {28, 61, 61, 101}, {140, 141, 142, 143});
@@ -461,9 +465,6 @@ TEST(StoredStatusCheck, DropsARunningGameWithAnyValueOutOfRange) {
       {"saved after the game ended", [] { GameStatus.playState = PlayStopping; }},
       {"letters 6", [] { GameStatus.bonusLetters = 6; }},
       {"multiplier 0", [] { GameStatus.scoreMultiplier = 0; }},
-      {"negative growth", [] { GameStatus.growPending = -1; }},
-      {"negative shrink", [] { GameStatus.shrinkPending = -3; }},
-      {"negative fruits left", [] { GameStatus.fruitsLeft = -1; }},
       {"negative time left", [] { GameStatus.fruitTimeLeft = -1; }},
       {"extra-life cell 289", [] { GameStatus.extraLifeCell = 289; }},
       {"unknown game mode", [] { GameStatus.gameMode = ModeAdventure + 1; }},
@@ -520,6 +521,34 @@ TEST(StoredStatusCheck, ClearsLeftoversAfterTheSnakesTerminator) {
   EXPECT_EQ(GameStatus.snakeSegments[4], 100);
   EXPECT_EQ(GameStatus.snakeSegments[9], 0);
   EXPECT_EQ(GameStatus.snakeSegments[288], 0);
+}
+
+TEST(StoredStatusCheck, OpensTheFirstAreaWhenNoneOfItsRoundsIsOpen) {
+  struct ProgressCase {
+    const char* name;
+    std::int16_t stored[7];
+    std::int16_t expected[7];
+  };
+  constexpr std::int16_t L = RoundLocked, O = RoundOpen, C = RoundCompleted;
+  const ProgressCase cases[] = {
+      {"all locked", {L, L, L, L, L, L, L}, {O, O, O, O, O, O, O}},
+      {"values the game never writes", {3, -1, L, 9, L, L, 300}, {O, O, O, O, O, O, O}},
+      {"one open", {L, L, L, L, L, L, O}, {L, L, L, L, L, L, O}},
+      {"one completed", {C, L, L, L, L, L, L}, {C, L, L, L, L, L, L}},
+      {"all completed", {C, C, C, C, C, C, C}, {C, C, C, C, C, C, C}},
+  };
+  for (const ProgressCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearRecords();
+    ApplyFirstRunDefaults();
+    GameStatus.initialised = 1;
+    std::copy(std::begin(c.stored), std::end(c.stored), GameStatus.roundProgress);
+    GameStatus.roundProgress[30] = RoundCompleted;
+    ValidateStoredStatus();
+    EXPECT_TRUE(std::equal(std::begin(c.expected), std::end(c.expected), GameStatus.roundProgress));
+    EXPECT_EQ(GameStatus.roundProgress[7], RoundLocked) << "the next area stays as stored";
+    EXPECT_EQ(GameStatus.roundProgress[30], RoundCompleted);
+  }
 }
 
 struct SettingCase {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "app/game_status.h"
@@ -310,6 +311,22 @@ TEST_F(Eating, LetterCutsAStageBannerShortAndRedrawsTheStrip) {
   EXPECT_EQ(screen.At(139, 233), SlotColour(SlotRedLetterB));
   EXPECT_EQ(screen.At(186, 232), SlotColour(SlotMultiplier1 + 2)) << "the multiplier is not lost";
   EXPECT_EQ(screen.At(50, 227), SlotColour(SlotLifeDot));
+}
+
+TEST_F(Eating, EveryItemThatScoresStopsAtTheLargestScore) {
+  for (int value : {CellFruit, CellMoreTime, CellLetter, CellMuchPoints, CellExtraLife}) {
+    SCOPED_TRACE(value);
+    GameStatus.score = INT32_MAX;
+    GameStatus.fruitsLeft = 36;
+    Eat(value);
+    EXPECT_EQ(GameStatus.score, INT32_MAX);
+  }
+}
+
+TEST_F(Eating, AFruitsGrowthStopsAtTheLargestCount) {
+  GameStatus.growPending = INT32_MAX;
+  Eat(CellFruit);
+  EXPECT_EQ(GameStatus.growPending, INT32_MAX);
 }
 
 TEST_F(Eating, OtherValuesDoNothing) {

@@ -2,6 +2,7 @@
 // frame, and what it changes when it ends.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "app/bitmap_slots.h"
@@ -100,6 +101,17 @@ TEST_F(EventAnimation, ACompletedWordScores16TimesLengthByStageAndRaisesTheMulti
     EXPECT_EQ(GameStatus.scoreMultiplier, multiplier == 5 ? 5 : multiplier + 1);
     EXPECT_EQ(GameStatus.bonusLetters, 0);
   }
+}
+
+TEST_F(EventAnimation, ACompletedWordStopsAtTheLargestScore) {
+  GameStatus.snakeLength = 10;
+  GameStatus.stageNumber = 3;
+  GameStatus.score = INT32_MAX - 1;
+  GameStatus.bonusLetters = 5;
+  EventState = EventWordComplete;
+  EventCountdown = WordCompleteFrames;
+  RunToEnd(EventWordComplete);
+  EXPECT_EQ(GameStatus.score, INT32_MAX);
 }
 
 TEST_F(EventAnimation, TheWordsWaveGoesGreyFromSThenRedFromB) {

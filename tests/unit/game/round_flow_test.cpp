@@ -3,6 +3,7 @@
 // and the reset of the round and game state.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -138,6 +139,16 @@ TEST_F(RoundFlow, SnakeLongerThanFiftyShrinksOneMorePerStep) {
   GameStatus.snakeLength = 50;
   Step();
   EXPECT_EQ(GameStatus.shrinkPending, 2);
+}
+
+TEST_F(RoundFlow, LengthPointsAndTheLongSnakesShrinkingStopAtTheLargestValue) {
+  GameStatus.snakeLength = 51;
+  GameStatus.scoreMultiplier = 5;
+  GameStatus.score = INT32_MAX - 100;
+  GameStatus.shrinkPending = INT32_MAX;
+  Step();
+  EXPECT_EQ(GameStatus.score, INT32_MAX);
+  EXPECT_EQ(GameStatus.shrinkPending, INT32_MAX);
 }
 
 TEST_F(RoundFlow, SnakeLongerThanThirtyGetsAReduceSizeItem) {
