@@ -3,6 +3,7 @@
 // the bytes actually present, and anything malformed gives no picture.
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -232,6 +233,16 @@ std::unique_ptr<Surface> DecodeBmp(const std::uint8_t* data, std::size_t size) {
 
 namespace {
 
+// A resource's bytes, once decoded, are not needed again: their pages of the
+// program's image leave the resident set (and come back from the file should
+// they be read again). Only pages wholly inside the bytes.
+void ForgetProgramPages(std::span<const std::uint8_t> bytes) {
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto begin = (reinterpret_cast<std::uintptr_t>(bytes.data()) + page - 1) / page * page;
+  const auto end = (reinterpret_cast<std::uintptr_t>(bytes.data()) + bytes.size()) / page * page;
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
+
 // A checked picture whose pixels are decoded on first use; `owned` keeps the
 // bytes alive until then.
 HBITMAP LoadBmpLater(std::shared_ptr<const std::uint8_t[]> owned, std::span<const std::uint8_t> bytes) {
@@ -240,7 +251,9 @@ HBITMAP LoadBmpLater(std::shared_ptr<const std::uint8_t[]> owned, std::span<cons
   auto shared = std::make_shared<const BmpLayout>(*layout);
   return AdoptLaterSurface(static_cast<int>(layout->width), static_cast<int>(layout->height),
                            [owned = std::move(owned), bytes, shared] {
-                             return DecodePixels(*shared, bytes.data(), bytes.size());
+                             Surface decoded = DecodePixels(*shared, bytes.data(), bytes.size());
+                             if (!owned) ForgetProgramPages(bytes);
+                             return decoded;
                            });
 }
 
@@ -310,6 +323,9 @@ HBITMAP SHLoadDIBitmap(LPCWSTR fileName) {
   const auto layout = ReadLayout(bytes.data(), size);
   if (!layout) return nullptr;
   const BmpLayout checked = *layout;
+  // The large pictures of the files are decoded only when a screen draws
+  // them (a screen's first paint, never a tick of a running round), so the
+  // pictures of screens not seen take no memory.
   return AdoptLaterSurface(static_cast<int>(checked.width), static_cast<int>(checked.height),
                            [path = std::move(path), checked] {
                              // Read again and checked again: the file may have changed since.
@@ -318,7 +334,8 @@ HBITMAP SHLoadDIBitmap(LPCWSTR fileName) {
                              if (!now || now->width != checked.width || now->height != checked.height)
                                return Surface(static_cast<int>(checked.width), static_cast<int>(checked.height), 0);
                              return DecodePixels(*now, file.data(), file.size());
-                           });
+                           },
+                           false);
 }
 
 HBITMAP LoadBitmapW(HINSTANCE, LPCWSTR name) {

@@ -404,13 +404,13 @@ std::deque<std::weak_ptr<WaitingPixels>>& WaitingQueue() {
 }
 }  // namespace
 
-HBITMAP AdoptLaterSurface(int width, int height, std::function<Surface()> decode) {
+HBITMAP AdoptLaterSurface(int width, int height, std::function<Surface()> decode, bool ahead) {
   auto* bitmap = new BitmapObject();
   bitmap->waiting = std::make_shared<WaitingPixels>();
   bitmap->waiting->width = width;
   bitmap->waiting->height = height;
   bitmap->waiting->decode = std::move(decode);
-  WaitingQueue().push_back(bitmap->waiting);
+  if (ahead) WaitingQueue().push_back(bitmap->waiting);
   RegisterObject(bitmap);
   return bitmap;
 }

@@ -156,8 +156,9 @@ struct FontObject : HGDIOBJ__ {
 HBITMAP AdoptSurface(Surface&& surface);
 // The object behind a live handle of the wanted kind, or null.
 BitmapObject* AsBitmap(HGDIOBJ object);
-// A bitmap of the given size whose pixels `decode` makes when first needed.
-HBITMAP AdoptLaterSurface(int width, int height, std::function<Surface()> decode);
+// A bitmap of the given size whose pixels `decode` makes when first needed,
+// or ahead of that while the program waits when `ahead` is set.
+HBITMAP AdoptLaterSurface(int width, int height, std::function<Surface()> decode, bool ahead = true);
 // Decodes the oldest waiting picture ahead of its use; false when none waits.
 bool DecodeWaitingBitmap();
 FontObject* AsFont(HGDIOBJ object);

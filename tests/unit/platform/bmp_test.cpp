@@ -205,7 +205,9 @@ TEST(Bmp, FilesLoadByPathWithEitherSeparator) {
 }
 
 // Loading only checks a picture; its pixels are decoded when first drawn, or
-// ahead of that while the program waits, and are the same either way.
+// ahead of that while the program waits, and are the same either way. The
+// files' large pictures wait for their first use: screens not seen cost no
+// memory.
 TEST(Bmp, PicturesDecodeWhenFirstUsedOrAhead) {
   while (plat::DecodeWaitingBitmap()) {
   }
@@ -227,7 +229,15 @@ TEST(Bmp, PicturesDecodeWhenFirstUsedOrAhead) {
   EXPECT_EQ(info.bmWidth, 2) << "the size is known before the pixels";
   EXPECT_EQ(info.bmHeight, 2);
   EXPECT_TRUE(DeleteObject(deleted));
-  EXPECT_TRUE(plat::DecodeWaitingBitmap()) << "the oldest waiting picture";
+  EXPECT_FALSE(plat::DecodeWaitingBitmap()) << "a file's picture waits for its first use";
+  int decodedAhead = 0;
+  HBITMAP resource = plat::AdoptLaterSurface(1, 1, [&] {
+    ++decodedAhead;
+    return plat::Surface(1, 1, 0x123456u);
+  });
+  EXPECT_TRUE(plat::DecodeWaitingBitmap()) << "other pictures are decoded ahead";
+  EXPECT_EQ(decodedAhead, 1);
+  DeleteObject(resource);
 
   HDC screen = CreateCompatibleDC(nullptr);
   HBITMAP target = CreateCompatibleBitmap(screen, 4, 2);
