@@ -3,9 +3,11 @@
 // the bytes actually present, and anything malformed gives no picture.
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <span>
@@ -231,6 +233,16 @@ std::unique_ptr<Surface> DecodeBmp(const std::uint8_t* data, std::size_t size) {
 
 namespace {
 
+// A resource's bytes, once decoded, are not needed again: their pages of the
+// program's image leave the resident set (and come back from the file should
+// they be read again). Only pages wholly inside the bytes.
+void ForgetProgramPages(std::span<const std::uint8_t> bytes) {
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto begin = (reinterpret_cast<std::uintptr_t>(bytes.data()) + page - 1) / page * page;
+  const auto end = (reinterpret_cast<std::uintptr_t>(bytes.data()) + bytes.size()) / page * page;
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
+
 // A checked picture whose pixels are decoded on first use; `owned` keeps the
 // bytes alive until then.
 HBITMAP LoadBmpLater(std::shared_ptr<const std::uint8_t[]> owned, std::span<const std::uint8_t> bytes) {
@@ -239,7 +251,9 @@ HBITMAP LoadBmpLater(std::shared_ptr<const std::uint8_t[]> owned, std::span<cons
   auto shared = std::make_shared<const BmpLayout>(*layout);
   return AdoptLaterSurface(static_cast<int>(layout->width), static_cast<int>(layout->height),
                            [owned = std::move(owned), bytes, shared] {
-                             return DecodePixels(*shared, bytes.data(), bytes.size());
+                             Surface decoded = DecodePixels(*shared, bytes.data(), bytes.size());
+                             if (!owned) ForgetProgramPages(bytes);
+                             return decoded;
                            });
 }
 
@@ -249,9 +263,42 @@ HBITMAP LoadBmpLater(std::shared_ptr<const std::uint8_t[]> owned, std::span<cons
 
 using namespace plat;
 
+namespace {
+
+// Reads up to `size` bytes at `offset`; how many came.
+std::size_t ReadAt(int fd, std::uint8_t* out, std::size_t size, std::size_t offset) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::pread(fd, out + got, size - got, static_cast<off_t>(offset + got));
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return got;
+}
+
+// The whole file, or nothing when it is not a plain file of a sensible size.
+std::vector<std::uint8_t> ReadBitmapFile(const std::string& path) {
+  std::vector<std::uint8_t> bytes;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return bytes;
+  struct stat info;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
+      static_cast<std::uint64_t>(info.st_size) <= kMaxFileBytes) {
+    bytes.resize(static_cast<std::size_t>(info.st_size));
+    bytes.resize(ReadAt(fd, bytes.data(), bytes.size(), 0));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+}  // namespace
+
+// Only the headers and the palette are read now; the pixels are read and
+// decoded on first use, so the start reads no picture it does not show.
 HBITMAP SHLoadDIBitmap(LPCWSTR fileName) {
   if (!fileName || !fileName[0]) return nullptr;
-  int fd = ::open(NativePath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
+  std::string path = NativePath(fileName);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat info;
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0 ||
@@ -259,18 +306,36 @@ HBITMAP SHLoadDIBitmap(LPCWSTR fileName) {
     ::close(fd);
     return nullptr;
   }
-  // Not zero-filled first: every byte kept is read from the file.
+  // Everything ReadLayout looks at lies within the file header, the info
+  // header, three masks and a palette of 256 entries.
   const std::size_t size = static_cast<std::size_t>(info.st_size);
-  std::shared_ptr<std::uint8_t[]> bytes = std::make_shared_for_overwrite<std::uint8_t[]>(size);
-  std::size_t got = 0;
-  while (got < size) {
-    ssize_t n = ::read(fd, bytes.get() + got, size - got);
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
+  std::uint8_t start[18] = {};
+  std::size_t head = ReadAt(fd, start, sizeof start, 0);
+  std::size_t prefix = size;
+  if (head == sizeof start) {
+    const std::uint64_t headerSize = U32(start + 14);
+    prefix = static_cast<std::size_t>(std::min<std::uint64_t>(size, 14 + headerSize + 12 + 256 * 4));
   }
+  std::vector<std::uint8_t> bytes(prefix);
+  const std::size_t got = ReadAt(fd, bytes.data(), prefix, 0);
   ::close(fd);
-  const std::span<const std::uint8_t> view(bytes.get(), got);
-  return LoadBmpLater(std::move(bytes), view);
+  if (got != prefix) return nullptr;
+  const auto layout = ReadLayout(bytes.data(), size);
+  if (!layout) return nullptr;
+  const BmpLayout checked = *layout;
+  // The large pictures of the files are decoded only when a screen draws
+  // them (a screen's first paint, never a tick of a running round), so the
+  // pictures of screens not seen take no memory.
+  return AdoptLaterSurface(static_cast<int>(checked.width), static_cast<int>(checked.height),
+                           [path = std::move(path), checked] {
+                             // Read again and checked again: the file may have changed since.
+                             const std::vector<std::uint8_t> file = ReadBitmapFile(path);
+                             const auto now = ReadLayout(file.data(), file.size());
+                             if (!now || now->width != checked.width || now->height != checked.height)
+                               return Surface(static_cast<int>(checked.width), static_cast<int>(checked.height), 0);
+                             return DecodePixels(*now, file.data(), file.size());
+                           },
+                           false);
 }
 
 HBITMAP LoadBitmapW(HINSTANCE, LPCWSTR name) {

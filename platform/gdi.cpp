@@ -148,6 +148,78 @@ const Surface* SourceSurface(HANDLE src) {
   return nullptr;
 }
 
+bool Meets(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+RECT Meet(const RECT& a, const RECT& b) {
+  return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+              std::min(a.bottom, b.bottom)};
+}
+
+RECT Join(const RECT& a, const RECT& b) {
+  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+              std::max(a.bottom, b.bottom)};
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+RECT Shifted(const RECT& r, int dx, int dy) { return RECT{r.left - dx, r.top - dy, r.right - dx, r.bottom - dy}; }
+
+// Copies rows of `src` (at an offset of dx, dy) into `c` of `target`.
+void CopyRect(Surface& target, const Surface& src, const RECT& c, int dx, int dy, bool reverse) {
+  const int count = c.right - c.left;
+  for (int i = 0; i < c.bottom - c.top; ++i) {
+    const int row = reverse ? c.bottom - 1 - i : c.top + i;
+    std::memmove(target.Row(row) + c.left, src.Row(row + dy) + c.left + dx, std::size_t(count) * sizeof(std::uint32_t));
+  }
+}
+
+// A plain copy onto a surface that mirrors this source at this offset: only
+// the source's changes inside `c` move. The changes stay noted, since parts
+// of them may lie outside this paint's clip.
+void CopyChanged(Surface& target, const Surface& src, const RECT& c, int dx, int dy) {
+  for (int i = 0; i < src.changes.count; ++i) {
+    const RECT r = Meet(Shifted(src.changes.rects[i], dx, dy), c);
+    if (r.left < r.right && r.top < r.bottom) {
+      target.changes.Add(r);  // for a surface that mirrors this one in turn
+      CopyRect(target, src, r, dx, dy, false);
+    }
+  }
+}
+
+// A plain copy between two surfaces: a target that mirrors the source at
+// this offset takes only what changed.
+void CopyPlain(HDC dest, Surface& target, const Surface& src, const RECT& limit, int dx, int dy) {
+  Mirror& mirror = target.mirror;
+  const bool mirrored = mirror.valid && mirror.sourceStamp == src.stamp && mirror.dx == dx && mirror.dy == dy &&
+                        src.changes.forTarget == target.stamp;
+  RECT whole{};
+  long long covered = 0;
+  bool first = true;
+  VisitClip(dest, target, limit, [&](const RECT& c) {
+    whole = first ? c : Join(whole, c);
+    first = false;
+    covered += static_cast<long long>(c.right - c.left) * (c.bottom - c.top);
+    if (mirrored && Inside(c, mirror.area)) {
+      CopyChanged(target, src, c, dx, dy);
+      return;
+    }
+    MarkWritten(target, c);
+    CopyRect(target, src, c, dx, dy, false);
+  });
+  if (first) return;
+  // Clips that fill their bounding box leave the target equal to the source
+  // all over it; a partial paint keeps the mirror as it was, and the changes.
+  if (covered != static_cast<long long>(whole.right - whole.left) * (whole.bottom - whole.top)) return;
+  mirror = Mirror{true, src.stamp, dx, dy, whole};
+  src.changes.Clear();
+  src.changes.forTarget = target.stamp;
+}
+
 // Copies the source rectangle onto the destination rectangle, nearest-neighbour
 // when the sizes differ, skipping key-coloured source pixels when keyed.
 bool Transfer(HDC dest, int x, int y, int width, int height, const Surface& src, int srcX, int srcY, int srcWidth,
@@ -166,6 +238,10 @@ bool Transfer(HDC dest, int x, int y, int width, int height, const Surface& src,
     limit.bottom = std::min<LONG>(limit.bottom, y - srcY + src.height);
   }
   const bool sameSurface = target == &src;
+  if (!stretch && !keyed && !sameSurface) {
+    CopyPlain(dest, *target, src, limit, srcX - x, srcY - y);
+    return TRUE;
+  }
   ForEachClip(dest, *target, limit, [&](const RECT& c) {
     if (!stretch) {
       const int count = c.right - c.left;
@@ -180,8 +256,8 @@ bool Transfer(HDC dest, int x, int y, int width, int height, const Surface& src,
         if (!keyed) {
           std::memmove(out, in, std::size_t(count) * sizeof(std::uint32_t));
         } else {
-          for (int k = 0; k < count; ++k)
-            if ((in[k] & 0xFFFFFFu) != key) out[k] = in[k];
+          // A select rather than a skipped store, so the loop vectorises.
+          for (int k = 0; k < count; ++k) out[k] = (in[k] & 0xFFFFFFu) != key ? in[k] : out[k];
         }
       }
       return;
@@ -286,6 +362,33 @@ std::size_t LiveGdiObjectCount() { return LiveObjects().size() + LiveDcs().size(
 
 void RegisterObject(HGDIOBJ__* object) { LiveObjects().insert(object); }
 
+std::uint64_t NewSurfaceStamp() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+void ChangeLog::Add(const RECT& r) {
+  for (int i = 0; i < count; ++i) {
+    if (Inside(r, rects[i])) return;
+    if (Meets(r, rects[i])) {
+      rects[i] = Join(rects[i], r);
+      return;
+    }
+  }
+  if (count < MostRects) {
+    rects[count++] = r;
+    return;
+  }
+  for (int i = 1; i < count; ++i) rects[0] = Join(rects[0], rects[i]);
+  rects[0] = Join(rects[0], r);
+  count = 1;
+}
+
+void MarkWritten(const Surface& target, const RECT& r) {
+  target.changes.Add(r);
+  if (target.mirror.valid && Meets(r, target.mirror.area)) target.mirror.valid = false;
+}
+
 HBITMAP AdoptSurface(Surface&& surface) {
   auto* bitmap = new BitmapObject();
   bitmap->surface = std::move(surface);
@@ -301,13 +404,13 @@ std::deque<std::weak_ptr<WaitingPixels>>& WaitingQueue() {
 }
 }  // namespace
 
-HBITMAP AdoptLaterSurface(int width, int height, std::function<Surface()> decode) {
+HBITMAP AdoptLaterSurface(int width, int height, std::function<Surface()> decode, bool ahead) {
   auto* bitmap = new BitmapObject();
   bitmap->waiting = std::make_shared<WaitingPixels>();
   bitmap->waiting->width = width;
   bitmap->waiting->height = height;
   bitmap->waiting->decode = std::move(decode);
-  WaitingQueue().push_back(bitmap->waiting);
+  if (ahead) WaitingQueue().push_back(bitmap->waiting);
   RegisterObject(bitmap);
   return bitmap;
 }
@@ -532,8 +635,8 @@ COLORREF GetPixel(HDC dc, int x, int y) {
   Surface* target = DcSurface(dc);
   if (!target) return CLR_INVALID;
   COLORREF result = CLR_INVALID;
-  ForEachClip(dc, *target, RECT{x, y, x + 1, y + 1},
-              [&](const RECT&) { result = ColorFromPixel(target->Row(y)[x]); });
+  VisitClip(dc, *target, RECT{x, y, x + 1, y + 1},
+            [&](const RECT&) { result = ColorFromPixel(target->Row(y)[x]); });
   return result;
 }
 

@@ -10,17 +10,71 @@
 
 namespace plat {
 
+// Rectangles of a surface written since it was last copied whole onto its
+// mirror (see Mirror); a few apart, then their bounding box.
+struct ChangeLog {
+  static constexpr int MostRects = 8;
+  RECT rects[MostRects] = {};
+  int count = 0;
+  std::uint64_t forTarget = 0;  // the stamp of the surface these changes are kept for
+
+  void Add(const RECT& r);
+  void Clear() { count = 0; }
+};
+
+// A surface that holds a plain copy of another: inside `area`, this surface
+// equals `source` shifted by (dx, dy), except where the source's changes say
+// it was written since. A repeated copy then only moves what changed (the
+// play field is copied whole to the screen after every step of the snake).
+struct Mirror {
+  bool valid = false;
+  std::uint64_t sourceStamp = 0;
+  int dx = 0, dy = 0;
+  RECT area = {};
+};
+
+std::uint64_t NewSurfaceStamp();
+
 // A 32-bit picture; pixels are 0x00RRGGBB, rows top-down.
 struct Surface {
   int width = 0;
   int height = 0;
   std::vector<std::uint32_t> pixels;
+  // Every write goes through ForEachClip, which keeps these.
+  std::uint64_t stamp = NewSurfaceStamp();  // never shared: copies and new pictures get their own
+  mutable ChangeLog changes;
+  mutable Mirror mirror;
 
   Surface() = default;
   Surface(int w, int h, std::uint32_t fill = 0) : width(w), height(h), pixels(std::size_t(w) * h, fill) {}
+  Surface(const Surface& other) : width(other.width), height(other.height), pixels(other.pixels) {}
+  Surface(Surface&& other) noexcept { *this = std::move(other); }
+  Surface& operator=(const Surface& other) {
+    if (this != &other) *this = Surface(other);
+    return *this;
+  }
+  Surface& operator=(Surface&& other) noexcept {
+    if (this == &other) return *this;
+    width = other.width;
+    height = other.height;
+    pixels = std::move(other.pixels);
+    stamp = other.stamp;
+    changes = other.changes;
+    mirror = other.mirror;
+    // What is left behind is a new, empty picture.
+    other.width = other.height = 0;
+    other.pixels.clear();
+    other.stamp = NewSurfaceStamp();
+    other.changes = ChangeLog();
+    other.mirror = Mirror();
+    return *this;
+  }
   std::uint32_t* Row(int y) { return pixels.data() + std::size_t(y) * width; }
   const std::uint32_t* Row(int y) const { return pixels.data() + std::size_t(y) * width; }
 };
+
+// Notes that `r` of `target` is about to be written.
+void MarkWritten(const Surface& target, const RECT& r);
 
 // Largest picture the layer will allocate (a damaged file must not ask for gigabytes).
 constexpr int kMaxSurfaceSide = 16384;
@@ -102,8 +156,9 @@ struct FontObject : HGDIOBJ__ {
 HBITMAP AdoptSurface(Surface&& surface);
 // The object behind a live handle of the wanted kind, or null.
 BitmapObject* AsBitmap(HGDIOBJ object);
-// A bitmap of the given size whose pixels `decode` makes when first needed.
-HBITMAP AdoptLaterSurface(int width, int height, std::function<Surface()> decode);
+// A bitmap of the given size whose pixels `decode` makes when first needed,
+// or ahead of that while the program waits when `ahead` is set.
+HBITMAP AdoptLaterSurface(int width, int height, std::function<Surface()> decode, bool ahead = true);
 // Decodes the oldest waiting picture ahead of its use; false when none waits.
 bool DecodeWaitingBitmap();
 FontObject* AsFont(HGDIOBJ object);
@@ -130,9 +185,10 @@ bool IsLiveDc(HDC dc);
 Surface* DcSurface(HDC dc);
 
 // Calls fn once per clip rectangle of the DC, each already intersected with
-// the target's bounds and with `limit`. The rectangles never overlap.
+// the target's bounds and with `limit`. The rectangles never overlap. Does
+// not note the writes: ForEachClip below does.
 template <typename Fn>
-void ForEachClip(HDC dc, const Surface& target, RECT limit, Fn&& fn) {
+void VisitClip(HDC dc, const Surface& target, RECT limit, Fn&& fn) {
   RECT bounds{0, 0, target.width, target.height};
   auto meet = [](const RECT& a, const RECT& b) {
     return RECT{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
@@ -148,6 +204,15 @@ void ForEachClip(HDC dc, const Surface& target, RECT limit, Fn&& fn) {
     RECT r = meet(base, c);
     if (r.left < r.right && r.top < r.bottom) fn(r);
   }
+}
+
+// VisitClip for a drawing: each rectangle is noted as written.
+template <typename Fn>
+void ForEachClip(HDC dc, const Surface& target, RECT limit, Fn&& fn) {
+  VisitClip(dc, target, limit, [&](const RECT& r) {
+    MarkWritten(target, r);
+    fn(r);
+  });
 }
 
 // The window's framebuffer (window.cpp).

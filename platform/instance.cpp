@@ -2,6 +2,7 @@
 // abstract-namespace socket named from the root's path through which a later
 // start asks the running copy to come to the front.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -67,6 +68,10 @@ int ListenFd() { return listenFd; }
 
 bool TakeRequests() {
   if (listenFd < 0) return false;
+  // Asked between every two messages: a poll is far cheaper than an accept
+  // that finds nothing, which makes and frees a socket each time.
+  pollfd waiting{listenFd, POLLIN, 0};
+  if (::poll(&waiting, 1, 0) <= 0) return false;
   bool any = false;
   for (;;) {
     int c = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);

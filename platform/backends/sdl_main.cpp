@@ -20,6 +20,18 @@ bool ParseSize(const char* text, int* w, int* h) {
   return true;
 }
 
+// The game reads keys, never text: no input method and no compose table for
+// Xlib to open, and no session bus to start when there is none (a game has
+// nothing to say on a bus it would have to launch). For this process only,
+// before SDL starts.
+void SkipDesktopServices() {
+  setenv("XMODIFIERS", "@im=none", 1);
+  setenv("XCOMPOSEFILE", "/dev/null", 1);
+  const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (!bus || !*bus) setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", 1);
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "0");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,10 +46,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  SkipDesktopServices();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "tamberlin: cannot start the display: %s\n", SDL_GetError());
     return 1;
   }
+  SDL_StopTextInput();  // SDL starts taking text by default
   plat::SetStoreRoot(plat::DefaultStoreRoot());
   int code;
   {

@@ -20,6 +20,21 @@ constexpr std::size_t StageFrames = 1024;  // source frames a channel decodes ah
 constexpr std::size_t MixBlock = 512;      // output frames mixed in one pass
 constexpr std::uint64_t UnitStep = std::uint64_t{1} << 32;
 
+// The soft limiter: levels up to the knee pass unchanged; louder sums bend
+// smoothly towards the ceiling without ever reaching it, so full volumes
+// never clip. The curve's slope is 1 at the knee, so there is no corner.
+constexpr int LimiterKnee = 30000;
+constexpr int LimiterCeiling = 32766;  // one step inside full scale
+constexpr int LimiterRoom = LimiterCeiling - LimiterKnee;
+
+std::int16_t Limit(int level) {
+  const int magnitude = level < 0 ? -level : level;
+  if (magnitude <= LimiterKnee) return static_cast<std::int16_t>(level);
+  const std::int64_t over = magnitude - LimiterKnee;
+  const int bent = LimiterKnee + static_cast<int>(LimiterRoom * over / (over + LimiterRoom));
+  return static_cast<std::int16_t>(level < 0 ? -bent : bent);
+}
+
 // The mixer's lock. One for every speaker, so the pull output and the list of
 // open speakers need no second lock. (std::mutex needs no destructor here,
 // so it outlives every static sound and speaker.)
@@ -123,7 +138,7 @@ struct Mixer {
       for (int c = 0; c < channelCount; ++c)
         if (voices[c] && !voices[c]->finished) voices[c]->MixInto(mix, n);
       for (std::size_t i = 0; i < 2 * n; ++i)
-        out[i] = static_cast<std::int16_t>(std::clamp(mix[i] >> 6, -32768, 32767));
+        out[i] = Limit(mix[i] >> 6);
       out += 2 * n;
       frames -= n;
     }

@@ -205,7 +205,9 @@ TEST(Bmp, FilesLoadByPathWithEitherSeparator) {
 }
 
 // Loading only checks a picture; its pixels are decoded when first drawn, or
-// ahead of that while the program waits, and are the same either way.
+// ahead of that while the program waits, and are the same either way. The
+// files' large pictures wait for their first use: screens not seen cost no
+// memory.
 TEST(Bmp, PicturesDecodeWhenFirstUsedOrAhead) {
   while (plat::DecodeWaitingBitmap()) {
   }
@@ -227,7 +229,15 @@ TEST(Bmp, PicturesDecodeWhenFirstUsedOrAhead) {
   EXPECT_EQ(info.bmWidth, 2) << "the size is known before the pixels";
   EXPECT_EQ(info.bmHeight, 2);
   EXPECT_TRUE(DeleteObject(deleted));
-  EXPECT_TRUE(plat::DecodeWaitingBitmap()) << "the oldest waiting picture";
+  EXPECT_FALSE(plat::DecodeWaitingBitmap()) << "a file's picture waits for its first use";
+  int decodedAhead = 0;
+  HBITMAP resource = plat::AdoptLaterSurface(1, 1, [&] {
+    ++decodedAhead;
+    return plat::Surface(1, 1, 0x123456u);
+  });
+  EXPECT_TRUE(plat::DecodeWaitingBitmap()) << "other pictures are decoded ahead";
+  EXPECT_EQ(decodedAhead, 1);
+  DeleteObject(resource);
 
   HDC screen = CreateCompatibleDC(nullptr);
   HBITMAP target = CreateCompatibleBitmap(screen, 4, 2);
@@ -254,3 +264,60 @@ TEST(Bmp, PicturesDecodeWhenFirstUsedOrAhead) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pixel at (0, 0) of a 2x2 picture once it is drawn.
+std::uint32_t FirstPixelWhenDrawn(HBITMAP picture) {
+  HDC source = CreateCompatibleDC(nullptr);
+  HDC screen = CreateCompatibleDC(nullptr);
+  HBITMAP target = CreateCompatibleBitmap(screen, 2, 2);
+  SelectObject(screen, target);
+  SelectObject(source, picture);
+  BitBlt(screen, 0, 0, 2, 2, source, 0, 0, SRCCOPY);
+  const std::uint32_t pixel = plat::AsBitmap(target)->surface.Row(0)[0];
+  DeleteDC(source);
+  DeleteDC(screen);
+  DeleteObject(target);
+  return pixel;
+}
+
+}  // namespace
+
+// Loading a file reads its headers only: its pixels are read when first
+// needed, and a file that no longer holds the same picture then draws black
+// at the size it was loaded with.
+TEST(Bmp, FilePixelsAreReadOnFirstUse) {
+  const auto dir = std::filesystem::temp_directory_path() / ("tamberlin-bmp-read-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "pic.bmp").string();
+  auto write = [&](const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  };
+  const Bytes blueTopLeft = MakeBmp(2, 2, 24, 0, {}, {0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0});
+  const Bytes redTopLeft = MakeBmp(2, 2, 24, 0, {}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0, 0, 0});
+  const Bytes wider = MakeBmp(3, 2, 24, 0, {}, Bytes(16, 255));
+  struct Case {
+    const char* what;
+    Bytes replacement;  // written after the load, before the first use
+    std::uint32_t drawn;
+  };
+  const Case cases[] = {
+      {"the same size, new pixels", redTopLeft, 0xFF0000u},
+      {"cut short", Bytes(blueTopLeft.begin(), blueTopLeft.begin() + 40), 0u},
+      {"another size", wider, 0u},
+  };
+  for (const Case& c : cases) {
+    write(blueTopLeft);
+    HBITMAP picture = SHLoadDIBitmap(std::u16string(path.begin(), path.end()).c_str());
+    ASSERT_NE(picture, nullptr) << c.what;
+    write(c.replacement);
+    EXPECT_EQ(FirstPixelWhenDrawn(picture), c.drawn) << c.what;
+    BITMAP info{};
+    ASSERT_EQ(GetObjectW(picture, sizeof info, &info), static_cast<int>(sizeof info));
+    EXPECT_EQ(info.bmWidth, 2) << c.what;
+    DeleteObject(picture);
+  }
+  std::filesystem::remove_all(dir);
+}

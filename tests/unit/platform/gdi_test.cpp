@@ -1,6 +1,7 @@
 // The software GDI's pixel rules, the ones the game's pictures rely on.
 #include <gtest/gtest.h>
 
+#include "platform/gdi_internal.h"
 #include "platform/win32.h"
 #include "tests/support/test_platform.h"
 
@@ -200,3 +201,41 @@ TEST(GdiPolyline, OnePixelPenLeavesOutTheLastPoint) {
 }
 
 }  // namespace
+
+// A picture copied again onto the same place moves only what was drawn on it
+// since; anything drawn over the copy makes the next copy whole again. (A
+// pixel set behind the GDI's back shows which pixels a copy rewrote.)
+TEST(GdiCopy, RepeatedCopyMovesOnlyWhatChangedSinceTheLastOne) {
+  constexpr COLORREF kGreen = RGB(0, 255, 0);
+  test::Canvas picture(40, 40, kBlue), screen(60, 60, kBlack);
+  auto setBehindTheGdi = [&](int x, int y) { plat::DcSurface(screen.dc)->Row(y)[x] = plat::PixelFromColor(kGreen); };
+  auto fill = [](HDC dc, int left, int top, int right, int bottom) {
+    HBRUSH brush = CreateSolidBrush(kRed);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+    Rectangle(dc, left, top, right + 1, bottom + 1);  // a null pen fills one short
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(brush);
+  };
+  auto copy = [&] { ASSERT_TRUE(BitBlt(screen.dc, 10, 10, 40, 40, picture.dc, 0, 0, SRCCOPY)); };
+
+  copy();
+  setBehindTheGdi(15, 15);
+  fill(picture.dc, 20, 20, 25, 25);
+  copy();
+  EXPECT_EQ(screen.At(30, 30), kRed) << "what was drawn on the picture arrives";
+  EXPECT_EQ(screen.At(34, 34), kRed);
+  EXPECT_EQ(screen.At(35, 35), kBlue);
+  EXPECT_EQ(screen.At(15, 15), kGreen) << "what did not change is not copied again";
+
+  fill(screen.dc, 40, 40, 45, 45);  // drawn over the copy
+  copy();
+  EXPECT_EQ(screen.At(42, 42), kBlue) << "the next copy is whole";
+  EXPECT_EQ(screen.At(15, 15), kBlue);
+
+  setBehindTheGdi(15, 15);
+  ASSERT_TRUE(BitBlt(screen.dc, 11, 10, 40, 40, picture.dc, 0, 0, SRCCOPY));  // elsewhere: whole
+  EXPECT_EQ(screen.At(15, 15), kBlue);
+  EXPECT_EQ(screen.At(31, 30), kRed);
+}

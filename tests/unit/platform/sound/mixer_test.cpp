@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -69,12 +70,14 @@ TEST_F(MixerTest, FullVolumePassesSamplesUnchanged) {
   for (std::size_t i = 0; i < 1000; ++i) ASSERT_EQ(Left(out, i), tone[i]) << i;
 }
 
-TEST_F(MixerTest, SoundsSumAndTheSumClipsTo16Bits) {
+TEST_F(MixerTest, SoundsSumAndALoudSumBendsBelowFullScale) {
   struct Case {
     std::int16_t a, b;
     int expected;
   };
-  const Case cases[] = {{10000, 12000, 22000}, {-7000, 2000, -5000}, {30000, 30000, 32767}, {-30000, -30000, -32768}};
+  // Up to 30000 the sum is exact; past it the limiter bends it towards 32766.
+  const Case cases[] = {{10000, 12000, 22000}, {-7000, 2000, -5000}, {15000, 15000, 30000},
+                        {30000, 30000, 32532}, {-30000, -30000, -32532}, {16000, 15000, 30734}};
   for (const Case& c : cases) {
     hssSound a, b;
     Load(a, ConstantWave(c.a, 500));
@@ -87,6 +90,36 @@ TEST_F(MixerTest, SoundsSumAndTheSumClipsTo16Bits) {
       ASSERT_EQ(Right(out, i), c.expected);
     }
     speaker.stopSounds();
+  }
+}
+
+// The loudest the game can ask for: every channel busy at full volume with
+// full-scale sound. Nothing reaches full scale, and a louder sum still comes
+// out louder.
+TEST_F(MixerTest, EveryChannelAtFullScaleNeverClips) {
+  const std::uint8_t lowest = 0, highest = 255;  // 8-bit full scale: -32768 and 32512
+  hssSound loud[8];
+  for (int c = 0; c < 8; ++c) {
+    std::vector<std::uint8_t> square(2000);
+    for (std::size_t i = 0; i < square.size(); ++i) square[i] = (i / (50 + 7 * c)) % 2 ? highest : lowest;
+    Load(loud[c], Wave8(square, 1, 22050));
+    ASSERT_GE(speaker.playSound(&loud[c], hssPlayAnyChannel), 0);
+  }
+  const auto out = PullFrames(4000);
+  int peak = 0, previous = 0;
+  for (std::int16_t s : out) {
+    EXPECT_GT(s, -32767);
+    EXPECT_LT(s, 32767);
+    peak = std::max(peak, std::abs(static_cast<int>(s)));
+  }
+  EXPECT_GT(peak, 32000) << "limited, not turned down";
+  for (int channels = 1; channels <= 8; ++channels) {
+    speaker.stopSounds();
+    for (int c = 0; c < channels; ++c) ASSERT_GE(speaker.playSound(&loud[0], hssPlayAnyChannel), 0);
+    const int level = -PullFrames(1)[0];  // the square starts at its lowest
+    EXPECT_GT(level, previous) << channels << " channels";
+    EXPECT_LT(level, 32767);
+    previous = level;
   }
 }
 

@@ -72,6 +72,9 @@ void WriteFile(const fs::path& path, const Bytes& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// Levels up to this pass the mixer unchanged.
+constexpr double MixerKnee = 30000;
+
 // Expects `out` to be `ref` played at 44100 Hz: the same samples at that
 // rate, linear interpolation between them otherwise.
 void ExpectPlayedAt44100(const std::vector<std::int16_t>& out, const Reference& ref, const std::string& what) {
@@ -89,7 +92,15 @@ void ExpectPlayedAt44100(const std::vector<std::int16_t>& out, const Reference& 
     for (int side = 0; side < 2; ++side) {
       const double a = ref.stereo[2 * k + side];
       const double b = k + 1 < ref.frames() ? ref.stereo[2 * (k + 1) + side] : 0.0;
-      ASSERT_NEAR(out[2 * i + side], a + (b - a) * (at - k), 3.0) << what << " frame " << i;
+      const double wanted = a + (b - a) * (at - k);
+      if (std::abs(wanted) <= MixerKnee) {
+        ASSERT_NEAR(out[2 * i + side], wanted, 3.0) << what << " frame " << i;
+      } else {
+        // Near full scale the mixer's limiter bends the level towards the knee.
+        ASSERT_LE(std::abs(out[2 * i + side]), std::abs(wanted) + 3.0) << what << " frame " << i;
+        ASSERT_GE(std::abs(out[2 * i + side]), MixerKnee - 3.0) << what << " frame " << i;
+        ASSERT_EQ(out[2 * i + side] < 0, wanted < 0) << what << " frame " << i;
+      }
     }
   }
 }
