@@ -98,8 +98,50 @@ bool DeviceAt(const FrameLayout& layout, int x, int y, int* deviceX, int* device
   return inside;
 }
 
-void ScaleFrame(const Surface& frame, const FrameLayout& layout, const RECT& window, std::uint32_t* out,
-                int pitch, std::uint32_t alpha) {
+std::size_t ChangedParts(const Surface& frame, Surface& shown, const RECT& painted, RECT* parts, std::size_t capacity) {
+  if (capacity == 0 || shown.width != frame.width || shown.height != frame.height) return 0;
+  const int x0 = std::max(0, int(painted.left)), x1 = std::min(frame.width, int(painted.right));
+  const int y0 = std::max(0, int(painted.top)), y1 = std::min(frame.height, int(painted.bottom));
+  if (x0 >= x1 || y0 >= y1) return 0;
+  auto join = [](RECT& into, const RECT& r) {
+    into.left = std::min(into.left, r.left);
+    into.top = std::min(into.top, r.top);
+    into.right = std::max(into.right, r.right);
+    into.bottom = std::max(into.bottom, r.bottom);
+  };
+  std::size_t count = 0;
+  for (int top = y0; top < y1; top += kChangeBandRows) {
+    const int bottom = std::min(y1, top + kChangeBandRows);
+    RECT part{x1, -1, x0, -1};
+    for (int y = top; y < bottom; ++y) {
+      const std::uint32_t* now = frame.Row(y) + x0;
+      std::uint32_t* was = shown.Row(y) + x0;
+      const int n = x1 - x0;
+      if (std::memcmp(now, was, std::size_t(n) * 4) == 0) continue;
+      int l = 0, r = n - 1;
+      while (now[l] == was[l]) ++l;
+      while (now[r] == was[r]) --r;
+      std::memcpy(was + l, now + l, std::size_t(r - l + 1) * 4);
+      part.left = std::min(part.left, LONG(x0 + l));
+      part.right = std::max(part.right, LONG(x0 + r + 1));
+      if (part.top < 0) part.top = y;
+      part.bottom = y + 1;
+    }
+    if (part.top < 0) continue;
+    RECT* last = count > 0 ? &parts[count - 1] : nullptr;
+    if (last && last->bottom >= part.top && last->left < part.right && part.left < last->right) {
+      join(*last, part);  // the same change going on down
+    } else if (count == capacity) {
+      join(*last, part);
+    } else {
+      parts[count++] = part;
+    }
+  }
+  return count;
+}
+
+void ScaleFrame(const Surface& frame, const FrameLayout& layout, const RECT& window, std::uint32_t* out, int pitch,
+                std::uint32_t alpha) {
   if (frame.width != layout.deviceWidth || frame.height != layout.deviceHeight) return;
   const RECT& v = layout.view;
   const int x0 = std::max(window.left, v.left), x1 = std::min(window.right, v.right);
@@ -109,14 +151,14 @@ void ScaleFrame(const Surface& frame, const FrameLayout& layout, const RECT& win
   const std::uint32_t* lastRow = nullptr;
   int lastSource = -1;
   for (int y = y0; y < y1; ++y) {
-    std::uint32_t* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(out) +
-                                                          std::size_t(y) * std::size_t(pitch));
+    std::uint32_t* row =
+        reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(out) + std::size_t(y) * std::size_t(pitch));
     const std::size_t r = std::size_t(y - v.top);
     if (shrunk) {
       for (int x = x0; x < x1; ++x) {
         const std::size_t c = std::size_t(x - v.left);
-        row[x] = Average(frame, layout.columnFirst[c], layout.columnEnd[c], layout.rowFirst[r], layout.rowEnd[r]) |
-                 alpha;
+        row[x] =
+            Average(frame, layout.columnFirst[c], layout.columnEnd[c], layout.rowFirst[r], layout.rowEnd[r]) | alpha;
       }
       continue;
     }

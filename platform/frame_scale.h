@@ -3,6 +3,7 @@
 // scaling itself, rectangle by rectangle with the same result as the whole.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace plat {
 struct FrameLayout {
   int deviceWidth = 0, deviceHeight = 0;
   int outWidth = 0, outHeight = 0;
-  RECT view{};  // in window pixels
+  RECT view{};                              // in window pixels
   std::vector<int> columnFirst, columnEnd;  // device columns [first, end) of each view column
   std::vector<int> rowFirst, rowEnd;
 };
@@ -37,10 +38,20 @@ RECT WindowRectOf(const FrameLayout& layout, const RECT& device);
 // where the result is the nearest edge pixel.
 bool DeviceAt(const FrameLayout& layout, int x, int y, int* deviceX, int* deviceY);
 
+// Device rows looked at together when narrowing a painted rectangle down to
+// what changed in it: the parts found in one band are one rectangle.
+constexpr int kChangeBandRows = 16;
+
+// Narrows `painted` to the rectangles where `frame` differs from `shown` (the
+// picture the window shows) and brings `shown` up to date there. Writes at
+// most `capacity` rectangles to `parts` (the last one grown round the rest
+// when more are found) and returns how many.
+std::size_t ChangedParts(const Surface& frame, Surface& shown, const RECT& painted, RECT* parts, std::size_t capacity);
+
 // Writes the window pixels in `window` (inside the view) from `frame` into
 // `out` (XRGB rows `pitch` bytes apart, the window's top-left at out), with
 // `alpha` or-ed into each.
-void ScaleFrame(const Surface& frame, const FrameLayout& layout, const RECT& window, std::uint32_t* out,
-                int pitch, std::uint32_t alpha);
+void ScaleFrame(const Surface& frame, const FrameLayout& layout, const RECT& window, std::uint32_t* out, int pitch,
+                std::uint32_t alpha);
 
 }  // namespace plat

@@ -210,18 +210,26 @@ void SdlBackend::FrameChanged(HWND, const RECT& painted) {
 }
 
 void SdlBackend::SendScaled(const Surface& frame, SDL_Surface* out, bool whole) {
-  std::array<SDL_Rect, kDamageSlots> sent{};
+  // Up to a few changed parts of each painted rectangle.
+  std::array<SDL_Rect, kDamageSlots * kDamageSlots> sent{};
   int count = 0;
   if (SDL_LockSurface(out) != 0) return;
   auto* pixels = static_cast<std::uint32_t*>(out->pixels);
   if (whole) {
     ScaleFrame(frame, layout_, layout_.view, pixels, out->pitch, out->format->Amask);
+    shown_ = frame;
   } else {
+    // A paint often redraws far more than it changes (the whole field for a
+    // step of the snake): only the pixels that differ from the shown picture go.
     for (std::size_t i = 0; i < damageCount_; ++i) {
-      const RECT r = WindowRectOf(layout_, damage_[i]);
-      if (r.left >= r.right || r.top >= r.bottom) continue;
-      ScaleFrame(frame, layout_, r, pixels, out->pitch, out->format->Amask);
-      sent[std::size_t(count++)] = SDL_Rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+      std::array<RECT, kDamageSlots> parts;
+      const std::size_t found = ChangedParts(frame, shown_, damage_[i], parts.data(), parts.size());
+      for (std::size_t k = 0; k < found; ++k) {
+        const RECT r = WindowRectOf(layout_, parts[k]);
+        if (r.left >= r.right || r.top >= r.bottom) continue;
+        ScaleFrame(frame, layout_, r, pixels, out->pitch, out->format->Amask);
+        sent[std::size_t(count++)] = SDL_Rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+      }
     }
   }
   SDL_UnlockSurface(out);

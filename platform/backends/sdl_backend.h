@@ -71,6 +71,8 @@ class SdlBackend : public Backend {
   static constexpr std::size_t kDamageSlots = 8;
   std::array<RECT, kDamageSlots> damage_{};
   std::size_t damageCount_ = 0;
+  // The device picture the window shows now.
+  Surface shown_;
   DisplayConnection display_;
   // Events may wait in the display client's own queue (read while presenting).
   bool pumpDue_ = true;

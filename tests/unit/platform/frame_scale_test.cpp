@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -137,15 +138,17 @@ TEST(FrameLayout, ClicksMapBackToThePixelShownAtEveryScale) {
 // whole present of the new frame does, at whole, in-between and shrunk scales.
 TEST(FrameLayout, ChangedRectanglesAloneGiveTheWholeFramesPicture) {
   for (const Size& d : kScreens) {
-    const Size windows[] = {{d.width * 2, d.height * 2 + 30}, {d.width * 13 / 8, d.height * 13 / 8},
-                            {d.width * 3 + 17, d.height * 5 / 2}, {d.width * 5 / 7, d.height * 5 / 7}};
+    const Size windows[] = {{d.width * 2, d.height * 2 + 30},
+                            {d.width * 13 / 8, d.height * 13 / 8},
+                            {d.width * 3 + 17, d.height * 5 / 2},
+                            {d.width * 5 / 7, d.height * 5 / 7}};
     const RECT changes[] = {
-        {0, 0, 1, 1},                                          // a corner pixel
-        {d.width - 1, d.height - 1, d.width, d.height},        // the other corner
-        {37, 41, 38, 97},                                      // a one-pixel column
-        {5, 100, d.width - 3, 101},                            // a one-pixel row
+        {0, 0, 1, 1},                                            // a corner pixel
+        {d.width - 1, d.height - 1, d.width, d.height},          // the other corner
+        {37, 41, 38, 97},                                        // a one-pixel column
+        {5, 100, d.width - 3, 101},                              // a one-pixel row
         {d.width / 3, d.height / 4, d.width / 2, d.height / 2},  // a block
-        {d.width - 20, 0, d.width, d.height},                  // along the right edge
+        {d.width - 20, 0, d.width, d.height},                    // along the right edge
     };
     for (const Size& w : windows) {
       SCOPED_TRACE(Name(d.width, d.height) + " in " + Name(w.width, w.height));
@@ -157,13 +160,20 @@ TEST(FrameLayout, ChangedRectanglesAloneGiveTheWholeFramesPicture) {
         for (int y = r.top; y < r.bottom; ++y)
           for (int x = r.left; x < r.right; ++x) after.Row(y)[x] = fresh.Row(y)[x];
 
-      Window damaged(w.width, w.height), whole(w.width, w.height);
+      Window damaged(w.width, w.height), narrowed(w.width, w.height), whole(w.width, w.height);
       damaged.Scale(before, l, l.view);
       for (const RECT& r : changes) damaged.Scale(after, l, plat::WindowRectOf(l, r));
+      // The same change painted as one whole-screen rectangle, narrowed to what differs.
+      narrowed.Scale(before, l, l.view);
+      Surface shown = before;
+      std::array<RECT, 8> parts{};
+      const std::size_t found = plat::ChangedParts(after, shown, RECT{0, 0, d.width, d.height}, parts.data(), 8);
+      for (std::size_t i = 0; i < found; ++i) narrowed.Scale(after, l, plat::WindowRectOf(l, parts[i]));
       whole.Scale(after, l, l.view);
       int differ = 0;
       for (std::size_t i = 0; i < whole.pixels.size(); ++i) differ += damaged.pixels[i] != whole.pixels[i];
       EXPECT_EQ(differ, 0);
+      EXPECT_TRUE(narrowed.pixels == whole.pixels) << "narrowed to the changed parts";
       // And nothing outside the changed rectangles' window rectangles moved.
       Window untouched(w.width, w.height);
       untouched.Scale(before, l, l.view);
@@ -179,6 +189,42 @@ TEST(FrameLayout, ChangedRectanglesAloneGiveTheWholeFramesPicture) {
       EXPECT_EQ(outside, 0) << "a changed device pixel showed outside its window rectangle";
     }
   }
+}
+
+// A paint that redraws the whole field for a step of the snake changes two
+// small places: only those two go to the window, and the shown picture follows.
+TEST(FrameLayout, APaintNarrowsToThePlacesThatChanged) {
+  const Surface before = Noise(480, 640, 3);
+  Surface after = before, shown = before;
+  const RECT head{10, 10, 18, 18}, tail{400, 600, 408, 608};
+  for (const RECT& r : {head, tail})
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) after.Row(y)[x] ^= 0x808080;
+  std::array<RECT, 4> parts{};
+  const std::size_t found = plat::ChangedParts(after, shown, RECT{0, 0, 480, 640}, parts.data(), parts.size());
+  ASSERT_EQ(found, 2u);
+  for (std::size_t i = 0; i < found; ++i) {
+    const RECT& expected = i == 0 ? head : tail;
+    EXPECT_EQ(parts[i].left, expected.left);
+    EXPECT_EQ(parts[i].top, expected.top);
+    EXPECT_EQ(parts[i].right, expected.right);
+    EXPECT_EQ(parts[i].bottom, expected.bottom);
+  }
+  EXPECT_TRUE(shown.pixels == after.pixels);
+  // Nothing changed since: nothing to send.
+  EXPECT_EQ(plat::ChangedParts(after, shown, RECT{0, 0, 480, 640}, parts.data(), parts.size()), 0u);
+  // More places than room: the last part grows round the rest, and still all are covered.
+  Surface dotted = after;
+  for (int y = 0; y < 640; y += 40) dotted.Row(y)[(y * 7) % 480] ^= 0xFFFFFF;
+  const std::size_t few = plat::ChangedParts(dotted, shown, RECT{0, 0, 480, 640}, parts.data(), parts.size());
+  ASSERT_EQ(few, parts.size());
+  for (int y = 0; y < 640; y += 40) {
+    bool covered = false;
+    for (const RECT& r : parts)
+      covered |= (y * 7) % 480 >= r.left && (y * 7) % 480 < r.right && y >= r.top && y < r.bottom;
+    EXPECT_TRUE(covered) << "row " << y;
+  }
+  EXPECT_TRUE(shown.pixels == dotted.pixels);
 }
 
 // Shrunk, a window pixel shows the average of those it covers: a line one
