@@ -59,11 +59,14 @@ timeout -s INT "$((seconds + 1))" strace -c -f -q -o "$home/calls" -p "$game" >/
 kill $keys_pid 2>/dev/null || true
 wait $keys_pid 2>/dev/null || true
 keys_pid=
-# Calls that can block the thread: each return is a wake-up.
+# Calls that can block the thread (each return a wake-up, unless it found
+# nothing at once: the "errors" column, EAGAIN for a read of an empty socket).
 awk -v s="$seconds" '
   $NF ~ /^(recvmsg|read|poll|ppoll|select|pselect6|clock_nanosleep|nanosleep|futex|epoll_wait)$/ {
-    calls = ($4 ~ /^[0-9]+$/) ? $4 : $3; printf "%-40s %.0f a second\n", $NF, calls / s; total += calls }
-  END { printf "%-40s %.0f a second\n", "all of these", total / s }' "$home/calls"
+    errors = (NF == 6) ? $5 : 0
+    printf "%-40s %.0f a second (%.0f found nothing)\n", $NF, $4 / s, errors / s
+    total += $4; empty += errors }
+  END { printf "%-40s %.0f a second, %.0f of them waking the game\n", "all of these", total / s, (total - empty) / s }' "$home/calls"
 kill $game 2>/dev/null || true
 wait $game 2>/dev/null || true
 game=

@@ -1,6 +1,7 @@
 // The real program in a real window: started under Xvfb with SDL's dummy
 // audio, found by its title, photographed, closed like a desktop would.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <string>
 #include <vector>
@@ -166,6 +167,17 @@ TEST_F(RealWindow, ResizedWindowLetterboxesTheScreen) {
   test::RunResult closed = Xwin({"close", window});
   ASSERT_EQ(closed.status, 0) << "cannot close the window: " << closed.err;
   EXPECT_EQ(game.Finish(30), 0);
+}
+
+// The game sleeps in one wait on the display connection; a SIGTERM (as a
+// desktop's log-out sends) still reaches it there and ends it as the close box does.
+TEST_F(RealWindow, TerminationSignalEndsTheWaitingGameCleanly) {
+  test::Child game({test::BinPath("tamberlin")}, Env("240x320"));
+  const std::string window = FindGameWindow();
+  ASSERT_FALSE(window.empty());
+  ShotWhen(window, Painted, "a painted frame");
+  ASSERT_EQ(::kill(game.pid(), SIGTERM), 0);
+  EXPECT_EQ(game.Finish(30), 0) << "the signal ends the game with status 0";
 }
 
 TEST_F(RealWindow, BadScreenSettingIsRefusedClearly) {
