@@ -1,7 +1,12 @@
 #include "sdl_backend.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 
 #include <algorithm>
 #include <chrono>
@@ -53,6 +58,62 @@ void TraceStart(const char* event) {
                static_cast<long long>(t.tv_sec) * 1000000 + t.tv_nsec / 1000);
 }
 
+// SDL's own handlers turn SIGINT and SIGTERM into its quit event, which a
+// wait on the display connection would not see: the handler put in front of
+// them also writes to this pipe, which the wait watches, whichever thread
+// the signal lands on.
+constexpr int kQuitSignals[] = {SIGINT, SIGTERM};
+int quitPipe[2] = {-1, -1};
+struct sigaction sdlQuitHandlers[std::size(kQuitSignals)];
+bool quitHandlersInstalled[std::size(kQuitSignals)] = {};
+
+void OnQuitSignal(int signal) {
+  const int saved = errno;
+  const char knock = 1;
+  if (quitPipe[1] >= 0 && ::write(quitPipe[1], &knock, 1) < 0) {
+    // A full pipe already holds a knock.
+  }
+  errno = saved;
+  for (std::size_t i = 0; i < std::size(kQuitSignals); ++i) {
+    if (kQuitSignals[i] != signal || !quitHandlersInstalled[i]) continue;
+    sdlQuitHandlers[i].sa_handler(signal);
+    // SDL's handler puts itself back; this one stays in front.
+    struct sigaction ours = sdlQuitHandlers[i];
+    ours.sa_handler = OnQuitSignal;
+    ::sigaction(signal, &ours, nullptr);
+  }
+}
+
+// The read end of the pipe, or -1 when SDL handles no quit signals.
+int WatchQuitSignals() {
+  if (quitPipe[0] >= 0) return quitPipe[0];
+  if (::pipe2(quitPipe, O_NONBLOCK | O_CLOEXEC) != 0) {
+    quitPipe[0] = quitPipe[1] = -1;
+    return -1;
+  }
+  for (std::size_t i = 0; i < std::size(kQuitSignals); ++i) {
+    struct sigaction& sdl = sdlQuitHandlers[i];
+    if (::sigaction(kQuitSignals[i], nullptr, &sdl) != 0 || (sdl.sa_flags & SA_SIGINFO) ||
+        sdl.sa_handler == SIG_DFL || sdl.sa_handler == SIG_IGN)
+      continue;
+    struct sigaction ours = sdl;
+    ours.sa_handler = OnQuitSignal;
+    quitHandlersInstalled[i] = ::sigaction(kQuitSignals[i], &ours, nullptr) == 0;
+  }
+  return quitPipe[0];
+}
+
+void StopWatchingQuitSignals() {
+  for (std::size_t i = 0; i < std::size(kQuitSignals); ++i) {
+    if (quitHandlersInstalled[i]) ::sigaction(kQuitSignals[i], &sdlQuitHandlers[i], nullptr);
+    quitHandlersInstalled[i] = false;
+  }
+  for (int& fd : quitPipe) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(int width, int height) : width_(width), height_(height) {
@@ -62,6 +123,7 @@ SdlBackend::SdlBackend(int width, int height) : width_(width), height_(height) {
 SdlBackend::~SdlBackend() {
   stopping_ = true;
   if (listener_.joinable()) listener_.join();
+  StopWatchingQuitSignals();
   if (window_) SDL_DestroyWindow(window_);
 }
 
@@ -110,6 +172,8 @@ bool SdlBackend::EnsureWindow(const char* title) {
   if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0)
     frameInterval_ = 1000000 / std::uint64_t(mode.refresh_rate);
   display_ = ConnectionOf(window_);
+  // Watched from now on: a signal that comes while the game is busy still wakes the wait.
+  if (display_.fd >= 0) WatchQuitSignals();
   SDL_ShowWindow(window_);
   TraceStart("window-shown");
   dirty_ = true;
@@ -432,21 +496,28 @@ void SdlBackend::WaitUntil(std::optional<std::uint64_t> wake) {
     pumpDue_ = true;
     return;
   }
-  std::array<pollfd, 2> fds{pollfd{display_.fd, POLLIN, 0}, pollfd{instance::ListenFd(), POLLIN, 0}};
-  const nfds_t count = fds[1].fd >= 0 ? 2 : 1;
+  // The display, the quit signals, and later starts of the game knocking.
+  std::array<pollfd, 3> fds{pollfd{display_.fd, POLLIN, 0}, pollfd{WatchQuitSignals(), POLLIN, 0},
+                            pollfd{instance::ListenFd(), POLLIN, 0}};
   timespec limit{};
   if (wake) {
     const std::uint64_t now = SteadyMicros();
     const std::uint64_t left = *wake > now ? *wake - now : 0;
     limit = timespec{static_cast<time_t>(left / 1000000), static_cast<long>((left % 1000000) * 1000)};
   }
-  const int ready = ::ppoll(fds.data(), count, wake ? &limit : nullptr, nullptr);
+  const int ready = ::ppoll(fds.data(), fds.size(), wake ? &limit : nullptr, nullptr);
   lastLook_ = SteadyMicros();
-  // A signal (SIGTERM becomes SDL's quit event) is taken by the next pump.
+  // A signal (SDL makes SIGTERM its quit event) is taken by the next pump.
   if (ready < 0) pumpDue_ = true;
   if (ready <= 0) return;
   if (fds[0].revents) pumpDue_ = true;
-  if (count > 1 && (fds[1].revents & POLLIN)) TakeInstanceRequests();
+  if (fds[1].revents & POLLIN) {
+    char knocks[16];
+    while (::read(fds[1].fd, knocks, sizeof knocks) > 0) {
+    }
+    pumpDue_ = true;
+  }
+  if (fds[2].revents & POLLIN) TakeInstanceRequests();
 }
 
 bool SdlBackend::WaitForInput(std::optional<std::uint64_t> deadline) {
