@@ -34,8 +34,8 @@ class Backend {
 
   virtual void Sleep(DWORD ms) = 0;
 
-  // The window's framebuffer changed (after a paint).
-  virtual void FrameChanged(HWND) {}
+  // The window's framebuffer changed (after a paint), within `painted`.
+  virtual void FrameChanged(HWND, const RECT& /*painted*/) {}
   virtual void WindowCreated(HWND) {}
   virtual void WindowDestroyed(HWND) {}
   virtual void WindowTitleIcon(HWND, const Surface*) {}

@@ -356,7 +356,7 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
 
 BOOL EndPaint(HWND window, const PAINTSTRUCT* paint) {
   if (paint) DeleteDC(paint->hdc);
-  if (Alive(window) && S().backend) S().backend->FrameChanged(window);
+  if (Alive(window) && S().backend) S().backend->FrameChanged(window, paint ? paint->rcPaint : Client(window));
   return TRUE;
 }
 

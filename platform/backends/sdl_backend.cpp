@@ -1,7 +1,12 @@
 #include "sdl_backend.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 
 #include <algorithm>
 #include <chrono>
@@ -53,6 +58,62 @@ void TraceStart(const char* event) {
                static_cast<long long>(t.tv_sec) * 1000000 + t.tv_nsec / 1000);
 }
 
+// SDL's own handlers turn SIGINT and SIGTERM into its quit event, which a
+// wait on the display connection would not see: the handler put in front of
+// them also writes to this pipe, which the wait watches, whichever thread
+// the signal lands on.
+constexpr int kQuitSignals[] = {SIGINT, SIGTERM};
+int quitPipe[2] = {-1, -1};
+struct sigaction sdlQuitHandlers[std::size(kQuitSignals)];
+bool quitHandlersInstalled[std::size(kQuitSignals)] = {};
+
+void OnQuitSignal(int signal) {
+  const int saved = errno;
+  const char knock = 1;
+  if (quitPipe[1] >= 0 && ::write(quitPipe[1], &knock, 1) < 0) {
+    // A full pipe already holds a knock.
+  }
+  errno = saved;
+  for (std::size_t i = 0; i < std::size(kQuitSignals); ++i) {
+    if (kQuitSignals[i] != signal || !quitHandlersInstalled[i]) continue;
+    sdlQuitHandlers[i].sa_handler(signal);
+    // SDL's handler puts itself back; this one stays in front.
+    struct sigaction ours = sdlQuitHandlers[i];
+    ours.sa_handler = OnQuitSignal;
+    ::sigaction(signal, &ours, nullptr);
+  }
+}
+
+// The read end of the pipe, or -1 when SDL handles no quit signals.
+int WatchQuitSignals() {
+  if (quitPipe[0] >= 0) return quitPipe[0];
+  if (::pipe2(quitPipe, O_NONBLOCK | O_CLOEXEC) != 0) {
+    quitPipe[0] = quitPipe[1] = -1;
+    return -1;
+  }
+  for (std::size_t i = 0; i < std::size(kQuitSignals); ++i) {
+    struct sigaction& sdl = sdlQuitHandlers[i];
+    if (::sigaction(kQuitSignals[i], nullptr, &sdl) != 0 || (sdl.sa_flags & SA_SIGINFO) ||
+        sdl.sa_handler == SIG_DFL || sdl.sa_handler == SIG_IGN)
+      continue;
+    struct sigaction ours = sdl;
+    ours.sa_handler = OnQuitSignal;
+    quitHandlersInstalled[i] = ::sigaction(kQuitSignals[i], &ours, nullptr) == 0;
+  }
+  return quitPipe[0];
+}
+
+void StopWatchingQuitSignals() {
+  for (std::size_t i = 0; i < std::size(kQuitSignals); ++i) {
+    if (quitHandlersInstalled[i]) ::sigaction(kQuitSignals[i], &sdlQuitHandlers[i], nullptr);
+    quitHandlersInstalled[i] = false;
+  }
+  for (int& fd : quitPipe) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(int width, int height) : width_(width), height_(height) {
@@ -62,6 +123,7 @@ SdlBackend::SdlBackend(int width, int height) : width_(width), height_(height) {
 SdlBackend::~SdlBackend() {
   stopping_ = true;
   if (listener_.joinable()) listener_.join();
+  StopWatchingQuitSignals();
   if (window_) SDL_DestroyWindow(window_);
 }
 
@@ -109,6 +171,9 @@ bool SdlBackend::EnsureWindow(const char* title) {
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0)
     frameInterval_ = 1000000 / std::uint64_t(mode.refresh_rate);
+  display_ = ConnectionOf(window_);
+  // Watched from now on: a signal that comes while the game is busy still wakes the wait.
+  if (display_.fd >= 0) WatchQuitSignals();
   SDL_ShowWindow(window_);
   TraceStart("window-shown");
   dirty_ = true;
@@ -118,9 +183,10 @@ bool SdlBackend::EnsureWindow(const char* title) {
 void SdlBackend::WindowCreated(HWND window) {
   hwnd_ = window;
   EnsureWindow("Tamberlin");
-  // Later starts of the game knock on the instance socket; wake the loop.
+  // Later starts of the game knock on the instance socket. The wait on the
+  // display connection watches it too; SDL's own wait needs a thread to wake it.
   int fd = instance::ListenFd();
-  if (fd >= 0 && !listener_.joinable()) {
+  if (fd >= 0 && display_.fd < 0 && !listener_.joinable()) {
     listener_ = std::thread([this, fd] {
       while (!stopping_) {
         pollfd p{fd, POLLIN, 0};
@@ -161,97 +227,113 @@ void SdlBackend::BringToFront(HWND) {
   SDL_RaiseWindow(window_);
 }
 
-SDL_Rect SdlBackend::Viewport() {
-  int outW = width_, outH = height_;
-  if (window_) SDL_GetWindowSizeInPixels(window_, &outW, &outH);
-  return Viewport(outW, outH);
+const FrameLayout& SdlBackend::LayoutFor(int outW, int outH) {
+  if (layout_.outWidth != std::max(1, outW) || layout_.outHeight != std::max(1, outH))
+    layout_ = LayOutFrame(width_, height_, outW, outH);
+  return layout_;
 }
 
-SDL_Rect SdlBackend::Viewport(int outW, int outH) const {
-  outW = std::max(1, outW);
-  outH = std::max(1, outH);
-  double fit = std::min(double(outW) / width_, double(outH) / height_);
-  if (fit >= 1) fit = std::floor(fit);  // whole pixels where they fit
-  int w = std::max(1, int(width_ * fit)), h = std::max(1, int(height_ * fit));
-  return SDL_Rect{(outW - w) / 2, (outH - h) / 2, w, h};
-}
-
-bool SdlBackend::ToDevice(int windowX, int windowY, int* x, int* y, bool clamp) {
+bool SdlBackend::ToDevice(int windowX, int windowY, int* x, int* y) {
   int winW = 1, winH = 1, outW = 1, outH = 1;
   SDL_GetWindowSize(window_, &winW, &winH);
   SDL_GetWindowSizeInPixels(window_, &outW, &outH);
-  const double px = windowX * double(outW) / std::max(1, winW);
-  const double py = windowY * double(outH) / std::max(1, winH);
-  const SDL_Rect v = Viewport();
-  int dx = static_cast<int>(std::floor((px - v.x) * width_ / v.w));
-  int dy = static_cast<int>(std::floor((py - v.y) * height_ / v.h));
-  const bool inside = dx >= 0 && dy >= 0 && dx < width_ && dy < height_;
-  if (clamp) {
-    dx = std::clamp(dx, 0, width_ - 1);
-    dy = std::clamp(dy, 0, height_ - 1);
-  }
+  const int px = static_cast<int>(std::floor(windowX * double(outW) / std::max(1, winW)));
+  const int py = static_cast<int>(std::floor(windowY * double(outH) / std::max(1, winH)));
+  int dx, dy;
+  // Off the picture the nearest edge pixel: where a drag that left it ends.
+  const bool inside = DeviceAt(LayoutFor(outW, outH), px, py, &dx, &dy);
   *x = dx;
   *y = dy;
   return inside;
 }
 
-void SdlBackend::Present(const Surface& frame) {
-  if (!window_ || frame.width != width_ || frame.height != height_) return;
-  SDL_Surface* out = SDL_GetWindowSurface(window_);  // remade by SDL after a resize
-  if (!out || SDL_LockSurface(out) != 0) return;
-  // Laid out on the surface itself, which SDL may not have remade yet after a resize.
-  const SDL_Rect v = Viewport(out->w, out->h);
-  const SDL_Rect clipped{v.x, v.y, std::min(v.w, out->w - v.x), std::min(v.h, out->h - v.y)};
-  if (clipped.w <= 0 || clipped.h <= 0) {
-    SDL_UnlockSurface(out);
+void SdlBackend::FrameChanged(HWND, const RECT& painted) {
+  dirty_ = true;
+  if (painted.left >= painted.right || painted.top >= painted.bottom) return;
+  auto join = [](RECT& into, const RECT& r) {
+    into.left = std::min(into.left, r.left);
+    into.top = std::min(into.top, r.top);
+    into.right = std::max(into.right, r.right);
+    into.bottom = std::max(into.bottom, r.bottom);
+  };
+  for (std::size_t i = 0; i < damageCount_; ++i) {
+    RECT& d = damage_[i];
+    if (painted.left <= d.right && d.left <= painted.right && painted.top <= d.bottom && d.top <= painted.bottom) {
+      join(d, painted);
+      return;
+    }
+  }
+  if (damageCount_ == kDamageSlots) {
+    // Too many apart: one rectangle round them all.
+    for (std::size_t i = 1; i < damageCount_; ++i) join(damage_[0], damage_[i]);
+    join(damage_[0], painted);
+    damageCount_ = 1;
     return;
   }
-  if (layoutStale_ || clipped.x != lastViewport_.x || clipped.y != lastViewport_.y || clipped.w != lastViewport_.w ||
-      clipped.h != lastViewport_.h || out->w != lastOutW_ || out->h != lastOutH_) {
+  damage_[damageCount_++] = painted;
+}
+
+void SdlBackend::SendScaled(const Surface& frame, SDL_Surface* out, bool whole) {
+  // Up to a few changed parts of each painted rectangle.
+  std::array<SDL_Rect, kDamageSlots * kDamageSlots> sent{};
+  int count = 0;
+  if (SDL_LockSurface(out) != 0) return;
+  auto* pixels = static_cast<std::uint32_t*>(out->pixels);
+  if (whole) {
+    ScaleFrame(frame, layout_, layout_.view, pixels, out->pitch, out->format->Amask);
+    shown_ = frame;
+  } else {
+    // A paint often redraws far more than it changes (the whole field for a
+    // step of the snake): only the pixels that differ from the shown picture go.
+    for (std::size_t i = 0; i < damageCount_; ++i) {
+      std::array<RECT, kDamageSlots> parts;
+      const std::size_t found = ChangedParts(frame, shown_, damage_[i], parts.data(), parts.size());
+      for (std::size_t k = 0; k < found; ++k) {
+        const RECT r = WindowRectOf(layout_, parts[k]);
+        if (r.left >= r.right || r.top >= r.bottom) continue;
+        ScaleFrame(frame, layout_, r, pixels, out->pitch, out->format->Amask);
+        sent[std::size_t(count++)] = SDL_Rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+      }
+    }
+  }
+  SDL_UnlockSurface(out);
+  if (whole)
+    SDL_UpdateWindowSurface(window_);
+  else if (count > 0)
+    SDL_UpdateWindowSurfaceRects(window_, sent.data(), count);
+}
+
+void SdlBackend::Present(const Surface& frame, bool whole) {
+  if (!window_ || frame.width != width_ || frame.height != height_) return;
+  SDL_Surface* out = SDL_GetWindowSurface(window_);  // remade by SDL after a resize
+  if (!out) return;
+  // Laid out on the surface itself, which SDL may not have remade yet after a resize.
+  LayoutFor(out->w, out->h);
+  if (layoutStale_ || out->w != presentedW_ || out->h != presentedH_) {
     // Black bars around the picture; redrawn only when the layout changes.
-    SDL_UnlockSurface(out);
     SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
-    if (SDL_LockSurface(out) != 0) return;
     layoutStale_ = false;
-    lastViewport_ = clipped;
-    lastOutW_ = out->w;
-    lastOutH_ = out->h;
-    columns_.resize(std::size_t(clipped.w));
-    for (int x = 0; x < clipped.w; ++x) columns_[std::size_t(x)] = int(std::int64_t(x) * width_ / v.w);
+    presentedW_ = out->w;
+    presentedH_ = out->h;
+    whole = true;
   }
   const SDL_PixelFormat* f = out->format;
-  const bool sameLayout = f->BytesPerPixel == 4 && f->Rmask == 0xFF0000u && f->Gmask == 0xFF00u && f->Bmask == 0xFFu;
-  if (sameLayout) {
-    // Nearest-neighbour scaling; a source row drawn twice is copied.
-    const std::uint32_t fill = f->Amask;
-    int lastSource = -1;
-    std::uint32_t* lastRow = nullptr;
-    for (int y = 0; y < clipped.h; ++y) {
-      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) +
-                                                   std::size_t(clipped.y + y) * std::size_t(out->pitch)) +
-                  clipped.x;
-      const int sy = int(std::int64_t(y) * height_ / v.h);
-      if (sy == lastSource) {
-        std::memcpy(row, lastRow, std::size_t(clipped.w) * 4);
-      } else {
-        const std::uint32_t* in = frame.Row(sy);
-        for (int x = 0; x < clipped.w; ++x) row[x] = in[columns_[std::size_t(x)]] | fill;
-      }
-      lastSource = sy;
-      lastRow = row;
-    }
-    SDL_UnlockSurface(out);
+  if (f->BytesPerPixel == 4 && f->Rmask == 0xFF0000u && f->Gmask == 0xFF00u && f->Bmask == 0xFFu) {
+    SendScaled(frame, out, whole);
   } else {
-    SDL_UnlockSurface(out);
     SDL_Surface* in = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.pixels.data()), width_,
                                                          height_, 32, width_ * 4, SDL_PIXELFORMAT_RGB888);
     if (in) {
-      SDL_Rect target = v;
+      const RECT& v = layout_.view;
+      SDL_Rect target{v.left, v.top, v.right - v.left, v.bottom - v.top};
       SDL_BlitScaled(in, nullptr, out, &target);
       SDL_FreeSurface(in);
     }
+    SDL_UpdateWindowSurface(window_);
   }
-  SDL_UpdateWindowSurface(window_);
+  damageCount_ = 0;
+  // Presenting talks to the display server, whose answer may bring events along.
+  pumpDue_ = true;
   lastPresent_ = SteadyMicros();
   if (!framePresented_) {
     framePresented_ = true;
@@ -265,7 +347,7 @@ void SdlBackend::PresentIfDue(std::uint64_t now) {
   const Surface* frame = WindowSurface(hwnd_);
   if (!frame) return;
   dirty_ = false;
-  Present(*frame);
+  Present(*frame, false);
 }
 
 void SdlBackend::Post(UINT message, WPARAM wParam, LPARAM lParam, DWORD modifiers) {
@@ -288,11 +370,7 @@ void SdlBackend::FocusChanged(bool active) {
 
 void SdlBackend::Handle(const SDL_Event& e) {
   if (e.type == wakeEvent_) {
-    if (instance::TakeRequests()) {
-      BringToFront(hwnd_);
-      active_ = true;
-      Post(WM_ACTIVATE, WA_ACTIVE, 0);
-    }
+    TakeInstanceRequests();
     return;
   }
   switch (e.type) {
@@ -312,6 +390,7 @@ void SdlBackend::Handle(const SDL_Event& e) {
           break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+          // The window lost its contents or changed its shape: all of it again.
           dirty_ = true;
           layoutStale_ = true;
           lastPresent_ = 0;
@@ -347,7 +426,7 @@ void SdlBackend::Handle(const SDL_Event& e) {
       if (e.button.button == SDL_BUTTON_LEFT) {
         int x, y;
         // A click in the letterbox is off the device screen.
-        if (ToDevice(e.button.x, e.button.y, &x, &y, false)) {
+        if (ToDevice(e.button.x, e.button.y, &x, &y)) {
           buttonDown_ = true;
           Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
         }
@@ -356,14 +435,14 @@ void SdlBackend::Handle(const SDL_Event& e) {
     case SDL_MOUSEMOTION:
       if (buttonDown_) {
         int x, y;
-        ToDevice(e.motion.x, e.motion.y, &x, &y, true);
+        ToDevice(e.motion.x, e.motion.y, &x, &y);
         Post(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
       }
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT && buttonDown_) {
         int x, y;
-        ToDevice(e.button.x, e.button.y, &x, &y, true);
+        ToDevice(e.button.x, e.button.y, &x, &y);
         buttonDown_ = false;
         Post(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
       }
@@ -373,23 +452,81 @@ void SdlBackend::Handle(const SDL_Event& e) {
   }
 }
 
+void SdlBackend::TakeInstanceRequests() {
+  if (instance::TakeRequests()) {
+    BringToFront(hwnd_);
+    active_ = true;
+    Post(WM_ACTIVATE, WA_ACTIVE, 0);
+  }
+}
+
+void SdlBackend::PumpEvents() {
+  SDL_PumpEvents();
+  SDL_Event e;
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(e);
+  pumpDue_ = EventsQueued(display_);
+  lastLook_ = SteadyMicros();
+}
+
 void SdlBackend::Poll() {
   const std::uint64_t now = SteadyMicros();
-  if (now < lastPoll_ + 1000) return;  // a busy loop still looks about once a millisecond
-  lastPoll_ = now;
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) Handle(e);
   PresentIfDue(now);
+  // A busy game still looks at the display about once a millisecond; a game
+  // that waits between its ticks has just looked.
+  if (pumpDue_ || display_.fd < 0 || now >= lastLook_ + 1000) PumpEvents();
+}
+
+void SdlBackend::WaitUntil(std::optional<std::uint64_t> wake) {
+  if (display_.fd < 0) {
+    // No connection to wait on: SDL's own wait for the coarse part, then finish precisely.
+    SDL_Event e;
+    if (!wake) {
+      if (SDL_WaitEvent(&e)) Handle(e);
+      pumpDue_ = true;
+      return;
+    }
+    const std::uint64_t now = SteadyMicros();
+    if (*wake <= now) return;
+    const std::uint64_t left = *wake - now;
+    if (left > 2000) {
+      if (SDL_WaitEventTimeout(&e, static_cast<int>((left - 1000) / 1000))) Handle(e);
+    } else {
+      PreciseSleepUntil(*wake);
+    }
+    pumpDue_ = true;
+    return;
+  }
+  // The display, the quit signals, and later starts of the game knocking.
+  std::array<pollfd, 3> fds{pollfd{display_.fd, POLLIN, 0}, pollfd{WatchQuitSignals(), POLLIN, 0},
+                            pollfd{instance::ListenFd(), POLLIN, 0}};
+  timespec limit{};
+  if (wake) {
+    const std::uint64_t now = SteadyMicros();
+    const std::uint64_t left = *wake > now ? *wake - now : 0;
+    limit = timespec{static_cast<time_t>(left / 1000000), static_cast<long>((left % 1000000) * 1000)};
+  }
+  const int ready = ::ppoll(fds.data(), fds.size(), wake ? &limit : nullptr, nullptr);
+  lastLook_ = SteadyMicros();
+  // A signal (SDL makes SIGTERM its quit event) is taken by the next pump.
+  if (ready < 0) pumpDue_ = true;
+  if (ready <= 0) return;
+  if (fds[0].revents) pumpDue_ = true;
+  if (fds[1].revents & POLLIN) {
+    char knocks[16];
+    while (::read(fds[1].fd, knocks, sizeof knocks) > 0) {
+    }
+    pumpDue_ = true;
+  }
+  if (fds[2].revents & POLLIN) TakeInstanceRequests();
 }
 
 bool SdlBackend::WaitForInput(std::optional<std::uint64_t> deadline) {
   inputPosted_ = false;
   for (;;) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) Handle(e);
-    std::uint64_t now = SteadyMicros();
-    PresentIfDue(now);
+    PresentIfDue(SteadyMicros());
+    if (pumpDue_) PumpEvents();
     if (inputPosted_) return true;
+    const std::uint64_t now = SteadyMicros();
     if (deadline && now >= *deadline) return true;
     std::optional<std::uint64_t> wake = deadline;
     if (dirty_) {
@@ -398,18 +535,8 @@ bool SdlBackend::WaitForInput(std::optional<std::uint64_t> deadline) {
     }
     // Spare time before the next thing due: decode a picture ahead of its use.
     if ((!wake || *wake > now + kDecodeSlackMicros) && DecodeWaitingBitmap()) continue;
-    if (!wake) {
-      if (SDL_WaitEvent(&e)) Handle(e);
-      continue;
-    }
-    if (*wake <= now) continue;
-    const std::uint64_t left = *wake - now;
-    if (left > 2000) {
-      // Sleep in the event wait for the coarse part, then finish precisely.
-      if (SDL_WaitEventTimeout(&e, static_cast<int>((left - 1000) / 1000))) Handle(e);
-    } else {
-      PreciseSleepUntil(*wake);
-    }
+    if (wake && *wake <= now) continue;
+    WaitUntil(wake);
   }
 }
 
@@ -488,7 +615,7 @@ int SdlBackend::ShowMessageBox(HWND, std::u16string_view text, std::u16string_vi
     SelectObject(dc, GetStockObject(BLACK_PEN));
     for (HGDIOBJ o : {HGDIOBJ(white), HGDIOBJ(blue), HGDIOBJ(grey), HGDIOBJ(border), HGDIOBJ(focusPen), HGDIOBJ(plain)})
       DeleteObject(o);
-    if (BitmapObject* b = AsBitmap(canvas)) Present(b->surface);
+    if (BitmapObject* b = AsBitmap(canvas)) Present(b->surface, true);
   };
   draw();
 
@@ -496,7 +623,7 @@ int SdlBackend::ShowMessageBox(HWND, std::u16string_view text, std::u16string_vi
   int pressed = -1;
   auto hit = [&](int wx, int wy) {
     int x, y;
-    if (!ToDevice(wx, wy, &x, &y, false)) return -1;
+    if (!ToDevice(wx, wy, &x, &y)) return -1;
     for (int i = 0; i < buttons; ++i) {
       RECT r = buttonRect(i);
       if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return i;
@@ -558,13 +685,17 @@ int SdlBackend::ShowMessageBox(HWND, std::u16string_view text, std::u16string_vi
   DeleteObject(boldFont);
   buttonDown_ = false;
   forwardedKeys_.clear();
+  // The box covered the frame: all of it again.
   dirty_ = true;
+  layoutStale_ = true;
   lastPresent_ = 0;
+  pumpDue_ = true;
   if (closeRequested_) Post(WM_CLOSE, 0, 0);
   if (!hadWindow && !hwnd_) {
     // The box before any game window (an unsupported screen) leaves no window behind.
     SDL_DestroyWindow(window_);
     window_ = nullptr;
+    display_ = DisplayConnection{};
     layoutStale_ = true;
   }
   return answer ? answer : IDOK;

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/frame_scale.h"
+#include "sdl_display.h"
 
 namespace plat {
 
@@ -29,7 +32,7 @@ class SdlBackend : public Backend {
   bool WaitForInput(std::optional<std::uint64_t> deadline) override;
   void Poll() override;
   void Sleep(DWORD ms) override;
-  void FrameChanged(HWND) override { dirty_ = true; }
+  void FrameChanged(HWND window, const RECT& painted) override;
   void WindowCreated(HWND window) override;
   void WindowDestroyed(HWND window) override;
   void WindowTitleIcon(HWND window, const Surface* icon) override;
@@ -43,26 +46,43 @@ class SdlBackend : public Backend {
   void FocusChanged(bool active);
   void Post(UINT message, WPARAM wParam, LPARAM lParam, DWORD modifiers = 0);
   void PresentIfDue(std::uint64_t now);
-  void Present(const Surface& frame);
-  // Where the device screen lies in the window, in pixels.
-  SDL_Rect Viewport();
-  SDL_Rect Viewport(int outW, int outH) const;
-  bool ToDevice(int windowX, int windowY, int* x, int* y, bool clamp);
+  // Sends the changed parts of `frame` to the window, or all of it when
+  // `whole` or when the window's layout changed.
+  void Present(const Surface& frame, bool whole);
+  void SendScaled(const Surface& frame, SDL_Surface* out, bool whole);
+  // The layout of the picture in an output of this size (remade when it changes).
+  const FrameLayout& LayoutFor(int outW, int outH);
+  // The device pixel under a window point; false off the picture (then the nearest edge pixel).
+  bool ToDevice(int windowX, int windowY, int* x, int* y);
   void PreciseSleepUntil(std::uint64_t micros);
+  // Takes every event SDL has (reading the display connection once).
+  void PumpEvents();
+  // Blocks until the display connection or the instance socket has something, or until `wake`.
+  void WaitUntil(std::optional<std::uint64_t> wake);
+  void TakeInstanceRequests();
 
   int width_, height_;
   SDL_Window* window_ = nullptr;
-  // The last layout of the picture in the window and its source columns.
-  SDL_Rect lastViewport_{};
+  FrameLayout layout_;
+  // The output size last presented whole; another size is presented whole again.
+  int presentedW_ = 0, presentedH_ = 0;
   bool layoutStale_ = true;
-  int lastOutW_ = 0, lastOutH_ = 0;
-  std::vector<int> columns_;
+  // Device rectangles painted since the last present (a few, merged when more).
+  static constexpr std::size_t kDamageSlots = 8;
+  std::array<RECT, kDamageSlots> damage_{};
+  std::size_t damageCount_ = 0;
+  // The device picture the window shows now.
+  Surface shown_;
+  DisplayConnection display_;
+  // Events may wait in the display client's own queue (read while presenting).
+  bool pumpDue_ = true;
+  // When the display connection was last looked at.
+  std::uint64_t lastLook_ = 0;
   HWND hwnd_ = nullptr;
   bool dirty_ = false;
   bool framePresented_ = false;
   std::uint64_t lastPresent_ = 0;
   std::uint64_t frameInterval_ = 16667;
-  std::uint64_t lastPoll_ = 0;
   bool inputPosted_ = false;
   bool active_ = true;
   bool closeRequested_ = false;

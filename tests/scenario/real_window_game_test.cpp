@@ -19,6 +19,7 @@
 #include "tests/support/json.h"
 #include "tests/support/png_read.h"
 #include "tests/support/process.h"
+#include "tests/support/screen_points.h"
 #include "tests/support/stored_records.h"
 #include "tests/support/x_display.h"
 
@@ -52,6 +53,20 @@ GameStatusRecord Player() {
 struct Point {
   int x = 0, y = 0;
 };
+
+// The height of the picture in a window: from its first row with anything
+// but black to its last.
+int PictureHeight(const test::Picture& p) {
+  int top = -1, bottom = -1;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x)
+      if ((p.At(x, y) & 0xFFFFFFu) != 0) {
+        if (top < 0) top = y;
+        bottom = y;
+        break;
+      }
+  return top < 0 ? 0 : bottom - top + 1;
+}
 
 // Device pixels whose colour a step changes, between two pictures of it.
 std::vector<Point> Changed(const test::Picture& before, const test::Picture& after, int left, int top, int right,
@@ -312,6 +327,43 @@ TEST_F(RealWindowGame, KeysPlayARoundClicksAbandonItAndTheExitQuestionEndsThePro
 
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   RecordProperty("seconds", std::to_string(seconds));
+}
+
+// A window wider than the screen's shape and too low for twice its size:
+// the screen fills the window's height in even in-between steps instead of
+// sitting small at its own size, and a click lands on the button under it.
+TEST_F(RealWindowGame, WideWindowShowsTheScreenAtFullHeightAndClicksLandOnTheirButton) {
+  constexpr int kWindowWidth = 900, kWindowHeight = 600;
+  const std::string dir = test::FreshDir("wide-window-reference");
+  test::WriteStoredStatus(dir + "/store", Player());
+  Reference reference(dir);
+  const test::Picture menu = reference.Shot("", "menu");
+  constexpr int kOptionsItem = 5;  // the menu's buttons count from EASY (1) to OPTIONS
+  const test::Point options = test::MenuButton(test::ShapeOf(kScreen), kOptionsItem);
+  const test::Picture settings =
+      reference.Shot("tap " + std::to_string(options.x) + " " + std::to_string(options.y) + "\n", "settings");
+  ASSERT_EQ(reference.Dump("")["screenState"].Int(), ScreenSettings);
+  EXPECT_EQ(reference.Finish(), 0);
+
+  test::WriteStoredStatus(store, Player());
+  test::Child game({test::BinPath("tamberlin")}, Env());
+  std::string error;
+  window = x.FindWindow("Tamberlin", kWaitSeconds * 1000, &error);
+  ASSERT_FALSE(window.empty()) << error;
+  const test::RunResult resized = x.Xwin({"resize", window, std::to_string(kWindowWidth), std::to_string(kWindowHeight)});
+  ASSERT_EQ(resized.status, 0) << resized.err;
+  const test::Picture shown = WaitFor("the menu filling the window's height", [&](const test::Picture& p) {
+    return p.width == kWindowWidth && p.height == kWindowHeight && test::DeviceMismatches(p, menu) == 0;
+  });
+  ASSERT_EQ(shown.height, kWindowHeight);
+  EXPECT_GE(PictureHeight(shown) * 10, kWindowHeight * 9) << "the screen fills at least 90% of the window's height";
+  EXPECT_EQ(test::DeviceMismatches(shown, menu), 0);
+
+  Click(shown, options.x, options.y);
+  WaitForScreen("the settings after a click on OPTIONS", settings);
+  const test::RunResult closed = x.Xwin({"close", window});
+  ASSERT_EQ(closed.status, 0) << closed.err;
+  EXPECT_EQ(game.Finish(kWaitSeconds), 0);
 }
 
 }  // namespace

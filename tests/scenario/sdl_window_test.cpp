@@ -1,6 +1,7 @@
 // The real program in a real window: started under Xvfb with SDL's dummy
 // audio, found by its title, photographed, closed like a desktop would.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <string>
 #include <vector>
@@ -96,8 +97,10 @@ TEST_F(RealWindow, OpensShowsTheFrameAndClosesCleanly) {
   EXPECT_EQ(game.Finish(30), 0) << "closing the window ends the game with status 0";
 }
 
-// A window of another shape shows the device screen at the largest whole
-// scale that fits (shrunk when none does), centred between black bars.
+// A window of another shape shows the device screen as large as it fits,
+// centred between black bars: in whole steps when they fill most of it, in
+// even in-between steps otherwise, and averaged when shrunk so that thin
+// lines of text do not drop out.
 TEST_F(RealWindow, ResizedWindowLetterboxesTheScreen) {
   test::Child game({test::BinPath("tamberlin")}, Env("240x320"));
   const std::string window = FindGameWindow();
@@ -122,14 +125,25 @@ TEST_F(RealWindow, ResizedWindowLetterboxesTheScreen) {
   const Case cases[] = {
       {800, 660, 160, 10, 640, 650},  // wider: bars left and right, scale 2
       {500, 760, 10, 60, 490, 700},   // taller: bars above and below, scale 2
+      {900, 600, 225, 0, 675, 600},   // scale 1.875: the full height, pixels 1 or 2 wide
       {200, 200, 25, 0, 175, 200},    // smaller than the device: shrunk to fit
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-    // Window pixel -> device pixel (nearest) -> the reference's 2x block.
+    // Window pixel -> device pixel (nearest) -> the reference's 2x block;
+    // shrunk, the average of the device pixels the window pixel covers.
+    const int w = c.right - c.left, h = c.bottom - c.top;
     auto expected = [&](int x, int y) {
-      const int dx = (x - c.left) * 240 / (c.right - c.left), dy = (y - c.top) * 320 / (c.bottom - c.top);
-      return reference.At(2 * dx, 2 * dy);
+      const int dx = (x - c.left) * 240 / w, dy = (y - c.top) * 320 / h;
+      if (w >= 240) return reference.At(2 * dx, 2 * dy);
+      const int dx1 = ((x - c.left + 1) * 240 + w - 1) / w, dy1 = ((y - c.top + 1) * 320 + h - 1) / h;
+      std::uint32_t sum[3] = {0, 0, 0}, n = 0;
+      for (int sy = dy; sy < dy1; ++sy)
+        for (int sx = dx; sx < dx1; ++sx, ++n)
+          for (int k = 0; k < 3; ++k) sum[k] += (reference.At(2 * sx, 2 * sy) >> (8 * k)) & 0xFFu;
+      std::uint32_t mean = 0;
+      for (int k = 0; k < 3; ++k) mean |= ((sum[k] + n / 2) / n) << (8 * k);
+      return mean;
     };
     auto mismatches = [&](const test::Picture& p) {
       int wrong = 0;
@@ -153,6 +167,17 @@ TEST_F(RealWindow, ResizedWindowLetterboxesTheScreen) {
   test::RunResult closed = Xwin({"close", window});
   ASSERT_EQ(closed.status, 0) << "cannot close the window: " << closed.err;
   EXPECT_EQ(game.Finish(30), 0);
+}
+
+// The game sleeps in one wait on the display connection; a SIGTERM (as a
+// desktop's log-out sends) still reaches it there and ends it as the close box does.
+TEST_F(RealWindow, TerminationSignalEndsTheWaitingGameCleanly) {
+  test::Child game({test::BinPath("tamberlin")}, Env("240x320"));
+  const std::string window = FindGameWindow();
+  ASSERT_FALSE(window.empty());
+  ShotWhen(window, Painted, "a painted frame");
+  ASSERT_EQ(::kill(game.pid(), SIGTERM), 0);
+  EXPECT_EQ(game.Finish(30), 0) << "the signal ends the game with status 0";
 }
 
 TEST_F(RealWindow, BadScreenSettingIsRefusedClearly) {

@@ -120,15 +120,28 @@ bool XDisplay::ShootUntil(const std::string& window, const std::string& name,
 DeviceView ViewOfDevice(int windowWidth, int windowHeight, int deviceWidth, int deviceHeight) {
   windowWidth = std::max(1, windowWidth);
   windowHeight = std::max(1, windowHeight);
-  double fit = std::min(double(windowWidth) / deviceWidth, double(windowHeight) / deviceHeight);
-  if (fit >= 1) fit = std::floor(fit);
-  const int w = std::max(1, int(deviceWidth * fit)), h = std::max(1, int(deviceHeight * fit));
+  // The largest size of the device's shape that fits; whole steps instead
+  // when they fill at least nine tenths of it.
+  const double fit = std::min(double(windowWidth) / deviceWidth, double(windowHeight) / deviceHeight);
+  int w = std::max(1, std::min(windowWidth, int(std::int64_t(deviceWidth) * windowHeight / deviceHeight)));
+  int h = std::max(1, std::min(windowHeight, int(std::int64_t(deviceHeight) * windowWidth / deviceWidth)));
+  const int whole = int(std::floor(fit));
+  if (whole >= 1 && whole * 10 >= 9 * fit) {
+    w = whole * deviceWidth;
+    h = whole * deviceHeight;
+  }
   return {(windowWidth - w) / 2, (windowHeight - h) / 2, w, h};
 }
 
 WindowPoint WindowPointOf(const DeviceView& view, int deviceWidth, int deviceHeight, int x, int y) {
-  return {view.left + int((2 * x + 1) * std::int64_t(view.width) / (2 * deviceWidth)),
-          view.top + int((2 * y + 1) * std::int64_t(view.height) / (2 * deviceHeight))};
+  // The window pixels showing device pixel x are those whose nearest device
+  // pixel it is: [ceil(x * w / W), ceil((x + 1) * w / W)); the middle one.
+  auto middle = [](int at, int out, int device) {
+    const int first = int((std::int64_t(at) * out + device - 1) / device);
+    const int last = std::max(first, int((std::int64_t(at + 1) * out + device - 1) / device) - 1);
+    return (first + last + 1) / 2;
+  };
+  return {view.left + middle(x, view.width, deviceWidth), view.top + middle(y, view.height, deviceHeight)};
 }
 
 int DeviceMismatches(const Picture& window, const Picture& device, int left, int top, int right, int bottom) {

@@ -54,7 +54,7 @@ class XDisplay {
 };
 
 // Where the game shows its device screen in a window of the given size: the
-// largest whole scale that fits (shrunk to fit when none does), centred.
+// largest size that fits, in whole steps when they fill most of it, centred.
 struct DeviceView {
   int left = 0, top = 0, width = 0, height = 0;
 };
