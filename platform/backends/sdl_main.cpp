@@ -20,6 +20,32 @@ bool ParseSize(const char* text, int* w, int* h) {
   return true;
 }
 
+// SDL falls back to drivers that show nothing (offscreen, dummy) when no
+// display can be opened: the game would then run unseen and hold the store's
+// lock. Such a driver is used only when the user asked for it.
+bool ShowsNothing(const char* driver) {
+  if (!driver) return true;
+  const std::string name = driver;
+  return name == "offscreen" || name == "dummy";
+}
+
+bool DriverAsked() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked && *asked;
+}
+
+// The one line that says which display could not be opened.
+void ReportNoDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (x && *x)
+    std::fprintf(stderr, "tamberlin: cannot open the display \"%s\"\n", x);
+  else if (wayland && *wayland)
+    std::fprintf(stderr, "tamberlin: cannot open the Wayland display \"%s\"\n", wayland);
+  else
+    std::fprintf(stderr, "tamberlin: no display to open (DISPLAY is not set)\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,6 +62,11 @@ int main(int argc, char** argv) {
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "tamberlin: cannot start the display: %s\n", SDL_GetError());
+    return 1;
+  }
+  if (ShowsNothing(SDL_GetCurrentVideoDriver()) && !DriverAsked()) {
+    ReportNoDisplay();
+    SDL_Quit();
     return 1;
   }
   plat::SetStoreRoot(plat::DefaultStoreRoot());
