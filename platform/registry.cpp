@@ -70,6 +70,19 @@ LONG ErrorFromErrno(int error) {
   }
 }
 
+// Why a value could not be opened for reading.
+LONG ReadErrorFromErrno(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return ERROR_ACCESS_DENIED;
+    case EIO:
+      return ERROR_READ_FAULT;
+    default:
+      return ERROR_FILE_NOT_FOUND;
+  }
+}
+
 // Value names become file names: refuse anything that would leave the folder.
 bool ValueFile(HKEY key, LPCWSTR name, std::filesystem::path* out) {
   std::filesystem::path folder = KeyFolder(key);
@@ -203,11 +216,12 @@ LONG RegCloseKey(HKEY key) {
 LONG RegQueryValueExW(HKEY key, LPCWSTR name, DWORD*, DWORD* type, BYTE* data, DWORD* size) {
   std::filesystem::path file;
   if (!ValueFile(key, name, &file)) return KeyFolder(key).empty() ? ERROR_INVALID_HANDLE : ERROR_FILE_NOT_FOUND;
-  // A value that is a folder, a pipe, a device, a socket, unreadable or
-  // vanished reads as missing.
+  // A value that is a folder, a pipe, a device, a socket, a link or vanished
+  // reads as missing; one that is there but may not be read says so, so that
+  // it is never taken for missing and overwritten.
   // Without O_NONBLOCK a value that is a named pipe would wait for a writer forever.
   int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) return ERROR_FILE_NOT_FOUND;
+  if (fd < 0) return ReadErrorFromErrno(errno);
   struct stat info;
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > 0x7FFFFFFF) {
     ::close(fd);
