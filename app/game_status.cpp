@@ -67,10 +67,8 @@ void ReadAllSettings() {
 }
 
 void SaveAllSettings() {
-  if (StoreUnreadable) {
-    ShowCannotReadValues();
-    return;
-  }
+  // The box at start told the player already.
+  if (StoreUnreadable) return;
   HKEY key = OpenSettingsKey();
   if (!key) return;
   bool written = true;

@@ -145,15 +145,15 @@ extern const WCHAR* const RegistryNames[5];
 // Fills the four records from the registry. A missing value leaves its record
 // as it was, a shorter one fills its start, a longer one is not taken. When
 // the key cannot be opened the "Cannot read values" box is shown and nothing
-// is read. A value that exists but cannot be read shows the same box once,
-// leaves its record as it was and withholds every later save.
+// is read. A value that exists but cannot be read leaves its record as it
+// was, shows the same box (once for the run) and withholds every later save.
 void ReadAllSettings();
 // Makes damaged stored values safe to use; run right after the read.
 void ValidateStoredStatus();
 // The defaults of a first run (GameStatus.initialised 0 after the read).
 void ApplyFirstRunDefaults();
 // Writes the four records whole, in stored order. A save that cannot write a
-// value, or that is withheld, shows the "Cannot read values" box.
+// value shows the "Cannot read values" box; a withheld save writes nothing.
 void SaveAllSettings();
 
 // The status for the script driver's dump: one JSON object holding every

@@ -345,9 +345,9 @@ TEST_F(StatusStore, AValueThatExistsButCannotBeReadIsNeverOverwritten) {
   fs::permissions(ValueFile(0), fs::perms::none);
   test::GiveToOtherUser(root_);
 
-  enum Outcome { Kept, NoBoxAtStart, ReadableNotRead, UnreadableTaken, SaveSaidNothing };
+  enum Outcome { Kept, NoBoxAtStart, ReadableNotRead, UnreadableTaken, BoxAgain };
   const char* const outcomes[] = {"kept", "no box at start", "a readable value was not read",
-                                  "the unreadable value was taken", "a withheld save said nothing"};
+                                  "the unreadable value was taken", "the box was shown more than once"};
   std::string why;
   const int outcome = test::RunAsOtherUser(
       [&] {
@@ -360,7 +360,7 @@ TEST_F(StatusStore, AValueThatExistsButCannotBeReadIsNeverOverwritten) {
         GameStatus.gamesPlayed = 1;
         SaveAllSettings();
         SaveAllSettings();
-        if (boxes_.boxes.size() != 3 || boxes_.boxes[2].text != u"Cannot read values") return SaveSaidNothing;
+        if (boxes_.boxes.size() != 1) return BoxAgain;
         return Kept;
       },
       &why);
