@@ -127,8 +127,8 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder) {
     if (fd < 0) continue;
     struct stat opened, named;
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
-        opened.st_uid == ::geteuid() && ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev &&
-        named.st_ino == opened.st_ino)
+        opened.st_uid == ::geteuid() && ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
       ::unlinkat(dirFd, entry->d_name, 0);
     ::close(fd);
   }
