@@ -34,6 +34,8 @@ static const DWORD StoredSizes[4] = {
 // A value is read here first, so one that does not fit never touches its record.
 static BYTE ReadScratch[sizeof(GameStatusRecord)];
 
+static void ShowCannotReadValues() { MessageBoxW(nullptr, CannotReadValuesText, CannotReadValuesCaption, MB_OK); }
+
 // Opens (or creates) the game's key; shows the box and gives null on failure.
 static HKEY OpenSettingsKey() {
   HKEY key = nullptr;
@@ -41,11 +43,15 @@ static HKEY OpenSettingsKey() {
   LONG result = RegCreateKeyExW(HKEY_CURRENT_USER, RegistryNames[0], 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
                                 &disposition);
   if (result != ERROR_SUCCESS || !key) {
-    MessageBoxW(nullptr, CannotReadValuesText, CannotReadValuesCaption, MB_OK);
+    ShowCannotReadValues();
     return nullptr;
   }
   return key;
 }
+
+// The value is there but its bytes could not be had (no permission, a read
+// error): unlike a missing value it still holds what the player had.
+static bool ExistsButUnread(LONG result) { return result == ERROR_ACCESS_DENIED || result == ERROR_READ_FAULT; }
 
 void ReadAllSettings() {
   HKEY key = OpenSettingsKey();
@@ -55,15 +61,23 @@ void ReadAllSettings() {
     DWORD size = StoredSizes[i];
     LONG result = RegQueryValueExW(key, RegistryNames[i + 1], nullptr, &type, ReadScratch, &size);
     if (result == ERROR_SUCCESS && size <= StoredSizes[i]) std::memcpy(StoredImages[i], ReadScratch, size);
+    if (ExistsButUnread(result)) StoreUnreadable = 1;
   }
   RegCloseKey(key);
+  if (StoreUnreadable) ShowCannotReadValues();
 }
 
 void SaveAllSettings() {
+  // The box at start told the player already.
+  if (StoreUnreadable) return;
   HKEY key = OpenSettingsKey();
   if (!key) return;
-  for (int i = 0; i < 4; ++i) RegSetValueExW(key, RegistryNames[i + 1], 0, REG_BINARY, StoredImages[i], StoredSizes[i]);
+  bool written = true;
+  for (int i = 0; i < 4; ++i)
+    if (RegSetValueExW(key, RegistryNames[i + 1], 0, REG_BINARY, StoredImages[i], StoredSizes[i]) != ERROR_SUCCESS)
+      written = false;
   RegCloseKey(key);
+  if (!written) ShowCannotReadValues();
 }
 
 void ApplyFirstRunDefaults() {

@@ -135,6 +135,9 @@ extern GameStatusRecord GameStatus;
 extern HighScoreTable HighScoresEasy;
 extern HighScoreTable HighScoresHard;
 extern HighScoreTable HighScoresAdventure;
+// Set when a stored value exists but could not be read: saving it would
+// destroy what the player had, so no save writes anything this run.
+extern std::uint8_t StoreUnreadable;
 
 // ---- reading, checking and saving the records (app/game_status.cpp)
 
@@ -149,13 +152,15 @@ extern const WCHAR* const RegistryNames[5];
 // Fills the four records from the registry. A missing value leaves its record
 // as it was, a shorter one fills its start, a longer one is not taken. When
 // the key cannot be opened the "Cannot read values" box is shown and nothing
-// is read.
+// is read. A value that exists but cannot be read leaves its record as it
+// was, shows the same box (once for the run) and withholds every later save.
 void ReadAllSettings();
 // Makes damaged stored values safe to use; run right after the read.
 void ValidateStoredStatus();
 // The defaults of a first run (GameStatus.initialised 0 after the read).
 void ApplyFirstRunDefaults();
-// Writes the four records whole, in stored order.
+// Writes the four records whole, in stored order. A save that cannot write a
+// value shows the "Cannot read values" box; a withheld save writes nothing.
 void SaveAllSettings();
 
 // The status for the script driver's dump: one JSON object holding every

@@ -37,6 +37,7 @@ GameStatusRecord GameStatus;
 HighScoreTable HighScoresEasy;
 HighScoreTable HighScoresHard;
 HighScoreTable HighScoresAdventure;
+std::uint8_t StoreUnreadable;
 LanguageStringsRecord LanguageStrings = {};
 std::int32_t CurrentTrack = TrackNone;
 std::int32_t MusicLoaded = 0;
@@ -61,6 +62,7 @@ void ResetShellState() {
   KeyHeld = Suspended = 0;
   GameStatus = {};
   HighScoresEasy = HighScoresHard = HighScoresAdventure = {};
+  StoreUnreadable = 0;
   LanguageStrings = {};
   CurrentTrack = TrackNone;
   MusicLoaded = 0;

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -43,11 +44,18 @@ sockaddr_un Address(socklen_t* length) {
 
 bool Acquire() {
   if (lockFd >= 0) return true;
-  std::error_code error;
-  std::filesystem::create_directories(StoreRoot(), error);
-  const std::string path = (StoreRoot() / "instance.lock").string();
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return true;  // cannot tell: run rather than refuse
+  // A store that is not the user's own is refused by the registry; its lock
+  // is neither made nor taken (cannot tell: run rather than refuse).
+  if (!MakeOwnStoreFolder(StoreRoot())) return true;
+  const std::string path = (StoreRoot() / StoreLockName).string();
+  // Never through a link: that could make or lock another user's file.
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return true;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+    ::close(fd);
+    return true;
+  }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
     return errno != EWOULDBLOCK;

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -70,6 +71,19 @@ LONG ErrorFromErrno(int error) {
   }
 }
 
+// Why a value could not be opened for reading.
+LONG ReadErrorFromErrno(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return ERROR_ACCESS_DENIED;
+    case EIO:
+      return ERROR_READ_FAULT;
+    default:
+      return ERROR_FILE_NOT_FOUND;
+  }
+}
+
 // Value names become file names: refuse anything that would leave the folder.
 bool ValueFile(HKEY key, LPCWSTR name, std::filesystem::path* out) {
   std::filesystem::path folder = KeyFolder(key);
@@ -80,18 +94,24 @@ bool ValueFile(HKEY key, LPCWSTR name, std::filesystem::path* out) {
   return true;
 }
 
-// A value's temporary file: ".NAME.XXXXXX" beside it. Value names never
-// start with a dot, so nothing else in a key folder looks like one.
+// A value's temporary file: ".NAME.XXXXXX" beside it, the X's made by
+// mkstemp from letters and digits. Value names never start with a dot, so
+// nothing else in a key folder looks like one.
 constexpr char TemporarySuffix[] = ".XXXXXX";
 constexpr std::size_t TemporaryRandomLength = sizeof TemporarySuffix - 2;
 
 bool IsTemporaryName(const char* name) {
   const std::size_t length = std::strlen(name);
-  if (name[0] != '.' || length < TemporaryRandomLength + 3) return false;
-  return name[length - TemporaryRandomLength - 1] == '.';
+  if (name[0] != '.' || name[1] == '.' || length < TemporaryRandomLength + 3) return false;
+  const char* random = name + length - TemporaryRandomLength;
+  if (random[-1] != '.') return false;
+  for (std::size_t i = 0; i < TemporaryRandomLength; ++i)
+    if (!std::isalnum(static_cast<unsigned char>(random[i]))) return false;
+  return true;
 }
 
-// Removes the temporary files that saves killed part-way left behind. Each
+// Removes the temporary files that saves killed part-way left behind: only
+// regular files of the user named as this writer names them. Each
 // live writer holds an exclusive lock on its temporary file from before it
 // writes a byte until after the rename, and the lock dies with its process:
 // a file whose lock can be taken has no writer and is stale. (The
@@ -107,8 +127,8 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder) {
     if (fd < 0) continue;
     struct stat opened, named;
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
-        ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev &&
-        named.st_ino == opened.st_ino)
+        opened.st_uid == ::geteuid() && ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
       ::unlinkat(dirFd, entry->d_name, 0);
     ::close(fd);
   }
@@ -179,11 +199,8 @@ LONG RegCreateKeyExW(HKEY parent, LPCWSTR subKey, DWORD, LPWSTR, DWORD, DWORD, v
     if (end == path.size()) break;
   }
   std::error_code error;
-  bool existed = std::filesystem::is_directory(folder, error);
-  if (!existed) {
-    std::filesystem::create_directories(folder, error);
-    if (error || !std::filesystem::is_directory(folder)) return error ? ErrorFromErrno(error.value()) : ERROR_ACCESS_DENIED;
-  }
+  const bool existed = std::filesystem::is_directory(folder, error);
+  if (!MakeOwnStoreFolder(folder)) return ErrorFromErrno(errno);
   if (::access(folder.c_str(), W_OK | X_OK) != 0) return ERROR_ACCESS_DENIED;
   auto key = std::make_unique<HKEY__>();
   key->folder = folder;
@@ -203,11 +220,12 @@ LONG RegCloseKey(HKEY key) {
 LONG RegQueryValueExW(HKEY key, LPCWSTR name, DWORD*, DWORD* type, BYTE* data, DWORD* size) {
   std::filesystem::path file;
   if (!ValueFile(key, name, &file)) return KeyFolder(key).empty() ? ERROR_INVALID_HANDLE : ERROR_FILE_NOT_FOUND;
-  // A value that is a folder, a pipe, a device, a socket, unreadable or
-  // vanished reads as missing.
+  // A value that is a folder, a pipe, a device, a socket, a link or vanished
+  // reads as missing; one that is there but may not be read says so, so that
+  // it is never taken for missing and overwritten.
   // Without O_NONBLOCK a value that is a named pipe would wait for a writer forever.
   int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) return ERROR_FILE_NOT_FOUND;
+  if (fd < 0) return ReadErrorFromErrno(errno);
   struct stat info;
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > 0x7FFFFFFF) {
     ::close(fd);

@@ -1,15 +1,27 @@
 // Where the game keeps what it stores (the registry folder and the
-// single-instance lock): one root folder per store.
+// single-instance lock): one root folder per store, private to its user.
 #pragma once
 
 #include <filesystem>
 
 namespace plat {
 
-// Default: $XDG_CONFIG_HOME/tamberlin, or ~/.config/tamberlin.
+// Default: $XDG_CONFIG_HOME/tamberlin, or ~/.config/tamberlin with the home
+// folder from HOME or else from the password database; empty (no store) when
+// there is no home folder at all: never a folder others share.
 std::filesystem::path DefaultStoreRoot();
 void SetStoreRoot(const std::filesystem::path& root);
 const std::filesystem::path& StoreRoot();
+
+// The store's folders are the user's alone: made 0700 where missing, and a
+// folder from the root down to `folder`, or the lock file, that belongs to
+// another user (a link by its own owner or by its target's) refuses the
+// store. Folders above the root are the user's business and are not looked
+// at. Gives false, with errno set, when the store is refused or cannot be made.
+bool MakeOwnStoreFolder(const std::filesystem::path& folder);
+
+// The lock file's name in the root.
+inline constexpr char StoreLockName[] = "instance.lock";
 
 namespace testing {
 // Makes every registry value write after the next `allowed` ones fail as a

@@ -32,6 +32,32 @@ void SkipDesktopServices() {
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "0");
 }
 
+// SDL falls back to drivers that show nothing (offscreen, dummy) when no
+// display can be opened: the game would then run unseen and hold the store's
+// lock. Such a driver is used only when the user asked for it.
+bool ShowsNothing(const char* driver) {
+  if (!driver) return true;
+  const std::string name = driver;
+  return name == "offscreen" || name == "dummy";
+}
+
+bool DriverAsked() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked && *asked;
+}
+
+// The one line that says which display could not be opened.
+void ReportNoDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (x && *x)
+    std::fprintf(stderr, "tamberlin: cannot open the display \"%s\"\n", x);
+  else if (wayland && *wayland)
+    std::fprintf(stderr, "tamberlin: cannot open the Wayland display \"%s\"\n", wayland);
+  else
+    std::fprintf(stderr, "tamberlin: no display to open (DISPLAY is not set)\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +78,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   SDL_StopTextInput();  // SDL starts taking text by default
+  if (ShowsNothing(SDL_GetCurrentVideoDriver()) && !DriverAsked()) {
+    ReportNoDisplay();
+    SDL_Quit();
+    return 1;
+  }
   plat::SetStoreRoot(plat::DefaultStoreRoot());
   int code;
   {

@@ -22,6 +22,7 @@
 #include "screens/high_score_tables.h"
 #include "tests/support/saved_game.h"
 #include "tests/support/fresh_store.h"
+#include "tests/support/other_user.h"
 
 namespace {
 
@@ -290,6 +291,87 @@ TEST_F(StatusStore, UnopenableKeyReadsAndWritesNothingAndTheGameGoesOn) {
   EXPECT_TRUE(fs::is_regular_file(root_ / "registry" / "Software"));
   ASSERT_EQ(boxes_.boxes.size(), 2u);
   EXPECT_EQ(boxes_.boxes[1].text, u"Cannot read values");
+}
+
+// ------------------------------------------------------------ saves that fail
+
+TEST_F(StatusStore, ASaveThatCannotWriteAValueShowsTheBox) {
+  struct Case {
+    const char* name;
+    int writesAllowed;  // negative: the disk has room
+    int folderValue;    // the value that is a folder, or -1
+  };
+  const Case cases[] = {
+      {"full disk from the first value", 0, -1},
+      {"full disk from the third value", 2, -1},
+      {"full disk at the last value", 3, -1},
+      {"GameStatus is a folder", -1, 1},
+      {"PrefsAdventure is a folder", -1, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ignored;
+    fs::remove_all(root_ / "registry", ignored);
+    if (c.folderValue >= 0) fs::create_directories(ValueFile(c.folderValue));
+    boxes_.boxes.clear();
+    plat::testing::FailStoreWritesAfter(c.writesAllowed);
+    SaveAllSettings();
+    plat::testing::FailStoreWritesAfter(-1);
+    ASSERT_EQ(boxes_.boxes.size(), 1u) << "one box for the whole save";
+    EXPECT_EQ(boxes_.boxes[0].text, u"Cannot read values");
+    EXPECT_EQ(boxes_.boxes[0].caption, u"Tamberlin");
+    if (c.folderValue >= 0) {
+      for (int i = 0; i < 4; ++i) {
+        if (i == c.folderValue) continue;
+        EXPECT_TRUE(fs::is_regular_file(ValueFile(i))) << "the others are still saved";
+      }
+    }
+  }
+  fs::remove_all(root_ / "registry");
+  boxes_.boxes.clear();
+  SaveAllSettings();
+  EXPECT_TRUE(boxes_.boxes.empty()) << "a save that writes everything says nothing";
+}
+
+TEST_F(StatusStore, AValueThatExistsButCannotBeReadIsNeverOverwritten) {
+  std::mt19937 rng(4);
+  Bytes stored[4];
+  for (int i = 0; i < 4; ++i) {
+    stored[i].resize(ValueSizes[i]);
+    FillRandom(stored[i].data(), ValueSizes[i], rng);
+    WriteValue(i, stored[i]);
+  }
+  // The player's easy table is there but may not be read.
+  fs::permissions(ValueFile(0), fs::perms::none);
+  test::GiveToOtherUser(root_);
+
+  enum Outcome { Kept, NoBoxAtStart, ReadableNotRead, UnreadableTaken, BoxAgain };
+  const char* const outcomes[] = {"kept", "no box at start", "a readable value was not read",
+                                  "the unreadable value was taken", "the box was shown more than once"};
+  std::string why;
+  const int outcome = test::RunAsOtherUser(
+      [&] {
+        ReadAllSettings();
+        if (boxes_.boxes.size() != 1 || boxes_.boxes[0].text != u"Cannot read values") return NoBoxAtStart;
+        for (int i = 1; i < 4; ++i)
+          if (ImageBytes(i) != stored[i]) return ReadableNotRead;
+        if (ImageBytes(0) != Bytes(ValueSizes[0], 0)) return UnreadableTaken;
+        ApplyFirstRunDefaults();
+        GameStatus.gamesPlayed = 1;
+        SaveAllSettings();
+        SaveAllSettings();
+        if (boxes_.boxes.size() != 1) return BoxAgain;
+        return Kept;
+      },
+      &why);
+  if (outcome < 0) GTEST_SKIP() << why;
+  ASSERT_LT(outcome, static_cast<int>(std::size(outcomes)));
+  EXPECT_EQ(outcome, Kept) << outcomes[outcome];
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ReadValue(i), stored[i]) << StoredValueNames[i] << " was overwritten";
+  EXPECT_EQ(fs::status(ValueFile(0)).permissions() & fs::perms::all, fs::perms::none);
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(KeyFolder())) files += entry.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 4) << "no temporary file left";
 }
 
 // ------------------------------------------------------------ damaged values

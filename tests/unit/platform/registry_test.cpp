@@ -18,6 +18,7 @@
 #include "platform/store.h"
 #include "platform/win32.h"
 #include "tests/support/fresh_store.h"
+#include "tests/support/other_user.h"
 
 namespace {
 
@@ -199,6 +200,28 @@ TEST_F(Registry, TemporaryFilesOfKilledSavesGoAtTheNextWriteAndLiveOnesStay) {
   RegCloseKey(key);
 }
 
+TEST_F(Registry, OnlyTheUsersOwnTemporariesNamedAsTheWriterNamesThemAreRemoved) {
+  HKEY key = Open();
+  const BYTE data[1] = {1};
+  const fs::path stale = Folder() / ".Prefs.a1B2c3";
+  LeaveTemporary(stale, "stale");
+  const char* const unlike[] = {".Prefs.ab$def", ".Prefs.abc-ef", "..Prefs.abcdef", ".Prefs. bcdef"};
+  for (const char* name : unlike) LeaveTemporary(Folder() / name, "not the writer's");
+  const fs::path others = Folder() / ".GameStatus.Z9y8X7";
+  LeaveTemporary(others, "another user's");
+  if (::geteuid() == 0) test::GiveToOtherUser(others);
+
+  ASSERT_EQ(RegSetValueExW(key, u"Prefs", 0, REG_BINARY, data, 1), ERROR_SUCCESS);
+  EXPECT_FALSE(fs::exists(stale));
+  for (const char* name : unlike) {
+    EXPECT_TRUE(fs::exists(Folder() / name)) << name;
+  }
+  if (::geteuid() == 0) {
+    EXPECT_TRUE(fs::exists(others)) << "another user's file stays";
+  }
+  RegCloseKey(key);
+}
+
 TEST_F(Registry, AStoreThatCanBeReadButNotWrittenIsNotOpened) {
   HKEY key = Open();
   const BYTE data[1] = {1};
@@ -218,7 +241,9 @@ TEST_F(Registry, AStoreThatCanBeReadButNotWrittenIsNotOpened) {
   if (::geteuid() != 0) {
     EXPECT_EQ(opens(), ERROR_ACCESS_DENIED) << "all access is asked for, so a readable store is not enough";
   } else {
-    // Root writes anywhere: the check runs as an ordinary user.
+    // Root writes anywhere: the check runs as an ordinary user, on a store
+    // of that user's own (the store's folders are private to their owner).
+    test::GiveToOtherUser(root);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
