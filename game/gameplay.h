@@ -50,6 +50,8 @@ void OnGameTimer(HWND window);
 // The rectangles a tick repaints, each painted at once: the status strip
 // below the field, the field, and the whole window.
 void InvalidateStatusStrip(HWND window);
+// The strip left for the next paint, whichever rectangle that paint is for.
+void InvalidateStatusStripLater(HWND window);
 void InvalidateField(HWND window);
 void RepaintWholeWindow(HWND window);
 

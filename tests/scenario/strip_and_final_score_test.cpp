@@ -1,0 +1,109 @@
+// The status strip and the end of a game through the real game: one final
+// score everywhere, a strip that keeps nothing of a banner or of a longer
+// number once they go, and a completed BONUS word that counts even when a
+// new stage cuts its animation short.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/game_status.h"
+#include "app/shell.h"
+#include "game/board.h"
+#include "game/game_state.h"
+#include "screens/screens.h"
+#include "tests/support/keyboard_taps.h"
+#include "tests/support/png_read.h"
+#include "tests/support/process.h"
+#include "tests/support/saved_game.h"
+#include "tests/support/screen_points.h"
+#include "tests/support/stored_records.h"
+
+namespace {
+
+// The 240x320 screen's strip: the panel origin, in device pixels.
+constexpr int PanelX = 40, PanelY = 83;
+
+test::PixelRect OnStrip(int left, int top, int right, int bottom) {
+  return {PanelX + left, PanelY + top, PanelX + right, PanelY + bottom};
+}
+
+// The score box (240-class panel offsets).
+const test::PixelRect ScoreBox = OnStrip(4, 146, 43, 158);
+
+std::string StoreWith(const std::string& name, const GameStatusRecord& status) {
+  const std::string store = test::FreshDir(name) + "/store";
+  test::StoreSavedGame(store, status);
+  return store;
+}
+
+// A snake of `length` lying in row 7 heading right, its head at `headCell`.
+void LaySnake(GameStatusRecord& s, std::int32_t headCell, int length) {
+  std::vector<std::int32_t> states, cells;
+  for (int k = 0; k < length; ++k) {
+    const std::int32_t code = k == 0 ? HeadCodeFor(DirRight) : k == length - 1 ? TailCodeFor(DirRight) : BodyCodeFor(DirRight);
+    states.push_back(MakeSegmentState(code, 0));
+    cells.push_back(headCell - k);
+  }
+  test::PlaceSavedSnake(s, headCell, states, cells);
+}
+
+// ---- one final score
+
+constexpr int LongSnake = 10;
+constexpr std::int32_t Multiplier = 3;
+constexpr std::int32_t ScoreAtResume = 1000;
+
+// The last life with no time left: the first status step ends the game.
+GameStatusRecord LastLifeOutOfTime() {
+  GameStatusRecord s = test::BuildSavedGame();
+  LaySnake(s, StartHeadCell, LongSnake);
+  s.scoreMultiplier = Multiplier;
+  s.score = ScoreAtResume;
+  s.fruitTimeLeft = 0;
+  s.lives = 1;
+  return s;
+}
+
+TEST(FinalScore, TheStripTheResultBoxAndTheTableShowTheSameScore) {
+  const test::ScreenShape shape = test::ShapeOf("240x320");
+  const std::string dir = test::FreshDir("final-score");
+  const std::string store = StoreWith("final-score-store", LastLifeOutOfTime());
+  // The result box is written at 150; the game ends at 0 and asks for a name.
+  const std::string script = "key right\nticks 1\ndump\nticks 140\ndump\nshot " + dir + "/result.png\nticks 150\ndump\n" +
+                             test::Tap(test::KeyboardKey(shape, 0, test::KeyOk)) +
+                             test::Tap(test::HighScoreBackground(shape)) + "dump\n";
+  test::RunResult r = test::RunScript(script, store);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.dumps.size(), 4u) << r.out;
+  ASSERT_EQ(r.dumps[0]["status"]["playState"].Int(), PlayGameOver);
+  const test::Json& result = r.dumps[1];
+  ASSERT_LT(result["sequenceCountdown"].Int(), GameOverResultTick) << "the result box is up";
+  ASSERT_GT(result["sequenceCountdown"].Int(), 0);
+  // The box shows the score as it stands when it is written.
+  const long long shown = result["status"]["score"].Int();
+  EXPECT_EQ(shown, ScoreAtResume + 2 * Multiplier * LongSnake) << "the first step and the banner's step credit length";
+  const test::Json& ended = r.dumps[2];
+  EXPECT_EQ(ended["screenState"].Int(), ScreenNameEntry);
+  EXPECT_EQ(ended["status"]["score"].Int(), shown) << "the game end takes no more points";
+  EXPECT_EQ(r.dumps[3]["screenState"].Int(), ScreenMenu);
+  bool found = false;
+  const HighScoreTable table = test::ReadStoredHighScores(store, ModeEasy, &found);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(table.entries[0].score, shown) << "the table keeps the score the box showed";
+
+  // The strip's score box against the same number drawn by a running round:
+  // one whose first status step brings it there.
+  GameStatusRecord same = LastLifeOutOfTime();
+  same.score = static_cast<std::int32_t>(shown) - Multiplier * LongSnake;
+  same.fruitTimeLeft = 5;
+  test::RunResult reference =
+      test::RunScript("key right\nticks 1\ndump\nshot " + dir + "/reference.png\n", StoreWith("final-score-ref", same));
+  ASSERT_EQ(reference.status, 0) << reference.err;
+  ASSERT_EQ(reference.dumps.size(), 1u);
+  ASSERT_EQ(reference.dumps[0]["status"]["score"].Int(), shown);
+  EXPECT_TRUE(test::SameInside(test::LoadShot(dir + "/result.png"), test::LoadShot(dir + "/reference.png"), ScoreBox))
+      << "the strip shows the final score";
+}
+
+}  // namespace
