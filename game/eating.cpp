@@ -136,11 +136,13 @@ void EatMoreTime(HDC dc) {
   DrawScoreBox(dc);
 }
 
-// A stage banner cut short: the strip as the banner's end would leave it.
+// A stage banner cut short: the strip as the banner's end would leave it,
+// now and again at the next paint, which this step's clip may have left out.
 void RedrawStripUnderBanner(HWND window, HDC dc) {
   DrawStripPictures(window, dc);
   DrawStripCounters(dc);
   DrawScoreBox(dc);
+  RequestStripRedraw(window);
 }
 
 void EatLetter(HWND window, HDC dc) {

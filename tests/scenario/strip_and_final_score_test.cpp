@@ -28,8 +28,12 @@ test::PixelRect OnStrip(int left, int top, int right, int bottom) {
   return {PanelX + left, PanelY + top, PanelX + right, PanelY + bottom};
 }
 
-// The score box (240-class panel offsets).
+// The score box, the time counter up to the first letter and the WELL DONE!
+// banner's area less "Paused" and the time counter (240-class panel offsets).
 const test::PixelRect ScoreBox = OnStrip(4, 146, 43, 158);
+const test::PixelRect TimeCounter = OnStrip(80, 143, 95, 159);
+const test::PixelRect BannerBeforeTime = OnStrip(50, 144, 80, 155);
+const test::PixelRect BannerPastTime = OnStrip(95, 144, 124, 155);
 
 std::string StoreWith(const std::string& name, const GameStatusRecord& status) {
   const std::string store = test::FreshDir(name) + "/store";
@@ -104,6 +108,59 @@ TEST(FinalScore, TheStripTheResultBoxAndTheTableShowTheSameScore) {
   ASSERT_EQ(reference.dumps[0]["status"]["score"].Int(), shown);
   EXPECT_TRUE(test::SameInside(test::LoadShot(dir + "/result.png"), test::LoadShot(dir + "/reference.png"), ScoreBox))
       << "the strip shows the final score";
+}
+
+// ---- a clean strip
+
+// The same strip drawn afresh: leaving the window and coming back redraws
+// the whole play screen, paused, with the counters as they stand.
+const std::string RedrawAfresh = "deactivate\nactivate\n";
+
+TEST(CleanStrip, ACounterOneDigitShorterLeavesNothingOfTheLongerOne) {
+  const std::string dir = test::FreshDir("clean-time-counter");
+  GameStatusRecord s = test::BuildSavedGame();
+  s.fruitTimeLeft = 10;  // the resume's step shows 10, the next one 9
+  // A small square keeps the snake on the field past the second step.
+  const std::string script = "key right\nticks 100\nkey left\nticks 100\nkey up\nticks 100\nkey right\nticks 100\n"
+                             "key down\nticks 100\ndump\nshot " + dir + "/stepped.png\n";
+  test::RunResult r = test::RunScript(script, StoreWith("clean-time-counter-store", s));
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.dumps.size(), 1u);
+  ASSERT_EQ(r.dumps[0]["status"]["playState"].Int(), PlayRunning);
+  ASSERT_EQ(r.dumps[0]["status"]["fruitTimeLeft"].Int(), 8) << "the step that showed 9 has run";
+  // A round resumed with 9 left shows 9 on a strip that never showed 10.
+  GameStatusRecord nine = test::BuildSavedGame();
+  nine.fruitTimeLeft = 9;
+  test::RunResult reference =
+      test::RunScript("key right\nticks 1\nshot " + dir + "/nine.png\n", StoreWith("clean-time-counter-ref", nine));
+  ASSERT_EQ(reference.status, 0) << reference.err;
+  EXPECT_TRUE(test::SameInside(test::LoadShot(dir + "/stepped.png"), test::LoadShot(dir + "/nine.png"), TimeCounter));
+}
+
+TEST(CleanStrip, AStageBannerCutShortByALetterLeavesNothingOnTheStrip) {
+  const std::string dir = test::FreshDir("clean-banner");
+  test::SavedGameSpec spec;
+  spec.fruitCell = StartHeadCell + 2;
+  GameStatusRecord s = test::BuildSavedGame(spec);
+  s.fruitsLeft = 1;                     // the fruit ends the stage: WELL DONE!
+  s.board[StartHeadCell + 3] = CellLetter;  // eaten while the banner is up
+  // The letter's animation is over after the second wait, before the edge.
+  const std::string script = "key right\nticks 240\ndump\nticks 240\ndump\nshot " + dir + "/after.png\n" +
+                             RedrawAfresh + "shot " + dir + "/afresh.png\n";
+  test::RunResult r = test::RunScript(script, StoreWith("clean-banner-store", s));
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.dumps.size(), 2u);
+  ASSERT_EQ(r.dumps[0]["status"]["stageNumber"].Int(), 2);
+  ASSERT_EQ(r.dumps[0]["eventState"].Int(), EventLetter1) << "the letter replaced the banner";
+  const test::Json& after = r.dumps[1];
+  ASSERT_EQ(after["status"]["playState"].Int(), PlayRunning);
+  ASSERT_EQ(after["eventState"].Int(), EventNone);
+  ASSERT_EQ(after["status"]["bonusLetters"].Int(), 1);
+  // The time counter is left out: a step shows the time before it, a redraw
+  // the time as it stands.
+  const test::Picture shot = test::LoadShot(dir + "/after.png"), afresh = test::LoadShot(dir + "/afresh.png");
+  EXPECT_TRUE(test::SameInside(shot, afresh, BannerBeforeTime)) << "over the fruit and the clock";
+  EXPECT_TRUE(test::SameInside(shot, afresh, BannerPastTime)) << "over the letters";
 }
 
 }  // namespace
