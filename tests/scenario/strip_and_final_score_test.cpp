@@ -28,12 +28,15 @@ test::PixelRect OnStrip(int left, int top, int right, int bottom) {
   return {PanelX + left, PanelY + top, PanelX + right, PanelY + bottom};
 }
 
-// The score box, the time counter up to the first letter and the WELL DONE!
-// banner's area less "Paused" and the time counter (240-class panel offsets).
+// The score box, the time counter up to the first letter, the WELL DONE!
+// banner's area less "Paused" and the time counter, the letters the banner
+// does not cover and the multiplier icon (240-class panel offsets).
 const test::PixelRect ScoreBox = OnStrip(4, 146, 43, 158);
 const test::PixelRect TimeCounter = OnStrip(80, 143, 95, 159);
 const test::PixelRect BannerBeforeTime = OnStrip(50, 144, 80, 155);
 const test::PixelRect BannerPastTime = OnStrip(95, 144, 124, 155);
+const test::PixelRect LettersPastBanner = OnStrip(124, 146, 135, 154);
+const test::PixelRect MultiplierIcon = OnStrip(139, 144, 153, 154);
 
 std::string StoreWith(const std::string& name, const GameStatusRecord& status) {
   const std::string store = test::FreshDir(name) + "/store";
@@ -161,6 +164,42 @@ TEST(CleanStrip, AStageBannerCutShortByALetterLeavesNothingOnTheStrip) {
   const test::Picture shot = test::LoadShot(dir + "/after.png"), afresh = test::LoadShot(dir + "/afresh.png");
   EXPECT_TRUE(test::SameInside(shot, afresh, BannerBeforeTime)) << "over the fruit and the clock";
   EXPECT_TRUE(test::SameInside(shot, afresh, BannerPastTime)) << "over the letters";
+}
+
+// ---- a completed word counts
+
+TEST(BonusWord, AWordCutShortByANewStageRaisesTheMultiplierAndGreysTheLetters) {
+  const std::string dir = test::FreshDir("word-cut-by-stage");
+  // Head in column 3 of row 7: the S two cells on, the stage's last fruit
+  // nine cells after it, reached while the word's wave runs.
+  constexpr std::int32_t Head = 130, Letter = Head + 2, Fruit = Letter + 9;
+  test::SavedGameSpec spec;
+  spec.fruitCell = Fruit;
+  GameStatusRecord s = test::BuildSavedGame(spec);
+  LaySnake(s, Head, 4);
+  s.board[Letter] = CellLetter;
+  s.bonusLetters = 4;
+  s.fruitsLeft = 1;
+  const std::string script = "key right\nticks 780\ndump\nticks 60\ndump\nticks 1\nshot " + dir + "/cut.png\n";
+  test::RunResult r = test::RunScript(script, StoreWith("word-cut-by-stage-store", s));
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.dumps.size(), 2u);
+  ASSERT_EQ(r.dumps[0]["eventState"].Int(), EventWordComplete) << "the wave runs";
+  ASSERT_EQ(r.dumps[0]["status"]["stageNumber"].Int(), 1);
+  const test::Json& cut = r.dumps[1];
+  ASSERT_EQ(cut["status"]["stageNumber"].Int(), 2);
+  ASSERT_EQ(cut["eventState"].Int(), EventStageBanner);
+  EXPECT_EQ(cut["status"]["bonusLetters"].Int(), 0);
+  EXPECT_EQ(cut["status"]["scoreMultiplier"].Int(), 2);
+
+  // The strip as a round with no letters and the multiplier at 2 shows it.
+  GameStatusRecord plain = test::BuildSavedGame();
+  plain.scoreMultiplier = 2;
+  test::RunResult reference = test::RunScript("shot " + dir + "/reference.png\n", StoreWith("word-cut-ref", plain));
+  ASSERT_EQ(reference.status, 0) << reference.err;
+  const test::Picture shot = test::LoadShot(dir + "/cut.png"), ref = test::LoadShot(dir + "/reference.png");
+  EXPECT_TRUE(test::SameInside(shot, ref, MultiplierIcon)) << "x2 at once";
+  EXPECT_TRUE(test::SameInside(shot, ref, LettersPastBanner)) << "the letters grey";
 }
 
 }  // namespace
