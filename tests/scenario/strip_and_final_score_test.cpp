@@ -28,11 +28,18 @@ test::PixelRect OnStrip(int left, int top, int right, int bottom) {
   return {PanelX + left, PanelY + top, PanelX + right, PanelY + bottom};
 }
 
+// The same on any screen: the 320x320 screen doubles the strip itself
+// around its panel at (0, 0).
+test::PixelRect OnStrip(const test::ScreenShape& s, int left, int top, int right, int bottom) {
+  if (s.mode == Display320x320) return {2 * left, 2 * top, 2 * right, 2 * bottom};
+  return test::OnScreen(s, PanelX + left, PanelY + top, PanelX + right, PanelY + bottom);
+}
+
 // The score box, the time counter up to the first letter, the WELL DONE!
 // banner's area less "Paused" and the time counter, the letters the banner
 // does not cover and the multiplier icon (240-class panel offsets).
 const test::PixelRect ScoreBox = OnStrip(4, 146, 43, 158);
-const test::PixelRect TimeCounter = OnStrip(80, 143, 95, 159);
+constexpr int TimeLeft = 80, TimeTop = 143, TimeRight = 95, TimeBottom = 159;
 const test::PixelRect BannerBeforeTime = OnStrip(50, 144, 80, 155);
 const test::PixelRect BannerPastTime = OnStrip(95, 144, 124, 155);
 const test::PixelRect LettersPastBanner = OnStrip(124, 146, 135, 154);
@@ -120,24 +127,29 @@ TEST(FinalScore, TheStripTheResultBoxAndTheTableShowTheSameScore) {
 const std::string RedrawAfresh = "deactivate\nactivate\n";
 
 TEST(CleanStrip, ACounterOneDigitShorterLeavesNothingOfTheLongerOne) {
-  const std::string dir = test::FreshDir("clean-time-counter");
-  GameStatusRecord s = test::BuildSavedGame();
-  s.fruitTimeLeft = 10;  // the resume's step shows 10, the next one 9
-  // A small square keeps the snake on the field past the second step.
-  const std::string script = "key right\nticks 100\nkey left\nticks 100\nkey up\nticks 100\nkey right\nticks 100\n"
-                             "key down\nticks 100\ndump\nshot " + dir + "/stepped.png\n";
-  test::RunResult r = test::RunScript(script, StoreWith("clean-time-counter-store", s));
-  ASSERT_EQ(r.status, 0) << r.err;
-  ASSERT_EQ(r.dumps.size(), 1u);
-  ASSERT_EQ(r.dumps[0]["status"]["playState"].Int(), PlayRunning);
-  ASSERT_EQ(r.dumps[0]["status"]["fruitTimeLeft"].Int(), 8) << "the step that showed 9 has run";
-  // A round resumed with 9 left shows 9 on a strip that never showed 10.
-  GameStatusRecord nine = test::BuildSavedGame();
-  nine.fruitTimeLeft = 9;
-  test::RunResult reference =
-      test::RunScript("key right\nticks 1\nshot " + dir + "/nine.png\n", StoreWith("clean-time-counter-ref", nine));
-  ASSERT_EQ(reference.status, 0) << reference.err;
-  EXPECT_TRUE(test::SameInside(test::LoadShot(dir + "/stepped.png"), test::LoadShot(dir + "/nine.png"), TimeCounter));
+  for (const char* size : {"240x320", "480x640", "320x320"}) {
+    SCOPED_TRACE(size);
+    const test::ScreenShape shape = test::ShapeOf(size);
+    const std::string dir = test::FreshDir(std::string("clean-time-counter-") + size);
+    GameStatusRecord s = test::BuildSavedGame();
+    s.fruitTimeLeft = 10;  // the resume's step shows 10, the next one 9
+    // A small square keeps the snake on the field past the second step.
+    const std::string script = "key right\nticks 100\nkey left\nticks 100\nkey up\nticks 100\nkey right\nticks 100\n"
+                               "key down\nticks 100\ndump\nshot " + dir + "/stepped.png\n";
+    test::RunResult r = test::RunScript(script, StoreWith(std::string("clean-time-counter-store-") + size, s), size);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 1u);
+    ASSERT_EQ(r.dumps[0]["status"]["playState"].Int(), PlayRunning);
+    ASSERT_EQ(r.dumps[0]["status"]["fruitTimeLeft"].Int(), 8) << "the step that showed 9 has run";
+    // A round resumed with 9 left shows 9 on a strip that never showed 10.
+    GameStatusRecord nine = test::BuildSavedGame();
+    nine.fruitTimeLeft = 9;
+    test::RunResult reference = test::RunScript("key right\nticks 1\nshot " + dir + "/nine.png\n",
+                                                StoreWith(std::string("clean-time-counter-ref-") + size, nine), size);
+    ASSERT_EQ(reference.status, 0) << reference.err;
+    EXPECT_TRUE(test::SameInside(test::LoadShot(dir + "/stepped.png"), test::LoadShot(dir + "/nine.png"),
+                                 OnStrip(shape, TimeLeft, TimeTop, TimeRight, TimeBottom)));
+  }
 }
 
 TEST(CleanStrip, AStageBannerCutShortByALetterLeavesNothingOnTheStrip) {
