@@ -153,6 +153,7 @@ void WriteScriptDump(plat::JsonWriter& json) {
   json.Field("roundCompleteRequest", RoundCompleteRequest);
   json.Field("livesChanged", LivesChanged);
   json.Field("lifeLostSkipRequest", LifeLostSkipRequest);
+  json.Field("stripRedrawRequest", StripRedrawRequest);
   json.Field("tickStopRequest", TickStopRequest);
   json.Field("timerKillRequest", TimerKillRequest);
   json.Field("resumeRequest", ResumeRequest);

@@ -74,7 +74,8 @@ void PutBossToRest(std::int32_t round, HDC buffer, HDC background) {
   PlaceMapObject(rest.object, rest.cell);
 }
 
-void CompleteAdventureRound(HDC dc, HDC buffer, HDC background) {
+void CompleteAdventureRound(HWND window, HDC dc, HDC buffer, HDC background) {
+  CreditCutShortWord(window);
   GameStatus.fruitsLeft = 0;
   DrawStripCounters(dc);
   if (IsBossRound(GameStatus.roundNumber)) PutBossToRest(GameStatus.roundNumber, buffer, background);
@@ -92,6 +93,7 @@ void StartNextStage(HWND window, HDC dc, HDC buffer) {
     const auto kind = static_cast<std::int32_t>(StageItemKinds * ce::rand() / RandRange);
     PlaceItemAtRandomCell(kind, buffer);
   }
+  CreditCutShortWord(window);
   EventState = EventStageBanner;
   EventCountdown = StageBannerFrames;
   DrawStripCounters(dc);
@@ -107,7 +109,7 @@ void EatFruit(HWND window, HDC dc, HDC buffer, HDC background) {
     }
     if (roundComplete) {
       // The round's last fruit is not credited.
-      CompleteAdventureRound(dc, buffer, background);
+      CompleteAdventureRound(window, dc, buffer, background);
     } else {
       StartNextStage(window, dc, buffer);
     }
@@ -120,6 +122,7 @@ void EatFruit(HWND window, HDC dc, HDC buffer, HDC background) {
     DrawScoreBox(dc);
     if (IsBossRound(GameStatus.roundNumber)) {
       // The boss flinches with its own sound.
+      CreditCutShortWord(window);
       EventState = EventBossHit1 + 2 * (GameStatus.roundNumber - FirstBossRound);
       EventCountdown = BossHitFrames;
       return;
@@ -136,11 +139,13 @@ void EatMoreTime(HDC dc) {
   DrawScoreBox(dc);
 }
 
-// A stage banner cut short: the strip as the banner's end would leave it.
+// A stage banner cut short: the strip as the banner's end would leave it,
+// now and again at the next paint, which this step's clip may have left out.
 void RedrawStripUnderBanner(HWND window, HDC dc) {
   DrawStripPictures(window, dc);
   DrawStripCounters(dc);
   DrawScoreBox(dc);
+  RequestStripRedraw(window);
 }
 
 void EatLetter(HWND window, HDC dc) {

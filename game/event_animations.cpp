@@ -72,6 +72,13 @@ bool LetterFrame(std::int32_t k, HWND window, HDC dc) {
   return false;  // the next frame is the word's first
 }
 
+// The word counts: the letters start again and the multiplier rises.
+void CountWord() {
+  EventState = EventNone;
+  GameStatus.bonusLetters = 0;
+  if (GameStatus.scoreMultiplier != MaxMultiplier) ++GameStatus.scoreMultiplier;
+}
+
 void CreditWordFrame(HDC dc) {
   AddCapped(GameStatus.score, GameStatus.snakeLength * GameStatus.stageNumber);
   DrawScoreBox(dc);
@@ -94,9 +101,8 @@ void WordFrame(HWND window, HDC dc) {
     SetLetters(window, dc, AllLetters);
     CreditWordFrame(dc);
   } else if (c == 0) {
-    EventState = EventNone;
-    SetLetters(window, dc, 0);
-    if (GameStatus.scoreMultiplier != MaxMultiplier) ++GameStatus.scoreMultiplier;
+    CountWord();
+    DrawHudLetters(window, dc);
     DrawHudMultiplier(window, dc);
   }
 }
@@ -141,6 +147,13 @@ void BossFrame(std::int32_t event, HDC buffer, HDC background) {
 }
 
 }  // namespace
+
+void CreditCutShortWord(HWND window) {
+  if (EventState != EventWordComplete) return;
+  CountWord();
+  EventCountdown = 0;
+  RequestStripRedraw(window);
+}
 
 void AnimateEvent(std::int32_t event, HWND window, HDC dc, HDC buffer, HDC background) {
   bool decrement = true;

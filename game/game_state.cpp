@@ -16,6 +16,7 @@ std::int16_t GameOverRequest;
 std::int16_t RoundCompleteRequest;
 std::int32_t LivesChanged;
 std::int16_t LifeLostSkipRequest;
+std::int16_t StripRedrawRequest;
 std::int32_t TickStopRequest;
 std::int32_t TimerKillRequest;
 std::int16_t ResumeRequest;
@@ -71,6 +72,7 @@ void ResetGameplayState() {
   RoundCompleteRequest = 0;
   LivesChanged = 0;
   LifeLostSkipRequest = 0;
+  StripRedrawRequest = 0;
   TickStopRequest = 0;
   TimerKillRequest = 0;
   ResumeRequest = 0;

@@ -99,6 +99,9 @@ extern std::int16_t LifeLostBannerRequest;
 extern std::int16_t GameOverRequest;
 extern std::int16_t RoundCompleteRequest;
 extern std::int16_t LifeLostSkipRequest;
+// The whole strip at the next paint, for a change made in a paint that may
+// not reach it.
+extern std::int16_t StripRedrawRequest;
 extern std::int32_t TickStopRequest;
 
 // ---- the play painter's layers and flags (FieldBufferDC, FieldBackgroundDC

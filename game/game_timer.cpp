@@ -80,7 +80,11 @@ void TickGameOver(HWND window) {
   RedrawLostLives(window);
   // The end of the game parks no mode: with ModeNone nothing is repainted.
   const std::int32_t mode = GameStatus.gameMode;
-  if (mode == ModeEasy || mode == ModeHard || mode == ModeAdventure) InvalidateField(window);
+  if (mode != ModeEasy && mode != ModeHard && mode != ModeAdventure) return;
+  // The banner's status step credits the final points: its paint takes the
+  // strip too, so the score box shows them.
+  if (SequenceCountdown == GameOverBannerTick) InvalidateStatusStripLater(window);
+  InvalidateField(window);
 }
 
 void TickStopping(HWND window) {
@@ -110,13 +114,18 @@ void TickRoundComplete(HWND window) {
 
 }  // namespace
 
-void InvalidateStatusStrip(HWND window) {
+void InvalidateStatusStripLater(HWND window) {
   if (ScreenMode == Display320x320) {
-    InvalidateDeviceRect(window, StripRect320);
+    InvalidateRect(window, &StripRect320, FALSE);
     return;
   }
   const std::int32_t x = PlayLayout.panelX, y = PlayLayout.panelY;
-  InvalidateLogicalRect(window, x + 3, y + 140, x + 157, y + 159);
+  InvalidateLogicalRectLater(window, x + 3, y + 140, x + 157, y + 159);
+}
+
+void InvalidateStatusStrip(HWND window) {
+  InvalidateStatusStripLater(window);
+  UpdateWindow(window);
 }
 
 void InvalidateField(HWND window) {

@@ -50,6 +50,8 @@ void OnGameTimer(HWND window);
 // The rectangles a tick repaints, each painted at once: the status strip
 // below the field, the field, and the whole window.
 void InvalidateStatusStrip(HWND window);
+// The strip left for the next paint, whichever rectangle that paint is for.
+void InvalidateStatusStripLater(HWND window);
 void InvalidateField(HWND window);
 void RepaintWholeWindow(HWND window);
 
@@ -106,6 +108,9 @@ void ResetGameState(std::int32_t newGame);
 
 // ---- event animations (game/event_animations.cpp)
 void AnimateEvent(std::int32_t event, HWND window, HDC dc, HDC buffer, HDC background);
+// A running word animation that another event (or the round's end) replaces
+// counts as its own end would, the strip redrawn at the next paint.
+void CreditCutShortWord(HWND window);
 
 // ---- play screen painter (game/play_screen.cpp)
 void DrawPlayScreen(HWND window, HDC dc);

@@ -246,6 +246,12 @@ void ShowRestoredRoundPaused(HWND window, HDC dc) {
 }
 
 void CarryOutRequests(HWND window, HDC dc) {
+  // First, so that this paint's animation frame goes over it.
+  if (StripRedrawRequest > 0) {
+    DrawStripPictures(window, dc);
+    DrawStatusCounters(dc);
+    StripRedrawRequest = 0;
+  }
   if (StepRequest > 0) {
     AdvanceSnakeStep(window, dc, FieldBufferDC, FieldBackgroundDC, SnakeSheetDC);
     StepRequest = 0;

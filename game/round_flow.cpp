@@ -149,7 +149,12 @@ void MarkAdventureRoundDone(std::int32_t round) {
 
 void EndGameAndCheckHighScore(HWND window, HDC dc, HDC buffer, HDC background) {
   GameStatus.playState = PlayStopping;
+  // One more time step, but the result box has shown the final score: the
+  // strip, the table and the export code keep that one.
+  const std::int32_t finalScore = GameStatus.score;
   StepRoundStatus(window, dc, buffer, background);
+  GameStatus.score = finalScore;
+  if (PauseState == PauseNone) DrawScoreBox(dc);
   HighScoreMode = GameStatus.gameMode;
   if (const HighScoreTable* table = HighScoreTableForMode(GameStatus.gameMode)) {
     if (GameStatus.score > table->entries[HighScoreEntries - 1].score) {

@@ -38,7 +38,9 @@ constexpr int MultiplierX = 139, MultiplierY = 144, MultiplierWidth = 14, Multip
 // The counters: a fill, then the number.
 constexpr RECT FruitsFill = {55, 144, 69, 157};
 constexpr RECT FruitsText = {55, 143, 75, 164};
-constexpr RECT TimeFill = {80, 143, 94, 153};
+// The fill reaches the last row a digit inks, so a number one digit shorter
+// leaves nothing of the longer one.
+constexpr RECT TimeFill = {80, 143, 94, 154};
 constexpr RECT TimeText = {80, 143, 100, 164};
 
 void DrawStripPicture(HDC dc, int slot, int width, int height, int x, int y) {
@@ -116,6 +118,11 @@ void DrawStripPictures(HWND window, HDC dc) {
   DrawHudLives(window, dc);
   DrawHudLetters(window, dc);
   DrawHudMultiplier(window, dc);
+}
+
+void RequestStripRedraw(HWND window) {
+  StripRedrawRequest = 1;
+  InvalidateStatusStripLater(window);
 }
 
 void DrawStripCounters(HDC dc) {

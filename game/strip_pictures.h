@@ -73,6 +73,9 @@ void DrawStripBackground(HDC dc);
 // The background and every picture on it: fruit icons, lives, BONUS
 // letters and the multiplier.
 void DrawStripPictures(HWND window, HDC dc);
+// The whole strip (pictures, counters, score) at the next paint: for a change
+// made in a paint whose clip may leave the strip out, such as a snake step's.
+void RequestStripRedraw(HWND window);
 // A strip position (relative to the panel origin, 240-class): doubled on
 // the 320x320 screen, where the strip is drawn at field size.
 std::int32_t StripX(std::int32_t x);

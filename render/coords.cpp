@@ -9,7 +9,8 @@ int ScreenFactor() {
 
 int FieldFactor() { return ScreenMode == Display320x320 ? 2 : ScreenFactor(); }
 
-void InvalidateLogicalRect(HWND window, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+void InvalidateLogicalRectLater(HWND window, std::int32_t left, std::int32_t top, std::int32_t right,
+                                std::int32_t bottom) {
   // Overlays, the keyboard and the language list sit at the window's top
   // left; screens and their boxes follow the centred layout.
   if (OverlayState == OverlayNone &&
@@ -27,6 +28,10 @@ void InvalidateLogicalRect(HWND window, std::int32_t left, std::int32_t top, std
     r.bottom = static_cast<LONG>(bottom * ScaleY);
   }
   InvalidateRect(window, &r, FALSE);
+}
+
+void InvalidateLogicalRect(HWND window, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  InvalidateLogicalRectLater(window, left, top, right, bottom);
   UpdateWindow(window);
 }
 

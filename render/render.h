@@ -21,6 +21,10 @@ int ScreenFactor();
 int FieldFactor();
 
 void InvalidateLogicalRect(HWND window, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+// The same rectangle left for the next paint, which also draws it: a painter
+// uses it for a part of the window its own paint's clip may leave out.
+void InvalidateLogicalRectLater(HWND window, std::int32_t left, std::int32_t top, std::int32_t right,
+                                std::int32_t bottom);
 void InvalidateTopBand(HWND window, std::int32_t height);
 std::int32_t ScaleForMode7(std::int32_t value);
 

@@ -329,6 +329,37 @@ TEST_F(Eating, AFruitsGrowthStopsAtTheLargestCount) {
   EXPECT_EQ(GameStatus.growPending, INT32_MAX);
 }
 
+struct CutWordCase {
+  const char* what;
+  std::int32_t mode, round, fruitsLeft, multiplier, multiplierAfter, eventAfter;
+};
+
+TEST_F(Eating, AWordAFruitCutsShortCountsAsItsEndWould) {
+  const CutWordCase cases[] = {
+      {"a new stage", ModeEasy, FirstRound, 1, 1, 2, EventStageBanner},
+      {"a boss's flinch", ModeAdventure, FirstBossRound, 5, 2, 3, EventBossHit1},
+      {"the round's end", ModeAdventure, FirstRound, 1, 3, 4, EventNone},
+      {"the multiplier at its top", ModeHard, FirstRound, 1, MaxScoreMultiplier, MaxScoreMultiplier, EventStageBanner},
+  };
+  for (const CutWordCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameStatus.gameMode = c.mode;
+    GameStatus.roundNumber = c.round;
+    GameStatus.fruitsLeft = c.fruitsLeft;
+    GameStatus.stagesLeft = 1;
+    GameStatus.scoreMultiplier = c.multiplier;
+    GameStatus.bonusLetters = BonusLetterCount;
+    EventState = EventWordComplete;
+    EventCountdown = 70;
+    StripRedrawRequest = 0;
+    Eat(CellFruit);
+    EXPECT_EQ(GameStatus.bonusLetters, 0);
+    EXPECT_EQ(GameStatus.scoreMultiplier, c.multiplierAfter);
+    EXPECT_EQ(EventState, c.eventAfter);
+    EXPECT_EQ(StripRedrawRequest, 1) << "the strip shows it at the next paint";
+  }
+}
+
 TEST_F(Eating, OtherValuesDoNothing) {
   for (int value : {CellEmpty, CellBlocked, CellSnake, 8, 9, -3}) {
     GameStatus.score = 9;

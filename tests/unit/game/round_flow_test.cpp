@@ -373,7 +373,7 @@ TEST_F(RoundFlow, ScoreAboveTheFifthOpensTheNameEntry) {
   const HighScoreTable saved = HighScoresHard;
   FillTable(HighScoresHard, 500, u"Anna");
   GameStatus.gameMode = ModeHard;
-  GameStatus.score = 497;  // the last step adds 4 x 1
+  GameStatus.score = 501;  // the last step takes no points
   GameStatus.fruitTimeLeft = 0;
   GameStatus.playState = PlayGameOver;
   GameStatus.pausedGameMode = 2;
@@ -399,7 +399,7 @@ TEST_F(RoundFlow, EqualScoreGoesToTheHighScores) {
   const HighScoreTable saved = HighScoresAdventure;
   FillTable(HighScoresAdventure, 504, u"Bo");
   GameStatus.gameMode = ModeAdventure;
-  GameStatus.score = 500;
+  GameStatus.score = 504;
   GameStatus.playState = PlayGameOver;
   ScreenInitialised = 1;
   EndGameAndCheckHighScore(nullptr, screen.dc, buffer.dc, background.dc);
