@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -52,7 +53,8 @@ std::string Shown(const std::string& word) {
 }
 
 // Reads one line, keeping at most MaxLineLength characters of it; false at
-// the end of the script.
+// the end of the script. A read error (a folder, a failing disk) throws
+// std::ios_base::failure.
 bool ReadLine(std::istream& in, std::string* line, bool* cut) {
   line->clear();
   *cut = false;
@@ -100,7 +102,23 @@ bool WriteWave(const std::string& path, const std::vector<std::int16_t>& samples
   out.write("data", 4);
   u32(bytes);
   for (std::int16_t s : samples) u16(static_cast<std::uint16_t>(s));
-  return static_cast<bool>(out);
+  // A full disk may only show when the last buffer is written out.
+  out.close();
+  return !out.fail();
+}
+
+bool Exists(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
+// After a failed write: removes the partial file when the driver made it.
+// What was there before (a device such as /dev/full, a file of the user's)
+// is left alone.
+void RemovePartialFile(const std::string& path, bool existedBefore) {
+  std::error_code ignored;
+  if (!existedBefore && std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored)))
+    std::filesystem::remove(path, ignored);
 }
 
 }  // namespace
@@ -166,7 +184,14 @@ bool HeadlessBackend::RunCommands() {
       pendingLine_.reset();
     } else {
       bool cut = false;
-      if (!script_ || !ReadLine(*script_, &text, &cut)) break;
+      bool more = false;
+      try {
+        more = script_ && ReadLine(*script_, &text, &cut);
+      } catch (const std::ios_base::failure& e) {
+        ++line_;  // the line that could not be read
+        Fail("cannot read the script: " + e.code().message());
+      }
+      if (!more) break;
       ++line_;
       if (cut && text.find('#') == std::string::npos)
         Fail("line longer than " + std::to_string(MaxLineLength) + " characters: " + Shown(text));
@@ -296,7 +321,11 @@ bool HeadlessBackend::Execute(const std::vector<std::string>& words) {
     HWND main = MainWindow();
     Surface empty(width_, height_, 0);
     const Surface* frame = main ? WindowSurface(main) : &empty;
-    if (!WritePng(*frame, words[1])) Fail("cannot write " + Shown(words[1]));
+    const bool existed = Exists(words[1]);
+    if (!WritePng(*frame, words[1])) {
+      RemovePartialFile(words[1], existed);
+      Fail("cannot write " + Shown(words[1]));
+    }
     return false;
   }
   if (command == "dump") {
@@ -310,7 +339,11 @@ bool HeadlessBackend::Execute(const std::vector<std::string>& words) {
       Fail("usage: sound SECONDS FILE (SECONDS from 0 to 600)");
     std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * 44100) * 2, 0);
     sound::Pull(samples.data(), samples.size() / 2);
-    if (!WriteWave(words[2], samples)) Fail("cannot write " + Shown(words[2]));
+    const bool existed = Exists(words[2]);
+    if (!WriteWave(words[2], samples)) {
+      RemovePartialFile(words[2], existed);
+      Fail("cannot write " + Shown(words[2]));
+    }
     return false;
   }
   Fail("unknown command '" + Shown(command) + "'");

@@ -44,9 +44,11 @@ TemporaryStore temporaryStore;
 // the pass-on runs in the handler.
 constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 volatile sig_atomic_t gameProcess = 0;
+volatile sig_atomic_t passedOn = 0;  // the ending signal this process got
 
 void PassOn(int signal) {
   const int saved = errno;
+  passedOn = signal;
   if (gameProcess > 0) ::kill(static_cast<pid_t>(gameProcess), signal);
   errno = saved;
 }
@@ -78,8 +80,10 @@ void RunInChildAndClean() {
   std::error_code ignored;
   std::filesystem::remove_all(temporaryStore.path, ignored);
   temporaryStore.path.clear();
-  if (WIFSIGNALED(status)) {
-    const int signal = WTERMSIG(status);
+  // Ended by a signal even when the game, told of it late, had already
+  // ended on its own.
+  if (WIFSIGNALED(status) || passedOn) {
+    const int signal = passedOn ? static_cast<int>(passedOn) : WTERMSIG(status);
     ::signal(signal, SIG_DFL);
     sigset_t only;
     sigemptyset(&only);

@@ -67,6 +67,43 @@ std::vector<std::string> TemporaryStores(const std::string& tmp) {
   return found;
 }
 
+TEST(ScriptDriver, AScriptThatCannotBeReadEndsWithOneLineAndStatusTwo) {
+  const std::string dir = test::FreshDir("driver-unreadable");
+  test::RunResult r = test::Run({test::BinPath("tamberlin-script"), "--store", dir + "/store", dir});
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_EQ(r.err, dir + ":1: cannot read the script: Is a directory\n");
+  EXPECT_TRUE(r.dumps.empty());
+}
+
+// The driver runs with a file-size limit of one 512-byte block (writes past
+// it fail instead of ending the program), or writes to a full device.
+TEST(ScriptDriver, AFileThatCannotBeWrittenWholeIsRefusedAndNotLeftHalfWritten) {
+  struct Case {
+    std::string command, file;
+    bool limited;
+  };
+  const std::string dir = test::FreshDir("driver-full");
+  const Case cases[] = {
+      {"sound 0", "/dev/full", false},
+      {"sound 0.04", dir + "/a.wav", true},
+      {"shot", dir + "/a.png", true},
+  };
+  for (const Case& c : cases) {
+    const std::string limit = c.limited ? "ulimit -f 1; " : "";
+    test::RunResult r =
+        test::Run({"/bin/sh", "-c", "trap '' XFSZ; " + limit + "exec \"$0\" --screen 240x320 --store \"$1\" -",
+                   test::BinPath("tamberlin-script"), dir + "/store"},
+                  c.command + " " + c.file + "\ndump\n");
+    EXPECT_EQ(r.status, 2) << c.command << " " << c.file << ": " << r.err;
+    EXPECT_NE(r.err.find(":1: cannot write " + c.file), std::string::npos) << r.err;
+    EXPECT_TRUE(r.dumps.empty()) << c.command << ": the script stops at the failed line";
+    if (c.limited) {
+      EXPECT_FALSE(fs::exists(c.file)) << c.command << ": the partial file is removed";
+    }
+  }
+  EXPECT_TRUE(fs::is_character_file("/dev/full")) << "a device is never removed";
+}
+
 TEST(ScriptDriver, ARunWithoutAStoreRemovesItsOwnWhenEndedBySignal) {
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     const std::string tmp = test::FreshDir("driver-signal-" + std::to_string(signal));

@@ -7,9 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -78,7 +81,25 @@ int WaitFor(pid_t pid, int timeoutSeconds) {
   }
 }
 
+std::atomic<bool> keepChildErrors{false};
+std::mutex childErrorsLock;
+std::string childErrors;
+
+void KeepError(const char* text, std::size_t size) {
+  std::lock_guard<std::mutex> hold(childErrorsLock);
+  childErrors.append(text, size);
+}
+
 }  // namespace
+
+void KeepChildErrors(bool keep) { keepChildErrors = keep; }
+
+std::string TakeChildErrors() {
+  std::lock_guard<std::mutex> hold(childErrorsLock);
+  std::string taken;
+  taken.swap(childErrors);
+  return taken;
+}
 
 RunResult Run(const std::vector<std::string>& argv, const std::string& input, const std::vector<std::string>& env,
               int timeoutSeconds) {
@@ -132,7 +153,33 @@ RunResult Run(const std::vector<std::string>& argv, const std::string& input, co
 }
 
 Child::Child(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
-  pid_ = Spawn(argv, env, &in_, &out_, nullptr);
+  pid_ = Spawn(argv, env, &in_, &out_, keepChildErrors ? &err_ : nullptr);
+  if (pid_ < 0 || err_ < 0) return;
+  // Read as it comes, so a chatty program never waits on a full pipe. Once
+  // the program has ended, what is left in the pipe is read and the reader
+  // ends (a program it started may hold the pipe open; its later notes are
+  // dropped).
+  errorReader_ = std::thread([this] {
+    char chunk[4096];
+    for (;;) {
+      pollfd p{err_, POLLIN, 0};
+      const int ready = poll(&p, 1, 50);
+      if (ready == 0 && programEnded_) return;
+      if (ready <= 0) continue;
+      ssize_t n = read(err_, chunk, sizeof chunk);
+      if (n > 0) KeepError(chunk, static_cast<std::size_t>(n));
+      else if (n == 0 || errno != EINTR) return;
+    }
+  });
+}
+
+void Child::StopErrorReader() {
+  programEnded_ = true;
+  if (errorReader_.joinable()) errorReader_.join();
+  if (err_ >= 0) {
+    close(err_);
+    err_ = -1;
+  }
 }
 
 Child::~Child() {
@@ -140,6 +187,7 @@ Child::~Child() {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
+  StopErrorReader();
   if (in_ >= 0) close(in_);
   if (out_ >= 0) close(out_);
 }
@@ -177,6 +225,7 @@ int Child::Finish(int timeoutSeconds) {
   }
   int status = WaitFor(pid_, timeoutSeconds);
   pid_ = -1;
+  StopErrorReader();
   return status;
 }
 

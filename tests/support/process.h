@@ -3,7 +3,9 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "json.h"
@@ -21,7 +23,9 @@ struct RunResult {
 RunResult Run(const std::vector<std::string>& argv, const std::string& input = "",
               const std::vector<std::string>& env = {}, int timeoutSeconds = 120);
 
-// A started program whose standard input stays open for more commands.
+// A started program whose standard input stays open for more commands. Its
+// standard error goes to the test's own, or, once KeepChildErrors(true), is
+// kept for TakeChildErrors.
 class Child {
  public:
   Child(const std::vector<std::string>& argv, const std::vector<std::string>& env = {});
@@ -37,10 +41,19 @@ class Child {
   pid_t pid() const { return pid_; }
 
  private:
+  void StopErrorReader();
+
   pid_t pid_ = -1;
-  int in_ = -1, out_ = -1;
+  int in_ = -1, out_ = -1, err_ = -1;
   std::string buffer_;
+  std::atomic<bool> programEnded_{false};
+  std::thread errorReader_;
 };
+
+// The tests keep the notes of the programs they start out of the log unless
+// the test fails: started programs' standard error is kept here, in order.
+void KeepChildErrors(bool keep);
+std::string TakeChildErrors();
 
 // Paths of the build's programs and a fresh empty folder for a test.
 std::string BinPath(const std::string& program);

@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -245,20 +242,6 @@ TEST_F(MapBuild, AResumedRoundWritesTheSameCellsAgain) {
   // The patch at cell 20 lies under the dead stump, which blocks it.
   EXPECT_EQ(GameStatus.board[20], CellBlocked);
   EXPECT_EQ(GameStatus.board[58], CellBlocked);
-}
-
-// Writes every map as a picture when TAMBERLIN_MAP_PICTURES names a folder,
-// for looking at the layouts.
-TEST_F(MapBuild, PicturesOfEveryMapOnRequest) {
-  const char* folder = std::getenv("TAMBERLIN_MAP_PICTURES");
-  if (!folder) GTEST_SKIP() << "set TAMBERLIN_MAP_PICTURES to a folder to get the pictures";
-  std::filesystem::create_directories(folder);
-  for (const MapCase& m : kMaps) {
-    Build(m.map, Display480x640);
-    char name[32];
-    std::snprintf(name, sizeof name, "/map-%02d.png", m.map);
-    EXPECT_TRUE(test::WriteCanvasPng(layers->buffer, std::string(folder) + name));
-  }
 }
 
 struct QuotaCase {
