@@ -40,9 +40,12 @@ bool ReadPng(const std::string& path, Picture* out) {
 }
 
 int CountPixels(const Picture& picture, PixelRect rect, bool (*match)(std::uint32_t)) {
+  // A rectangle may reach past the picture (a box laid out for a taller
+  // screen): only the part inside is counted.
   int n = 0;
-  for (int y = rect.top; y < rect.bottom; ++y)
-    for (int x = rect.left; x < rect.right; ++x) n += match(picture.At(x, y)) ? 1 : 0;
+  for (int y = std::max(rect.top, 0); y < std::min(rect.bottom, picture.height); ++y)
+    for (int x = std::max(rect.left, 0); x < std::min(rect.right, picture.width); ++x)
+      n += match(picture.At(x, y)) ? 1 : 0;
   return n;
 }
 

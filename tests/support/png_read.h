@@ -38,7 +38,7 @@ bool SameInside(const Picture& a, const Picture& b, PixelRect rect);
 // Pixels of `p` inside `r` (clipped to the picture) that are exactly `colour`.
 int CountColour(const Picture& p, PixelRect r, std::uint32_t colour);
 
-// How many pixels of the rectangle `match` accepts.
+// How many pixels of the rectangle (clipped to the picture) `match` accepts.
 int CountPixels(const Picture& picture, PixelRect rect, bool (*match)(std::uint32_t));
 // The first and last columns and rows of the rectangle holding a pixel
 // unlike `background` (drawn text, say); right and bottom are -1 when none.
