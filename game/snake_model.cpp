@@ -8,7 +8,8 @@
 
 namespace {
 
-// A start placement: head cell, heading, and the four cells head first.
+// A start placement: the head cell and the heading; the body is laid out
+// behind the head against that heading.
 struct StartPlacement {
   std::int32_t headCell;
   std::int32_t direction;

@@ -29,6 +29,9 @@ void InvalidateTopBand(HWND window, std::int32_t height);
 std::int32_t ScaleForMode7(std::int32_t value);
 
 void FillSolidRect(HDC dc, int red, int green, int blue, int left, int top, int right, int bottom);
+// "AtOrigin": the logical coordinates are measured from the emulated screen's
+// origin, so the screen offset (the centring on a longer screen) is added
+// before scaling; the plain forms scale the coordinates without that offset.
 void FillSolidRectAtOrigin(HDC dc, int red, int green, int blue, int left, int top, int right, int bottom);
 void BlitBitmap(HDC dc, HBITMAP bitmap, int width, int height, int x, int y);
 void BlitBitmapAtOrigin(HDC dc, HBITMAP bitmap, int width, int height, int x, int y);
