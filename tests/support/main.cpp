@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/script_recorder.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/globals.h"
 #include "tests/support/process.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   ::testing::UnitTest::GetInstance()->listeners().Append(new ResetGlobalsListener);
   ::testing::UnitTest::GetInstance()->listeners().Append(new ChildErrorsListener);
+  test::ObserveRuns(test::RecordScriptRun);
   test::KeepChildErrors(true);
   return RUN_ALL_TESTS();
 }

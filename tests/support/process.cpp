@@ -90,7 +90,11 @@ void KeepError(const char* text, std::size_t size) {
   childErrors.append(text, size);
 }
 
+RunObserver runObserver = nullptr;
+
 }  // namespace
+
+void ObserveRuns(RunObserver observer) { runObserver = observer; }
 
 void KeepChildErrors(bool keep) { keepChildErrors = keep; }
 
@@ -149,6 +153,7 @@ RunResult Run(const std::vector<std::string>& argv, const std::string& input, co
     Json j = Json::Parse(line, &error);
     if (error.empty() && j.type == Json::Type::Object) result.dumps.push_back(j);
   }
+  if (runObserver) runObserver(argv, input, result);
   return result;
 }
 

@@ -50,6 +50,10 @@ class Child {
   std::thread errorReader_;
 };
 
+// Called after every Run with what it ran and gave (the suite's recorder).
+using RunObserver = void (*)(const std::vector<std::string>& argv, const std::string& input, const RunResult& result);
+void ObserveRuns(RunObserver observer);
+
 // The tests keep the notes of the programs they start out of the log unless
 // the test fails: started programs' standard error is kept here, in order.
 void KeepChildErrors(bool keep);
