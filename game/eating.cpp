@@ -16,10 +16,6 @@ namespace {
 
 constexpr std::int64_t RandRange = ce::kRandMax + 1;
 
-constexpr std::int32_t StageBannerFrames = 50;
-constexpr std::int32_t BossHitFrames = 20;
-constexpr std::int32_t LetterFrames = 40;
-constexpr std::int32_t RoundCompleteTicks = 500;
 constexpr std::int32_t MoreTimeSteps = 30;
 constexpr std::int32_t MoreTimeScore = 10;    // x length x stage
 constexpr std::int32_t LetterScore = 10;

@@ -123,7 +123,6 @@ void SetSpeedForStage(std::int32_t stage) {
 
 // The boss's throw: one chance in k per roll.
 constexpr std::int32_t BossThrowChances[LastBossRound - FirstBossRound + 1] = {4, 5, 7, 7};
-constexpr std::int32_t BossThrowFrames = 10;
 
 void RollBossThrow() {
   const std::int32_t round = GameStatus.roundNumber;

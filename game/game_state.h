@@ -60,6 +60,9 @@ constexpr int CensusCount = 5;
 
 // The bonus roll's range at program start and at every round reset.
 constexpr std::int32_t StartBonusRollRange = 100;
+// The snake's pace at a new game and at every round reset, until the
+// round's first bonus roll sets it.
+constexpr std::int32_t StartTicksPerStep = 8;
 
 // The game timer's pace, in 2 ms ticks.
 constexpr UINT GameTickMs = 2;
@@ -164,9 +167,6 @@ constexpr std::int32_t LivesLost = 1;
 constexpr std::int32_t LivesGained = 2;
 extern std::int32_t SequenceCountdown;
 extern std::int32_t LivesChanged;
-// The sequences a crash starts: with lives left, and with the last life.
-constexpr std::int32_t LifeLostSequenceTicks = 200;
-constexpr std::int32_t GameOverSequenceTicks = 250;
 extern std::int32_t TimerKillRequest;
 extern std::int16_t ResumeRequest;
 

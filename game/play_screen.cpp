@@ -16,10 +16,7 @@
 
 namespace {
 
-constexpr std::int32_t ResultFont = 1;
-constexpr std::int32_t ResultFontDouble = 14;  // the 320x320 screen's twin of slot 1
 constexpr std::int32_t LoadingFont = 8;
-constexpr int Key[3] = {255, 204, 255};
 
 constexpr std::int32_t IconSize = 17;
 
@@ -35,7 +32,6 @@ constexpr RECT TimeUpBand{36, 58, 36 + 72, 58 + 12};
 
 bool IsPlayingMode(std::int32_t mode) { return mode == ModeEasy || mode == ModeHard || mode == ModeAdventure; }
 bool IsScreen320() { return ScreenMode == Display320x320; }
-std::int32_t StripFont() { return IsScreen320() ? ResultFontDouble : ResultFont; }
 
 void CreateLayer(HDC dc, int width, int height, HDC* layer, HBITMAP* bitmap) {
   *layer = CreateCompatibleDC(dc);
@@ -59,7 +55,7 @@ void CreateFieldLayers(HDC dc) {
 
 void DrawFieldPicture(const FieldPicture& p) {
   // The field primitive doubles on every screen whose field layer is double.
-  BlitFieldSpriteKeyed(FieldBufferDC, BitmapTable[p.slot], p.width, p.height, p.x, p.y, Key[0], Key[1], Key[2]);
+  BlitFieldSpriteKeyed(FieldBufferDC, BitmapTable[p.slot], p.width, p.height, p.x, p.y, ItemKeyRed, ItemKeyGreen, ItemKeyBlue);
 }
 
 // Before a banner goes over the TIME'S UP! one, the band the status step
@@ -75,7 +71,7 @@ void RestoreTimeUpBand() {
 // The result box with its caption and the score, onto the field.
 void DrawResult(const WCHAR* caption) {
   DrawFieldPicture(ResultBox);
-  HGDIOBJ oldFont = SelectObject(FieldBufferDC, FontTable[StripFont()]);
+  HGDIOBJ oldFont = SelectObject(FieldBufferDC, FontTable[ResultFontSlot()]);
   const int f = IsScreen320() ? 2 : 1;
   DrawTextInRect(FieldBufferDC, caption, 102, 0, 0, 0, 0, 0, 26 * f, 79 * f, 130 * f, 99 * f, 1, DT_LEFT);
   DrawNumberInRect(FieldBufferDC, GameStatus.score, 255, 0, 0, 0, 0, 0, 88 * f, 79 * f, 188 * f, 99 * f, 1,
@@ -83,14 +79,16 @@ void DrawResult(const WCHAR* caption) {
   SelectObject(FieldBufferDC, oldFont);
 }
 
-// "Paused" in the status strip, over the lives meter.
+// "Paused" in the status strip, over the lives meter, in the time counter's red.
 void WritePaused(HDC dc) {
-  HGDIOBJ oldFont = SelectObject(dc, FontTable[StripFont()]);
+  HGDIOBJ oldFont = SelectObject(dc, FontTable[ResultFontSlot()]);
   const std::int32_t x = PlayLayout.panelX, y = PlayLayout.panelY;
   if (IsScreen320())
-    DrawTextInRectAtOrigin(dc, u"Paused", 153, 0, 0, 255, 255, 204, x + 12, y + 292, x + 100, y + 334, 0, DT_LEFT);
+    DrawTextInRectAtOrigin(dc, u"Paused", TimeTextRed, TimeTextGreen, TimeTextBlue, StripFillRed, StripFillGreen,
+                           StripFillBlue, x + 12, y + 292, x + 100, y + 334, 0, DT_LEFT);
   else
-    DrawTextInRectAtOrigin(dc, u"Paused", 153, 0, 0, 255, 255, 204, x + 6, y + 146, x + 50, y + 167, 0, DT_LEFT);
+    DrawTextInRectAtOrigin(dc, u"Paused", TimeTextRed, TimeTextGreen, TimeTextBlue, StripFillRed, StripFillGreen,
+                           StripFillBlue, x + 6, y + 146, x + 50, y + 167, 0, DT_LEFT);
   SelectObject(dc, oldFont);
 }
 
@@ -102,9 +100,9 @@ void DrawSpeakerIcon(HDC dc) {
 void DrawPlayIcons(HDC dc) {
   DrawSpeakerIcon(dc);
   BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotAbandonIcon], IconSize, IconSize, ExitIconX - IconSize - 1, ExitIconY,
-                          Key[0], Key[1], Key[2]);
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotSaveExitIcon], IconSize, IconSize, ExitIconX, ExitIconY, Key[0], Key[1],
-                          Key[2]);
+                          ItemKeyRed, ItemKeyGreen, ItemKeyBlue);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotSaveExitIcon], IconSize, IconSize, ExitIconX, ExitIconY, ItemKeyRed,
+                          ItemKeyGreen, ItemKeyBlue);
 }
 
 // 1 to 4 for the rounds of an area and its boss; 0 for any other round.
@@ -269,7 +267,7 @@ void CarryOutRequests(HWND window, HDC dc) {
     BonusRollRequest = 0;
   }
   if (EventRequest > 0) {
-    HGDIOBJ oldFont = SelectObject(dc, FontTable[StripFont()]);
+    HGDIOBJ oldFont = SelectObject(dc, FontTable[ResultFontSlot()]);
     AnimateEvent(EventRequest, window, dc, FieldBufferDC, FieldBackgroundDC);
     SelectObject(dc, oldFont);
     EventRequest = 0;
@@ -331,7 +329,7 @@ void ShowField(HDC dc) {
 // The fruit and time counters and the score as they stand, without a status
 // step: what a full redraw shows while the round is paused.
 void DrawStatusCounters(HDC dc) {
-  HGDIOBJ oldFont = SelectObject(dc, FontTable[StripFont()]);
+  HGDIOBJ oldFont = SelectObject(dc, FontTable[ResultFontSlot()]);
   DrawStripCounters(dc);
   SelectObject(dc, oldFont);
   DrawScoreBox(dc);

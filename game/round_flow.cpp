@@ -16,12 +16,10 @@
 
 namespace {
 
-constexpr std::int32_t TimeOutTicks = 280;
 constexpr std::int32_t LastWarningStep = 3;  // beeps at 3, 2 and 1 steps left
 constexpr std::int32_t ShrinkAboveLength = 50;
 constexpr std::int32_t ReduceItemAboveLength = 30;
 constexpr std::int32_t NewGameLives = 3;
-constexpr std::int32_t NewGameTicksPerStep = 8;
 constexpr std::int32_t HighScoreEntries = 5;
 
 // The TIME'S UP! banner and the band under it, in field pixels.
@@ -56,7 +54,7 @@ void TimeUp(HWND window, HDC dc, HDC buffer, HDC background) {
   GameStatus.playState = next;
   // Keep the band under the banner; the painter puts it back before the next one.
   CopyFieldRect(buffer, background, BannerX, BannerY, BannerWidth, BannerBandHeight, BannerX, BannerY);
-  BlitBitmapKeyed(buffer, BitmapTable[SlotTimesUpBanner], ScaleForMode7(BannerWidth), ScaleForMode7(BannerHeight),
+  BlitBitmapKeyed(buffer, BitmapTable[SlotTimeUpBanner], ScaleForMode7(BannerWidth), ScaleForMode7(BannerHeight),
                   ScaleForMode7(BannerX), ScaleForMode7(BannerY), ItemKeyRed, ItemKeyGreen, ItemKeyBlue);
 }
 
@@ -177,7 +175,7 @@ void ResetGameState(std::int32_t newGame) {
   ce::srand(GetTickCount());
   if (newGame == 1) {
     GameStatus.playState = PlayStart;
-    GameStatus.ticksPerStep = NewGameTicksPerStep;
+    GameStatus.ticksPerStep = StartTicksPerStep;
     GameStatus.score = GameStatus.carriedScore;
     if (GameStatus.carriedScore == 0) {
       // A carried adventure score keeps them from the previous round.

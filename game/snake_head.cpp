@@ -93,12 +93,12 @@ void CrashSnake(std::int32_t crashKind, HDC buffer, HDC background, HDC sheet) {
   if (GameStatus.lives >= 2) {
     --GameStatus.lives;
     PlaySoundEffect(EffectCrash);
-    SequenceCountdown = LifeLostSequenceTicks;
+    SequenceCountdown = CrashLifeLostTicks;
     GameStatus.playState = PlayLifeLost;
   } else {
     GameStatus.lives = 0;
     PlaySoundEffect(EffectCrash);
-    SequenceCountdown = GameOverSequenceTicks;
+    SequenceCountdown = CrashGameOverTicks;
     GameStatus.playState = PlayGameOver;
   }
 }

@@ -24,7 +24,6 @@ constexpr int FruitSlotOfStage[LastStage] = {
 // A round's counters at its start.
 constexpr std::int32_t StartTimeHard = 14;
 constexpr std::int32_t StartTimeOthers = 24;
-constexpr std::int32_t StartTicksPerStep = 8;
 
 // Strip pieces, 240-class offsets from the panel origin.
 constexpr int StripBackgroundX = 3, StripBackgroundY = 140, StripBackgroundWidth = 154, StripBackgroundHeight = 19;

@@ -36,7 +36,6 @@ constexpr int SlotExtraLife = SlotBonusItems;              // 1107
 constexpr int SlotMuchPoints = SlotBonusItems + 1;         // 1109
 constexpr int SlotReduceSize = SlotBonusItems + 2;         // 1111
 constexpr int SlotLetter = SlotBonusItems + 3;             // 1113
-constexpr int SlotTimesUpBanner = SlotMessageImages + 1;   // 700
 
 // ---- fonts: the result font for the counters
 constexpr int ResultFont = 1;

@@ -29,7 +29,7 @@ constexpr SlotSize kSlots[] = {
     {213, 8, 8}, {214, 8, 8}, {215, 8, 8}, {216, 8, 8}, {217, 8, 8},
     {218, 14, 10}, {219, 14, 10}, {220, 14, 10}, {221, 14, 10}, {222, 14, 10},
     {SlotExtraLife, 8, 8}, {SlotMuchPoints, 8, 8}, {SlotReduceSize, 8, 8}, {SlotLetter, 8, 8},
-    {SlotTimesUpBanner, 72, 11},
+    {SlotTimeUpBanner, 72, 11},
 };
 
 bool LargeClass(int mode) { return mode == 3 || mode == 4 || mode == 6; }

@@ -85,7 +85,7 @@ TEST_F(RoundFlow, TimeOutWithLivesLeftAndWithTheLast) {
     EXPECT_EQ(clean.InkBounds(kBackground).bottom, 70);
     EXPECT_EQ(clean.At(40, 60), kBuffer);
     // ...and the TIME'S UP! banner drawn keyed on the shown one.
-    EXPECT_EQ(field.At(70, 63), SlotColour(SlotTimesUpBanner));
+    EXPECT_EQ(field.At(70, 63), SlotColour(SlotTimeUpBanner));
     EXPECT_EQ(field.At(36, 58), kBuffer);
     EXPECT_EQ(field.At(70, 69), kBuffer);
   }
