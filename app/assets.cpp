@@ -274,8 +274,12 @@ const BitmapSlot BitmapSlots[BitmapTableSize] = {
 };
 
 // The 240-class screens, where the menus and the field are drawn at base size.
-bool UsesSmallImages(std::int32_t mode) { return mode == 1 || mode == 2 || mode == 5 || mode == 7; }
-bool UsesLargeImages(std::int32_t mode) { return mode == 3 || mode == 4 || mode == 6; }
+bool UsesSmallImages(std::int32_t mode) {
+  return mode == Display240x320 || mode == Display320x240 || mode == Display240x240 || mode == Display320x320;
+}
+bool UsesLargeImages(std::int32_t mode) {
+  return mode == Display480x640 || mode == Display640x480 || mode == Display480x480;
+}
 
 HBITMAP LoadFileBitmap(const WCHAR* fileName) {
   BuildModuleFilePath(fileName);

@@ -104,6 +104,15 @@ void ApplyFirstRunDefaults() {
   for (int i = 0; i < 7; ++i) GameStatus.roundProgress[i] = RoundOpen;
 }
 
+void ClearRoundCounters() {
+  GameStatus.headTurnPhase = 0;
+  GameStatus.extraLifeTimer = 0;
+  GameStatus.extraLifeCell = 0;
+  GameStatus.stageNumber = 0;
+  GameStatus.stagesLeft = 0;
+  GameStatus.fruitsPerStage = 0;
+}
+
 // ---------------------------------------------------------------- checks
 
 static bool InRange(std::int32_t value, std::int32_t low, std::int32_t high) { return value >= low && value <= high; }
@@ -185,15 +194,10 @@ static void DropStoredGame() {
   GameStatus.fruitTimeLeft = 0;
   GameStatus.fruitsLeft = 0;
   GameStatus.bonusLetters = 0;
-  GameStatus.stageNumber = 0;
   GameStatus.roundNumber = 0;
-  GameStatus.headTurnPhase = 0;
-  GameStatus.extraLifeTimer = 0;
-  GameStatus.extraLifeCell = 0;
+  ClearRoundCounters();
   GameStatus.playState = PlayStart;
   GameStatus.scoreMultiplier = 1;
-  GameStatus.fruitsPerStage = 0;
-  GameStatus.stagesLeft = 0;
   GameStatus.carriedScore = 0;
 }
 

@@ -159,6 +159,9 @@ void ReadAllSettings();
 void ValidateStoredStatus();
 // The defaults of a first run (GameStatus.initialised 0 after the read).
 void ApplyFirstRunDefaults();
+// Clears the running game's turn phase, extra life and stage counters, as a
+// new game and a dropped stored game both start them.
+void ClearRoundCounters();
 // Writes the four records whole, in stored order. A save that cannot write a
 // value shows the "Cannot read values" box; a withheld save writes nothing.
 void SaveAllSettings();

@@ -9,6 +9,7 @@
 #include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
+#include "game/map_objects.h"
 #include "game/strip_pictures.h"
 #include "render/render.h"
 
@@ -29,10 +30,10 @@ struct BossRest {
   std::int32_t object, cell;
 };
 constexpr BossRest BossRests[LastBossRound - FirstBossRound + 1] = {
-    {32, 24, 80, 56, 203, 59},
-    {72, 32, 72, 56, 213, 82},
-    {40, 32, 64, 64, 223, 78},
-    {40, 0, 64, 72, 233, 6},
+    {32, 24, 80, 56, ObjectTreeBossRest, 59},
+    {72, 32, 72, 56, ObjectBatBossRest, 82},
+    {40, 32, 64, 64, ObjectScarecrowBossRest, 78},
+    {40, 0, 64, 72, ObjectYetiBossRest, 6},
 };
 
 // Pending shrink set by a reduce-size item, and pending growth set by a

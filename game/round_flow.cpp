@@ -183,12 +183,7 @@ void ResetGameState(std::int32_t newGame) {
       GameStatus.bonusLetters = 0;
       GameStatus.scoreMultiplier = 1;
     }
-    GameStatus.headTurnPhase = 0;
-    GameStatus.extraLifeTimer = 0;
-    GameStatus.extraLifeCell = 0;
-    GameStatus.stageNumber = 0;
-    GameStatus.stagesLeft = 0;
-    GameStatus.fruitsPerStage = 0;
+    ClearRoundCounters();
     PauseState = PauseNone;
     ResumeRequest = 0;
   }

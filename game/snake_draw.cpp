@@ -72,10 +72,10 @@ struct PartialRestore {
   std::int32_t firstFrames[2];  // the first frame of each of the two animations
 };
 constexpr PartialRestore PartialRestores[] = {
-    {DirUp, {5112, 5151}},
-    {DirRight, {5032, 5073}},
-    {DirDown, {5135, 5174}},
-    {DirLeft, {5040, 5096}},
+    {DirUp, {HeadTurnFirstFrame[TurnRightUp], HeadTurnFirstFrame[TurnLeftUp]}},
+    {DirRight, {HeadTurnFirstFrame[TurnUpRight], HeadTurnFirstFrame[TurnDownRight]}},
+    {DirDown, {HeadTurnFirstFrame[TurnRightDown], HeadTurnFirstFrame[TurnLeftDown]}},
+    {DirLeft, {HeadTurnFirstFrame[TurnUpLeft], HeadTurnFirstFrame[TurnDownLeft]}},
 };
 
 // Which of the first four frames `id` is (0 to 3), or -1.

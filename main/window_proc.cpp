@@ -40,7 +40,7 @@ void OnActivate(HWND window, WPARAM state) {
     Suspended = 0;
     // A paused game has parked its mode; only a live round gets its tick back.
     if (ScreenState == ScreenPlay && RoundIsLive() && DialogState == DialogNone && GameStatus.gameMode != ModeNone)
-      SetTimer(window, GameTimerId, 2, nullptr);
+      SetTimer(window, GameTimerId, GameTickMs, nullptr);
   }
 }
 
