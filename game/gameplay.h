@@ -33,7 +33,8 @@ void DrawSnakeSpriteInCell(std::int32_t id, std::int32_t cell, HDC target, HDC b
 void AdvanceSnakeStep(HWND window, HDC dc, HDC buffer, HDC background, HDC sheet);
 
 // ---- tail, growth and shrinking (game/snake_tail.cpp)
-// Step 4 of a sub-step: the tail at ScratchIndex in StepCell.
+// The tail's share of a sub-step, after the body pieces: the tail is the
+// segment at ScratchIndex, in the cell StepCell.
 void AdvanceSnakeTail(HDC buffer, HDC background, HDC sheet);
 void DecideTailGrowShrink();
 void InheritTailCornerOneBack();

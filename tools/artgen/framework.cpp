@@ -18,9 +18,6 @@
 
 namespace artgen {
 
-bool FieldGroupAbsent = false;
-bool SnakeGroupAbsent = false;
-
 const std::vector<SlotInfo>& SlotTable() {
   // slot, 240-class id, 480-class id, file stem, 240-class size, 320x320 load
   static const std::vector<SlotInfo> table = {
@@ -554,18 +551,8 @@ bool BuildAll(std::vector<Output>* outputs, bool verbose) {
   AddFieldPictures(field, fieldFiles);
   AddSnakePictures(snake);
   if (ui.empty() && uiFiles.empty()) fault("the menu and screen group drew no pictures");
-  if (field.empty() && fieldFiles.empty()) {
-    if (FieldGroupAbsent)
-      std::fprintf(stderr, "tamberlin-artgen: warning: the field group is not there yet\n");
-    else
-      fault("the field group drew no pictures");
-  }
-  if (snake.empty()) {
-    if (SnakeGroupAbsent)
-      std::fprintf(stderr, "tamberlin-artgen: warning: the snake group is not there yet\n");
-    else
-      fault("the snake group drew no pictures");
-  }
+  if (field.empty() && fieldFiles.empty()) fault("the field group drew no pictures");
+  if (snake.empty()) fault("the snake group drew no pictures");
 
   std::vector<Picture> pictures;
   for (auto* group : {&ui, &field, &snake})

@@ -67,8 +67,4 @@ bool BuildAll(std::vector<Output>* outputs, bool verbose);
 bool WriteOutputs(const std::vector<Output>& outputs, const std::string& resDir, const std::string& besideDir);
 bool WriteContactSheets(const std::vector<Output>& outputs, const std::string& dir);
 
-// Set by the empty stand-ins of art groups whose sources are not there yet.
-extern bool FieldGroupAbsent;
-extern bool SnakeGroupAbsent;
-
 }  // namespace artgen
