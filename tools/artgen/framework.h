@@ -11,15 +11,17 @@
 
 namespace artgen {
 
-// One slot of the game's bitmap table: the resource ids of both classes (0
-// when the class has none), or the stem of the files beside the program, its
+// One slot of the game's bitmap table (app/bitmap_sources.h): the resource
+// ids of both classes (0 when the class has none), or the stem of the files
+// beside the program and the name the game loads for the 480 class, its
 // 240-class size and what the 320x320 screen loads instead (0 keeps the
 // 240-class image, -1 the "_V" file).
 struct SlotInfo {
   int slot;
   int id240;
   int id480;
-  const char* file;
+  std::string file;
+  std::string file480;
   int width, height;
   int mode7;
 };

@@ -11,22 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/art_manifest.h"
+
 namespace {
 
-const std::string kResDir = std::string(TAMBERLIN_BIN_DIR) + "/../res";
-const std::string kBinDir = TAMBERLIN_BIN_DIR;
-
-struct Rgb {
-  int r, g, b;
-  bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
-};
-
-struct Entry {
-  std::string name, path, role;
-  int cls = 0, width = 0, height = 0, slot = -1;
-  bool keyed = false;
-  Rgb key{};
-};
+using Rgb = test::ArtRgb;
+using Entry = test::ArtEntry;
 
 struct Bmp {
   int width = 0, height = 0;
@@ -70,51 +60,12 @@ bool ReadBmp(const std::string& file, Bmp* out, std::string* why) {
   return true;
 }
 
-const std::vector<Entry>& Manifest() {
-  static const std::vector<Entry> entries = [] {
-    std::vector<Entry> list;
-    std::ifstream in(kResDir + "/art-manifest.tsv");
-    std::string line;
-    while (std::getline(in, line)) {
-      if (line.empty() || line[0] == '#') continue;
-      std::vector<std::string> f;
-      std::stringstream s(line);
-      std::string field;
-      while (std::getline(s, field, '\t')) f.push_back(field);
-      if (f.size() < 11) continue;
-      Entry e;
-      e.name = f[0];
-      e.cls = std::atoi(f[1].c_str());
-      e.width = std::atoi(f[2].c_str());
-      e.height = std::atoi(f[3].c_str());
-      e.keyed = f[4] == "1";
-      e.key = {std::atoi(f[5].c_str()), std::atoi(f[6].c_str()), std::atoi(f[7].c_str())};
-      e.slot = std::atoi(f[8].c_str());
-      e.path = f[9];
-      e.role = f[10];
-      list.push_back(e);
-    }
-    return list;
-  }();
-  return entries;
-}
-
-std::string FileOf(const Entry& e) {
-  if (e.path.rfind("res:", 0) == 0) return kResDir + "/" + e.path.substr(4);
-  return kBinDir + "/" + e.path.substr(4);
-}
-
-const Entry* Find(const std::string& name) {
-  for (const Entry& e : Manifest())
-    if (e.name == name) return &e;
-  return nullptr;
-}
-
 Bmp Load(const std::string& name) {
   Bmp bmp;
-  const Entry* e = Find(name);
+  const Entry* e = test::FindArt(name);
   std::string why;
-  if (!e || !ReadBmp(FileOf(*e), &bmp, &why)) ADD_FAILURE() << name << ": " << (e ? why : "not in the manifest");
+  if (!e || !ReadBmp(test::ArtFilePath(*e), &bmp, &why))
+    ADD_FAILURE() << name << ": " << (e ? why : "not in the manifest");
   return bmp;
 }
 
@@ -123,10 +74,10 @@ bool NearKey(const Rgb& c, const Rgb& k) {
 }
 
 TEST(ArtManifest, ListsEveryImageOfTheTwoClassesAndTheIcon) {
-  ASSERT_FALSE(Manifest().empty()) << "run the generator: " << kResDir << "/art-manifest.tsv";
+  ASSERT_FALSE(test::ReadArtManifest().empty()) << "run the generator: " << test::ArtResDir() << "/art-manifest.tsv";
   int icons = 0;
   std::map<std::string, int> names;
-  for (const Entry& e : Manifest()) {
+  for (const Entry& e : test::ReadArtManifest()) {
     ++names[e.name];
     if (e.path == "res:icon/133.bmp") ++icons;
     EXPECT_TRUE(e.cls == 240 || e.cls == 480) << e.name;
@@ -136,14 +87,14 @@ TEST(ArtManifest, ListsEveryImageOfTheTwoClassesAndTheIcon) {
   // The menu and screen pictures of both classes, and a map file of each.
   for (const char* name : {"1165", "1164", "1424", "1138", "1482", "1481", "map_Q.bmp", "map_V.bmp",
                            "map2_4_Q.bmp", "map2_4_V.bmp", "1123", "1126"})
-    EXPECT_NE(Find(name), nullptr) << name;
+    EXPECT_NE(test::FindArt(name), nullptr) << name;
 }
 
 TEST(ArtManifest, FilesAre24BitBottomUpAtTheListedSize) {
-  for (const Entry& e : Manifest()) {
+  for (const Entry& e : test::ReadArtManifest()) {
     Bmp bmp;
     std::string why;
-    ASSERT_TRUE(ReadBmp(FileOf(e), &bmp, &why)) << e.name << ": " << why;
+    ASSERT_TRUE(ReadBmp(test::ArtFilePath(e), &bmp, &why)) << e.name << ": " << why;
     EXPECT_EQ(bmp.width, e.width) << e.name;
     EXPECT_EQ(bmp.height, e.height) << e.name;
   }
@@ -153,8 +104,8 @@ TEST(ArtManifest, The480ClassIsTwiceThe240Class) {
   const std::map<std::string, std::string> pairs = {{"1165", "1164"}, {"1157", "1158"}, {"1482", "1481"},
                                                     {"1123", "1124"}, {"820", "821"},   {"map_Q.bmp", "map_V.bmp"}};
   for (const auto& [small, large] : pairs) {
-    const Entry* a = Find(small);
-    const Entry* b = Find(large);
+    const Entry* a = test::FindArt(small);
+    const Entry* b = test::FindArt(large);
     ASSERT_TRUE(a && b) << small;
     EXPECT_EQ(b->width, 2 * a->width) << large;
     EXPECT_EQ(b->height, 2 * a->height) << large;
@@ -162,11 +113,11 @@ TEST(ArtManifest, The480ClassIsTwiceThe240Class) {
 }
 
 TEST(ArtKeys, NoDrawnPixelLiesNearTheKey) {
-  for (const Entry& e : Manifest()) {
+  for (const Entry& e : test::ReadArtManifest()) {
     if (!e.keyed) continue;
     Bmp bmp;
     std::string why;
-    ASSERT_TRUE(ReadBmp(FileOf(e), &bmp, &why)) << e.name << ": " << why;
+    ASSERT_TRUE(ReadBmp(test::ArtFilePath(e), &bmp, &why)) << e.name << ": " << why;
     int halo = 0, drawn = 0;
     for (const Rgb& c : bmp.pixels) {
       if (c == e.key) continue;
@@ -182,11 +133,11 @@ TEST(ArtKeys, OpaquePicturesHaveNoKeyHoles) {
   // An opaque picture is blitted whole; none of it may be the icons' key
   // pink, which would mean the drawing left it empty.
   const Rgb pink{255, 204, 255};
-  for (const Entry& e : Manifest()) {
+  for (const Entry& e : test::ReadArtManifest()) {
     if (e.keyed) continue;
     Bmp bmp;
     std::string why;
-    ASSERT_TRUE(ReadBmp(FileOf(e), &bmp, &why)) << e.name << ": " << why;
+    ASSERT_TRUE(ReadBmp(test::ArtFilePath(e), &bmp, &why)) << e.name << ": " << why;
     int holes = 0;
     for (const Rgb& c : bmp.pixels) holes += c == pink;
     EXPECT_EQ(holes, 0) << e.name << " (" << e.role << ")";
@@ -206,7 +157,7 @@ TEST(ArtKeys, KeyedPicturesAreKeyedWhereTheyDoNotTouchTheEdge) {
   };
   for (const auto& [names, rule] : cases) {
     for (const std::string& name : names) {
-      const Entry* e = Find(name);
+      const Entry* e = test::FindArt(name);
       ASSERT_NE(e, nullptr) << name;
       ASSERT_TRUE(e->keyed) << name;
       const Bmp bmp = Load(name);
@@ -229,7 +180,7 @@ TEST(ArtKeys, KeyedPicturesAreKeyedWhereTheyDoNotTouchTheEdge) {
 }
 
 TEST(ArtKeys, MapFrameIsOpenWhereTheMapLies) {
-  const Entry* e = Find("1424");
+  const Entry* e = test::FindArt("1424");
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->key, (Rgb{255, 0, 0}));
   const Bmp bmp = Load("1424");
