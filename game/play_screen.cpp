@@ -55,7 +55,8 @@ void CreateFieldLayers(HDC dc) {
 
 void DrawFieldPicture(const FieldPicture& p) {
   // The field primitive doubles on every screen whose field layer is double.
-  BlitFieldSpriteKeyed(FieldBufferDC, BitmapTable[p.slot], p.width, p.height, p.x, p.y, ItemKeyRed, ItemKeyGreen, ItemKeyBlue);
+  BlitFieldSpriteKeyed(FieldBufferDC, BitmapTable[p.slot], p.width, p.height, p.x, p.y, ItemKeyRed, ItemKeyGreen,
+                       ItemKeyBlue);
 }
 
 // Before a banner goes over the TIME'S UP! one, the band the status step
