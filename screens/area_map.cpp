@@ -8,6 +8,8 @@
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "render/render.h"
+#include "screens/hit_test.h"
+#include "screens/screen_table.h"
 #include "screens/screens.h"
 
 namespace {
@@ -317,4 +319,102 @@ void DrawAreaRoundPanel(HDC dc, std::int32_t area) {
 void HandleAreaMapKey(HWND window, std::int32_t navKey) {
   if (MapLevel == MapPickArea) HandleAreaKey(window, navKey);
   else HandleRoundKey(window, navKey);
+}
+
+// ---- taps
+
+namespace {
+
+constexpr std::int32_t RoundPanelWidth = 240;
+constexpr std::int32_t RoundPanelHeight = 131;
+constexpr std::int32_t PanelColumns = 4;
+// The round cells' columns [left, right) and rows [top, bottom) inside the panel.
+constexpr std::int32_t PanelColumnEdges[PanelColumns][2] = {{9, 61}, {65, 116}, {121, 173}, {177, 229}};
+constexpr std::int32_t PanelRowEdges[2][2] = {{4, 64}, {64, 124}};
+
+struct AreaSpot {
+  std::int16_t area;
+  std::int32_t left, right, top, bottom;  // [left, right) x [top, bottom) from the map's origin
+};
+// Tested in this order; the spots overlap.
+constexpr AreaSpot AreaSpots[] = {
+    {AreaForest, 40, 123, 146, 199},
+    {AreaSwamp, 114, 190, 144, 192},
+    {AreaFrozen, 35, 178, 51, 122},
+    {AreaCountryside, 111, 210, 78, 150},
+};
+
+std::int32_t RoundCellAt(std::int32_t x, std::int32_t y) {
+  for (std::int32_t row = 0; row < 2; ++row) {
+    if (!WithinOpen(y, RoundPanelY + PanelRowEdges[row][0], RoundPanelY + PanelRowEdges[row][1])) continue;
+    for (std::int32_t column = 0; column < PanelColumns; ++column)
+      if (WithinOpen(x, RoundPanelX + PanelColumnEdges[column][0], RoundPanelX + PanelColumnEdges[column][1]))
+        return row * PanelColumns + column + 1;
+  }
+  return 0;
+}
+
+void StartChosenRound(HWND window, std::int32_t round, std::int32_t mode) {
+  GameStatus.roundNumber = round;
+  GameStatus.gameMode = mode;
+  RoundStartPending = 1;
+  ScreenInitialised = 0;
+  PressedMenuItem = 0;
+  ScreenState = ScreenPlay;
+  RepaintWholeWindow(window);
+  if (GameStatus.score == 0) AddCapped(GameStatus.gamesPlayed, 1);
+  PlaySoundEffect(EffectAccept);
+}
+
+void RoundChooserTap(HWND window, std::int32_t x, std::int32_t y) {
+  if (!Within(x, RoundPanelX, RoundPanelX + RoundPanelWidth) ||
+      !Within(y, RoundPanelY, RoundPanelY + RoundPanelHeight)) {
+    KeyFocus = 0;
+    MapLevel = MapPickArea;
+    RepaintWholeWindow(window);
+    return;
+  }
+  const std::int32_t cell = RoundCellAt(x, y);
+  if (cell == 0) return;
+  const std::int32_t round = AreaCellRounds[cell - 1];
+  if (!Within(round, 1, static_cast<std::int32_t>(std::size(GameStatus.roundProgress)))) return;
+  if (GameStatus.roundProgress[round - 1] == RoundLocked) {
+    PlaySoundEffect(EffectRefuse);
+  } else if (cell != BossCell) {
+    StartChosenRound(window, round, ChosenMode);
+  } else if (ChosenMode == ModeAdventure) {
+    StartChosenRound(window, round, ModeAdventure);
+  } else {
+    PlaySoundEffect(EffectRefuse);  // bosses are fought only in the adventure
+  }
+}
+
+void AreaChoiceTap(HWND window, std::int32_t x, std::int32_t y) {
+  for (const AreaSpot& spot : AreaSpots) {
+    if (!WithinOpen(x, AreaMapX + spot.left, AreaMapX + spot.right) ||
+        !WithinOpen(y, AreaMapY + spot.top, AreaMapY + spot.bottom))
+      continue;
+    ChosenArea = spot.area;
+    MapLevel = MapPickRound;
+    KeyFocus = 0;
+    InvalidateLogicalRect(window, RoundPanelX, RoundPanelY, RoundPanelX + RoundPanelWidth,
+                          RoundPanelY + RoundPanelHeight);
+    InvalidateLogicalRect(window, AreaMapX + 28, AreaMapY + 23, AreaMapX + 213, AreaMapY + 48);
+    PlaySoundEffect(EffectAccept);
+    return;
+  }
+}
+
+bool OnAreaMapCloseIcon(std::int32_t x, std::int32_t y) {
+  const bool wide = ScreenMode == Display320x240 || ScreenMode == Display640x480 || ScreenMode == Display320x320;
+  const std::int32_t left = wide ? 303 : 223;
+  return Within(x, left, left + 17) && Within(y, 0, 17);
+}
+
+}  // namespace
+
+void AreaMapTap(HWND window, std::int32_t x, std::int32_t y) {
+  if (MapLevel == MapPickRound) RoundChooserTap(window, x, y);
+  else if (MapLevel == MapPickArea) AreaChoiceTap(window, x, y);
+  if (OnAreaMapCloseIcon(x, y)) BackToMenu(window);
 }

@@ -8,6 +8,8 @@
 #include "game/gameplay.h"
 #include "render/render.h"
 #include "screens/high_score_tables.h"
+#include "screens/hit_test.h"
+#include "screens/screen_table.h"
 #include "screens/screens.h"
 
 namespace {
@@ -150,4 +152,76 @@ void DrawHighScoreScreen(HWND, HDC dc) {
     CurrentTrack = TrackIntro;
     PlayMusicTrack(TrackIntro);
   }
+}
+
+// ---- taps and keys
+
+namespace {
+
+constexpr std::int32_t HighScoreTabSize = 16;
+constexpr std::int32_t ExportOverlayHeight = 150;
+
+bool OnResetButton(std::int32_t x, std::int32_t y) {
+  if (ScreenMode == Display320x320) return Within(x, 30, 80) && Within(y, 25, 42);
+  return Within(x, 0, 50) && Within(y, 0, 17);
+}
+
+// Tables in the order easy, hard, adventure, round and round.
+std::int32_t NextHighScoreMode(std::int32_t mode) { return mode == ModeAdventure ? ModeEasy : mode + 1; }
+std::int32_t PreviousHighScoreMode(std::int32_t mode) { return mode == ModeEasy ? ModeAdventure : mode - 1; }
+
+}  // namespace
+
+void HighScoreKey(std::int32_t navKey, HWND window) {
+  switch (navKey) {
+    case NavEnter:
+      ScreenInitialised = 0;
+      PressedMenuItem = 0;
+      ScreenState = ScreenMenu;
+      RepaintWholeWindow(window);
+      GameStatus.gameMode = ModeNone;
+      break;
+    case NavUp:
+    case NavRight:
+      HighScoreMode = NextHighScoreMode(HighScoreMode);
+      RepaintWholeWindow(window);
+      break;
+    case NavLeft:
+    case NavDown:
+      HighScoreMode = PreviousHighScoreMode(HighScoreMode);
+      RepaintWholeWindow(window);
+      break;
+    default:
+      break;
+  }
+}
+
+void HighScoreTap(HWND window, std::int32_t x, std::int32_t y) {
+  for (std::int32_t mode = ModeEasy; mode <= ModeAdventure; ++mode) {
+    const std::int32_t tx = HighScoreTabPos[2 * (mode - 1)], ty = HighScoreTabPos[2 * (mode - 1) + 1];
+    if (WithinOpen(x, tx, tx + HighScoreTabSize) && Within(y, ty, ty + HighScoreTabSize)) {
+      HighScoreMode = mode;
+      ScreenInitialised = 0;
+      RepaintWholeWindow(window);
+      return;
+    }
+  }
+  if (Within(x, LayoutX + 3, LayoutX + 33) && Within(y, 246 - LayoutY, 278 - LayoutY)) {
+    OverlayState = OverlayExport;
+    OverlayTimerArmed = 0;
+    OverlayHeight = ExportOverlayHeight;
+    OverlayOnlyPaint = 1;
+    InvalidateTopBand(window, ExportOverlayHeight);
+    return;
+  }
+  if (OnResetButton(x, y)) {
+    // The reset question keeps QuestionId: the answer knows it by the screen.
+    DialogText = LanguageStrings.askResetScores;
+    DialogOnlyPaint = 1;
+    DialogState = DialogYesNo;
+    RepaintDialogBand(window);
+    return;
+  }
+  BackToMenu(window);
+  GameStatus.gameMode = ModeNone;
 }

@@ -8,6 +8,7 @@
 #include "game/gameplay.h"
 #include "render/render.h"
 #include "screens/language_combo.h"
+#include "screens/screen_table.h"
 #include "screens/screens.h"
 
 namespace {
@@ -57,43 +58,6 @@ void LanguageListKey(std::int32_t navKey, HWND window) {
   }
 }
 
-// Tables in the order easy, hard, adventure, round and round.
-std::int32_t NextHighScoreMode(std::int32_t mode) { return mode == ModeAdventure ? ModeEasy : mode + 1; }
-std::int32_t PreviousHighScoreMode(std::int32_t mode) { return mode == ModeEasy ? ModeAdventure : mode - 1; }
-
-void HighScoreKey(std::int32_t navKey, HWND window) {
-  switch (navKey) {
-    case NavEnter:
-      ScreenInitialised = 0;
-      PressedMenuItem = 0;
-      ScreenState = ScreenMenu;
-      RepaintWholeWindow(window);
-      GameStatus.gameMode = ModeNone;
-      break;
-    case NavUp:
-    case NavRight:
-      HighScoreMode = NextHighScoreMode(HighScoreMode);
-      RepaintWholeWindow(window);
-      break;
-    case NavLeft:
-    case NavDown:
-      HighScoreMode = PreviousHighScoreMode(HighScoreMode);
-      RepaintWholeWindow(window);
-      break;
-    default:
-      break;
-  }
-}
-
-void AskToExitTheGame(HWND window) {
-  if (MessageBoxW(window, u"Do you want to exit the game?", u"Exit the Game?", MB_YESNO | MB_ICONEXCLAMATION) !=
-      IDYES)
-    return;
-  SaveAllSettings();
-  SoundSpeaker.close();
-  PostQuitMessage(0);
-}
-
 void ScreenKey(WPARAM key, std::int32_t navKey, HWND window) {
   switch (ScreenState) {
     case ScreenMenu:
@@ -118,15 +82,6 @@ void ScreenKey(WPARAM key, std::int32_t navKey, HWND window) {
 }
 
 }  // namespace
-
-void LeaveSettingsScreen(HWND window) {
-  SetSoundVolume(GameStatus.effectsVolume * VolumePercentScale);
-  SetMusicVolume(GameStatus.musicVolume * VolumePercentScale);
-  LoadLanguageStrings();
-  ScreenInitialised = 0;
-  ScreenState = ScreenMenu;
-  RepaintWholeWindow(window);
-}
 
 void OnKeyDown(WPARAM key, HWND window) {
   if (!KeysAreOn()) return;

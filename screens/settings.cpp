@@ -6,10 +6,13 @@
 #include "app/game_status.h"
 #include "app/language.h"
 #include "app/shell.h"
+#include "app/sound.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "render/render.h"
+#include "screens/hit_test.h"
 #include "screens/language_combo.h"
+#include "screens/screen_table.h"
 #include "screens/screens.h"
 
 namespace {
@@ -319,4 +322,120 @@ void DrawLanguagePicker(HWND, HDC dc) {
     default: return;
   }
   BlitBitmapAtOrigin(dc, BitmapTable[SlotLanguagePick], 200, LanguageRows * LanguageRowHeight, at.x, at.y);
+}
+
+// ---- taps, releases and keys
+
+namespace {
+
+constexpr std::int32_t SliderLeft = 56;
+constexpr std::int32_t SliderRight = 169;
+constexpr std::int32_t SliderZero = 62;  // the track's x of volume 0
+constexpr std::int32_t MaxVolumePercent = 100;
+
+std::int32_t SliderVolume(std::int32_t x) {
+  const std::int32_t v = x - SliderZero;
+  return v < 0 ? 0 : (v > MaxVolumePercent ? MaxVolumePercent : v);
+}
+
+bool OnMusicSlider(std::int32_t x, std::int32_t y) {
+  return Within(x, SliderLeft, SliderRight) && Within(y, 226 - 11 * LayoutY, 249 - 11 * LayoutY);
+}
+
+void SetSliderVolume(HWND window, std::int32_t* volume, std::int32_t x, std::int32_t top, std::int32_t bottom) {
+  *volume = SliderVolume(x);
+  InvalidateLogicalRect(window, SliderLeft, top, SliderRight, bottom);
+  InvalidateLogicalRect(window, 35, top, 47, bottom);  // the level icon
+}
+
+void ToggleSoundFromSettings() {
+  if (GameStatus.soundOn == 0) {
+    CurrentTrack = TrackIntro;
+    GameStatus.soundOn = 1;
+    PlayMusicTrack(TrackIntro);
+  } else {
+    CurrentTrack = TrackNone;
+    GameStatus.soundOn = 0;
+    SoundSpeaker.stopSounds();
+  }
+}
+
+void SettingsRowsTap(HWND window, std::int32_t x, std::int32_t y) {
+  const std::int32_t v = LayoutY;
+  const std::int32_t boxTop = 54 - v, boxBottom = 70 - v;
+  if (Within(x, 130, 149) && Within(y, boxTop, boxBottom)) {
+    GameStatus.useKeys = GameStatus.useKeys ? 0 : 1;
+    InvalidateLogicalRect(window, 130, boxTop, 149, boxBottom);
+    return;
+  }
+  if (Within(x, 15, 34) && Within(y, boxTop, boxBottom)) {
+    GameStatus.helpEnabled = GameStatus.helpEnabled ? 0 : 1;
+    InvalidateLogicalRect(window, 15, boxTop, 34, boxBottom);
+    return;
+  }
+  if (Within(x, 15, 115)) {
+    for (std::int32_t speed = SpeedNormal; speed <= SpeedFastest; ++speed) {
+      const std::int32_t top = 116 + 22 * (speed - SpeedNormal) - 4 * v;
+      if (!Within(y, top, top + 20)) continue;
+      GameStatus.gameSpeed = speed;
+      InvalidateLogicalRect(window, 15, 116 - 4 * v, 115, 180 - 4 * v);
+      return;
+    }
+  }
+  if (Within(x, 176, 195) && Within(y, 252 - 11 * v, 268 - 11 * v)) {
+    ToggleSoundFromSettings();
+    InvalidateLogicalRect(window, 176, 252 - 11 * v, 195, 268 - 11 * v);
+    return;
+  }
+  if (OnMusicSlider(x, y)) {
+    SetSliderVolume(window, &GameStatus.musicVolume, x, 226 - 11 * v, 249 - 11 * v);
+    return;
+  }
+  if (Within(x, SliderLeft, SliderRight) && Within(y, 280 - 13 * v, 303 - 13 * v))
+    SetSliderVolume(window, &GameStatus.effectsVolume, x, 280 - 13 * v, 303 - 13 * v);
+}
+
+constexpr std::int32_t LanguagePickRowHeight = 24;
+constexpr std::int32_t LanguagePickWidth = 200;
+
+}  // namespace
+
+void SettingsTap(HWND window, std::int32_t x, std::int32_t y) {
+  // The back icon leaves, and the rows below still see the same tap.
+  if (Within(x, 218, 235) && Within(y, 5, 22)) LeaveSettingsScreen(window);
+  SettingsRowsTap(window, x, y);
+  OpenLanguageDropDown(window, x, y);
+}
+
+void SettingsRelease(std::int32_t x, std::int32_t y) {
+  if (!OnMusicSlider(x, y)) return;
+  // Letting go of the music slider plays the intro at the new volume.
+  SetMusicVolume(GameStatus.musicVolume * VolumePercentScale);
+  SoundSpeaker.stopSounds();
+  CurrentTrack = TrackIntro;
+  PlayMusicTrack(TrackIntro);
+}
+
+void LeaveSettingsScreen(HWND window) {
+  SetSoundVolume(GameStatus.effectsVolume * VolumePercentScale);
+  SetMusicVolume(GameStatus.musicVolume * VolumePercentScale);
+  LoadLanguageStrings();
+  ScreenInitialised = 0;
+  ScreenState = ScreenMenu;
+  RepaintWholeWindow(window);
+}
+
+void LanguagePickTap(HWND window, std::int32_t x, std::int32_t y) {
+  for (std::int32_t k = 0; k < LanguageCount; ++k) {
+    const std::int32_t top = LayoutY + LanguagePickRowHeight * k;
+    if (Within(x, LayoutX, LayoutX + LanguagePickWidth) && WithinOpen(y, top, top + LanguagePickRowHeight)) {
+      GameStatus.textLanguage = static_cast<std::int16_t>(k);
+      GameStatus.initialised = 1;
+      ScreenState = ScreenMenu;
+      ScreenInitialised = 0;
+      RepaintWholeWindow(window);
+      return;
+    }
+  }
+  PostQuitMessage(0);  // nothing is saved
 }
