@@ -1,4 +1,4 @@
-// The About overlay and the story screen.
+// The About overlay, and the story screen with its tap.
 #include <iterator>
 
 #include "app/bitmap_slots.h"
@@ -84,7 +84,7 @@ void DrawStoryScreen(HWND, HDC dc) {
   SelectObject(dc, previous);
 }
 
-void StoryTap(HWND window) {
+void StoryTap(HWND window, std::int32_t, std::int32_t) {
   MapLevel = MapPickArea;
   KeyFocus = 0;
   ScreenInitialised = 0;

@@ -1,5 +1,6 @@
 // The area map every mode starts on: the four areas with their state, the
-// round panel of the chosen area, and the keys that pick a round and start it.
+// round panel of the chosen area, and the keys and taps that pick a round
+// and start it.
 #include "app/bitmap_slots.h"
 #include "app/game_status.h"
 #include "app/language.h"
@@ -412,6 +413,10 @@ bool OnAreaMapCloseIcon(std::int32_t x, std::int32_t y) {
 }
 
 }  // namespace
+
+void AreaMapKey(HWND window, WPARAM, std::int32_t navKey) {
+  if (navKey != NoNavKey) HandleAreaMapKey(window, navKey);
+}
 
 void AreaMapTap(HWND window, std::int32_t x, std::int32_t y) {
   if (MapLevel == MapPickRound) RoundChooserTap(window, x, y);

@@ -1,5 +1,6 @@
 // The high-score screen: one table over the scenery of the round played
-// last, the three tabs, the games played, the export and reset icons.
+// last, the three tabs, the games played, the export and reset icons; its
+// taps and keys.
 #include "app/bitmap_slots.h"
 #include "app/game_status.h"
 #include "app/language.h"
@@ -172,7 +173,7 @@ std::int32_t PreviousHighScoreMode(std::int32_t mode) { return mode == ModeEasy 
 
 }  // namespace
 
-void HighScoreKey(std::int32_t navKey, HWND window) {
+void HighScoreKey(HWND window, WPARAM, std::int32_t navKey) {
   switch (navKey) {
     case NavEnter:
       ScreenInitialised = 0;

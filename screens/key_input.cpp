@@ -1,6 +1,6 @@
-// The hardware keys: the arrows, Enter and Escape, routed to the screen
-// that is up, and the keys of the screens and overlays without a key
-// handler of their own. Keys act only while "Use Keys" is on.
+// The hardware keys: the arrows, Enter and Escape, routed to the language
+// list, the overlay or the screen that is up (each screen's own key handler
+// is found in the screen table). Keys act only while "Use Keys" is on.
 #include "app/game_status.h"
 #include "app/language.h"
 #include "app/shell.h"
@@ -20,7 +20,6 @@ struct KeyNav {
 constexpr KeyNav KeyNavTable[] = {
     {VK_UP, NavUp}, {VK_DOWN, NavDown}, {VK_LEFT, NavLeft}, {VK_RIGHT, NavRight}, {VK_RETURN, NavEnter},
 };
-constexpr std::int32_t NoNavKey = 0;
 
 std::int32_t NavKeyOf(WPARAM key) {
   for (const KeyNav& k : KeyNavTable)
@@ -59,26 +58,8 @@ void LanguageListKey(std::int32_t navKey, HWND window) {
 }
 
 void ScreenKey(WPARAM key, std::int32_t navKey, HWND window) {
-  switch (ScreenState) {
-    case ScreenMenu:
-      if (key == VK_ESCAPE) AskToExitTheGame(window);
-      else if (navKey != NoNavKey) HandleMenuKey(window, navKey);
-      break;
-    case ScreenPlay:
-      if (navKey != NoNavKey) HandlePlayKey(window, navKey);
-      break;
-    case ScreenHighScores:
-      HighScoreKey(navKey, window);
-      break;
-    case ScreenAreaMap:
-      if (navKey != NoNavKey) HandleAreaMapKey(window, navKey);
-      break;
-    case ScreenSettings:
-      if (navKey == NavEnter) LeaveSettingsScreen(window);
-      break;
-    default:
-      break;  // the name entry, the story and the first-run language choice
-  }
+  const ScreenHandlers* screen = FindScreen(ScreenState);
+  if (screen != nullptr && screen->key != nullptr) screen->key(window, key, navKey);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The main menu: its picture for every screen, the work done when it is
-// entered (the game in progress ends here) and its keys.
+// entered (the game in progress ends here), its keys and its taps.
 #include "app/bitmap_slots.h"
 #include "app/game_status.h"
 #include "app/language.h"
@@ -231,6 +231,11 @@ void AskToExitTheGame(HWND window) {
   SaveAllSettings();
   SoundSpeaker.close();
   PostQuitMessage(0);
+}
+
+void MenuKey(HWND window, WPARAM key, std::int32_t navKey) {
+  if (key == VK_ESCAPE) AskToExitTheGame(window);
+  else if (navKey != NoNavKey) HandleMenuKey(window, navKey);
 }
 
 void MenuTap(HWND window, std::int32_t x, std::int32_t y) {

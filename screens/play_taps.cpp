@@ -1,6 +1,7 @@
-// The stylus on the play screen: steering by touch, going on after a pause
-// or a lost life, and the three icons of the status strip. It lives with
-// the screens because its icons ask the screens' questions.
+// The play screen's input as the screens route it: the stylus (steering by
+// touch, going on after a pause or a lost life, the three icons of the
+// status strip) and the keys, handed to the game's own key handler. It
+// lives with the screens because its icons ask the screens' questions.
 #include "app/game_status.h"
 #include "app/language.h"
 #include "app/shell.h"
@@ -118,4 +119,9 @@ void PlayTap(HWND window, std::int32_t x, std::int32_t y) {
   } else if (WithinOpen(x, PlayScale(ExitIconX - 2 * PlayIconSize), PlayScale(ExitIconX - PlayIconSize))) {
     ToggleSoundFromPlay(window);
   }
+}
+
+// Only the five navigation keys reach the round.
+void PlayKey(HWND window, WPARAM, std::int32_t navKey) {
+  if (navKey != NoNavKey) HandlePlayKey(window, navKey);
 }

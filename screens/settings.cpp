@@ -1,5 +1,5 @@
-// The settings screen with its language combo and drop-down list, the
-// slider drags, and the first-run language screen.
+// The settings screen with its language combo and drop-down list, its taps,
+// slider drags and keys, and the first-run language screen with its tap.
 #include <iterator>
 
 #include "app/bitmap_slots.h"
@@ -276,17 +276,9 @@ void DrawLanguageDropDown(HDC dc) {
   SelectObject(dc, previous);
 }
 
-void OnPointerMove(HWND window, int deviceX, int deviceY) {
-  std::int32_t x = deviceX, y = deviceY;
-  if (ScreenFactor() == 2) {
-    x /= 2;
-    y /= 2;
-  }
-  if (OverlayState == OverlayNone && DialogState == DialogNone) {
-    x -= ScreenOffsetX;
-    y -= ScreenOffsetY;
-  }
-  if (ScreenState != ScreenSettings || x <= 55 || x >= 170) return;
+// A drag on either slider sets its volume.
+void SettingsMove(HWND window, std::int32_t x, std::int32_t y) {
+  if (x <= 55 || x >= 170) return;
   std::int32_t value = x - 62;
   if (value < 0) value = 0;
   if (value > 100) value = 100;
@@ -407,7 +399,7 @@ void SettingsTap(HWND window, std::int32_t x, std::int32_t y) {
   OpenLanguageDropDown(window, x, y);
 }
 
-void SettingsRelease(std::int32_t x, std::int32_t y) {
+void SettingsRelease(HWND, std::int32_t x, std::int32_t y) {
   if (!OnMusicSlider(x, y)) return;
   // Letting go of the music slider plays the intro at the new volume.
   SetMusicVolume(GameStatus.musicVolume * VolumePercentScale);
@@ -423,6 +415,10 @@ void LeaveSettingsScreen(HWND window) {
   ScreenInitialised = 0;
   ScreenState = ScreenMenu;
   RepaintWholeWindow(window);
+}
+
+void SettingsKey(HWND window, WPARAM, std::int32_t navKey) {
+  if (navKey == NavEnter) LeaveSettingsScreen(window);
 }
 
 void LanguagePickTap(HWND window, std::int32_t x, std::int32_t y) {

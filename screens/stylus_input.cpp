@@ -1,6 +1,8 @@
-// Stylus presses and releases on every screen, overlay and box: the device
-// point becomes a logical one, and the control under it acts. Controls that
-// act on release are marked pressed first.
+// Stylus presses, releases and drags: the device point becomes a logical
+// one and goes to the box, the overlay or the screen that is up (each
+// screen's own handlers are found in the screen table). The boxes' and
+// overlays' controls act here; those that act on release are marked
+// pressed first.
 #include "app/game_status.h"
 #include "app/language.h"
 #include "app/shell.h"
@@ -122,16 +124,8 @@ void OnPointerDown(HWND window, int deviceX, int deviceY) {
     DialogTap(window, x, y);
     return;
   }
-  switch (ScreenState) {
-    case ScreenMenu: MenuTap(window, x, y); break;
-    case ScreenPlay: PlayTap(window, x, y); break;
-    case ScreenHighScores: HighScoreTap(window, x, y); break;
-    case ScreenAreaMap: AreaMapTap(window, x, y); break;
-    case ScreenStory: StoryTap(window); break;
-    case ScreenLanguagePick: LanguagePickTap(window, x, y); break;
-    case ScreenSettings: SettingsTap(window, x, y); break;
-    default: break;  // the name entry without its keyboard
-  }
+  const ScreenHandlers* screen = FindScreen(ScreenState);
+  if (screen != nullptr && screen->press != nullptr) screen->press(window, x, y);
 }
 
 void OnPointerUp(HWND window, int deviceX, int deviceY) {
@@ -140,8 +134,22 @@ void OnPointerUp(HWND window, int deviceX, int deviceY) {
     DialogRelease(window, x, y);
     return;
   }
-  if (ScreenState == ScreenSettings) SettingsRelease(x, y);
-  else if (ScreenState == ScreenMenu) MenuRelease(window, x, y);
+  const ScreenHandlers* screen = FindScreen(ScreenState);
+  if (screen != nullptr && screen->release != nullptr) screen->release(window, x, y);
+}
+
+void OnPointerMove(HWND window, int deviceX, int deviceY) {
+  std::int32_t x = deviceX, y = deviceY;
+  if (ScreenFactor() == 2) {
+    x /= 2;
+    y /= 2;
+  }
+  if (OverlayState == OverlayNone && DialogState == DialogNone) {
+    x -= ScreenOffsetX;
+    y -= ScreenOffsetY;
+  }
+  const ScreenHandlers* screen = FindScreen(ScreenState);
+  if (screen != nullptr && screen->move != nullptr) screen->move(window, x, y);
 }
 
 void OnOverlayPointerDown(HWND window, int deviceX, int deviceY) {
