@@ -64,6 +64,14 @@ constexpr std::int32_t LastBossRound = 33;
 constexpr std::int32_t RoundsPerArea = 7;
 constexpr std::int32_t AreaCount = 4;
 constexpr bool IsBossRound(std::int32_t round) { return round >= FirstBossRound && round <= LastBossRound; }
+// The area (1 to 4) of a round or of the area's boss round; NoArea for any
+// other round.
+constexpr std::int32_t NoArea = 0;
+constexpr std::int32_t AreaOfRound(std::int32_t round) {
+  if (round >= FirstRound && round <= LastAreaRound) return (round - FirstRound) / RoundsPerArea + 1;
+  if (IsBossRound(round)) return round - FirstBossRound + 1;
+  return NoArea;
+}
 
 // Stages of a round: counted 1 to 10 and kept at 10 afterwards.
 constexpr std::int32_t FirstStage = 1;

@@ -107,13 +107,6 @@ void DrawPlayIcons(HDC dc) {
                           Key[2]);
 }
 
-// 1 to 4 for the rounds of an area and its boss; 0 for any other round.
-std::int32_t AreaOfRound(std::int32_t round) {
-  if (round >= 1 && round <= 28) return (round - 1) / 7 + 1;
-  if (round >= 30 && round <= 33) return round - 29;
-  return 0;
-}
-
 // ---- the sequences
 
 void StepGameOverSequence(HWND window, HDC dc) {
@@ -393,7 +386,7 @@ void DrawPlayScreenChrome(std::int32_t round, HWND, HDC dc) {
 void DrawRoundFrame(std::int32_t round, HDC dc, std::int32_t frameOnly) {
   if (frameOnly == 0) ComputeScreenLayout();
   const std::int32_t area = AreaOfRound(round);
-  if (area == 0) return;
+  if (area == NoArea) return;
   HBITMAP above = BitmapTable[AreaScenerySlot(area, SceneryStripAbove)];
   HBITMAP below = BitmapTable[AreaScenerySlot(area, SceneryStripBelow)];
   HBITMAP left = BitmapTable[AreaScenerySlot(area, SceneryStripLeft)];

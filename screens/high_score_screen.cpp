@@ -66,15 +66,6 @@ constexpr int PlayedFont = 8;
 constexpr std::uint16_t WrappedLeft = DT_LEFT | DT_WORDBREAK;
 constexpr std::uint16_t WrappedRight = DT_RIGHT | DT_WORDBREAK;
 
-// The area (1 to 4) whose scenery a round's frame shows; 0 for none.
-int AreaOfRound(std::int32_t round) {
-  if ((round >= 1 && round <= 7) || round == 30) return 1;
-  if ((round >= 8 && round <= 14) || round == 31) return 2;
-  if ((round >= 15 && round <= 21) || round == 32) return 3;
-  if ((round >= 22 && round <= 28) || round == 33) return 4;
-  return 0;
-}
-
 // A tab marker fills its square: mode 7 shrinks the 480-class field pictures
 // into it, the other modes squeeze the taller frozen-land marker.
 void DrawTabMarker(HDC dc, std::int32_t slot, int height, const int* key, int x, int y) {
@@ -140,10 +131,10 @@ void DrawHighScoreScreen(HWND, HDC dc) {
   LayoutX = at.layoutX;
   LayoutY = at.layoutY;
   for (int i = 0; i < 6; ++i) HighScoreTabPos[i] = at.tabs[i];
-  const int area = AreaOfRound(GameStatus.frameRound);
+  const std::int32_t area = AreaOfRound(GameStatus.frameRound);
   static constexpr int Black[3] = {0, 0, 0};
   const int* pointsColour = Black;
-  if (area != 0) {
+  if (area != NoArea) {
     const std::int32_t extension = ScreenOffsetX == 40 && ScreenOffsetY == 0 ? 80 : at.bandExtension;
     DrawAreaParts(dc, at, AreaStyles[area - 1], extension);
     pointsColour = AreaStyles[area - 1].text;

@@ -26,17 +26,13 @@ constexpr std::int32_t TouchTurnReach = 12;  // from the head cell's left or top
 // Play-screen positions: halved once more on the 320x320 screen.
 std::int32_t PlayScale(std::int32_t v) { return ScreenMode == Display320x320 ? v / 2 : v; }
 
-struct RoundTrack {
-  std::int32_t firstRound, lastRound, track;
-};
-constexpr RoundTrack RoundTracks[] = {
-    {1, 7, TrackForest}, {8, 14, TrackSwamp}, {15, 21, TrackCountryside}, {22, 28, TrackFrozen}, {30, 33, TrackBoss},
-};
+// The music of each area's rounds, areas 1 to 4; the bosses have their own.
+constexpr std::int32_t AreaTracks[AreaCount] = {TrackForest, TrackSwamp, TrackCountryside, TrackFrozen};
 
 std::int32_t AreaTrackOfRound(std::int32_t round) {
-  for (const RoundTrack& r : RoundTracks)
-    if (Within(round, r.firstRound, r.lastRound)) return r.track;
-  return TrackNone;
+  if (IsBossRound(round)) return TrackBoss;
+  const std::int32_t area = AreaOfRound(round);
+  return area == NoArea ? TrackNone : AreaTracks[area - 1];
 }
 
 // The side of the head's cell a tap falls on turns a moving head; a second
