@@ -217,10 +217,7 @@ void HandleAreaKey(HWND window, std::int32_t navKey) {
                               AreaMapX + kCaptionBox.right, AreaMapY + kCaptionBox.bottom);
         PlaySoundEffect(EffectAccept);
       } else if (KeyFocus == AreaBackIconFocus) {
-        ScreenState = ScreenMenu;
-        ScreenInitialised = 0;
-        PressedMenuItem = 0;
-        RepaintWholeWindow(window);
+        SwitchToScreen(window, ScreenMenu);
       }
       break;
     default: break;

@@ -167,10 +167,7 @@ std::int32_t PreviousHighScoreMode(std::int32_t mode) { return mode == ModeEasy 
 void HighScoreKey(HWND window, WPARAM, std::int32_t navKey) {
   switch (navKey) {
     case NavEnter:
-      ScreenInitialised = 0;
-      PressedMenuItem = 0;
-      ScreenState = ScreenMenu;
-      RepaintWholeWindow(window);
+      BackToMenu(window);
       GameStatus.gameMode = ModeNone;
       break;
     case NavUp:

@@ -94,10 +94,7 @@ void RepaintExitArrow(HWND window) {
 }
 
 void OpenScreen(HWND window, std::int32_t screen) {
-  ScreenState = screen;
-  ScreenInitialised = 0;
-  PressedMenuItem = 0;
-  RepaintWholeWindow(window);
+  SwitchToScreen(window, screen);
   PlaySoundEffect(EffectAccept);
 }
 
@@ -273,10 +270,7 @@ void MenuRelease(HWND window, std::int32_t x, std::int32_t y) {
   if (item <= MenuItemAdventure) {
     StartGameMode(window, item);  // items 1 to 3 are the modes 1 to 3
   } else {
-    ScreenState = item == MenuItemHighScores ? ScreenHighScores : ScreenSettings;
-    ScreenInitialised = 0;
-    PressedMenuItem = 0;
-    RepaintWholeWindow(window);
+    SwitchToScreen(window, item == MenuItemHighScores ? ScreenHighScores : ScreenSettings);
   }
   PlaySoundEffect(EffectAccept);
 }
