@@ -164,6 +164,19 @@ void DrawCaption(HDC dc) {
   if (oldFont) SelectObject(dc, oldFont);
 }
 
+// The chosen area's round panel and its name over the map.
+void RepaintPanelAndCaption(HWND window) {
+  InvalidateLogicalRect(window, RoundPanelX, RoundPanelY, RoundPanelX + kPanelWidth, RoundPanelY + kPanelHeight);
+  InvalidateLogicalRect(window, AreaMapX + kCaptionBox.left, AreaMapY + kCaptionBox.top, AreaMapX + kCaptionBox.right,
+                        AreaMapY + kCaptionBox.bottom);
+}
+
+// The back icon's tap area lies one pixel right of its picture.
+bool OnBackIcon(std::int32_t x, std::int32_t y) {
+  const Placed icon = LayoutForScreen().backIcon;
+  return Within(x, icon.x + 1, icon.x + 1 + kIconSize) && Within(y, icon.y, icon.y + kIconSize);
+}
+
 void StartRound(HWND window, std::int32_t round, std::int32_t mode) {
   GameStatus.roundNumber = round;
   GameStatus.gameMode = mode;
@@ -212,9 +225,7 @@ void HandleAreaKey(HWND window, std::int32_t navKey) {
         ChosenArea = static_cast<std::int16_t>(KeyFocus);
         MapLevel = MapPickRound;
         KeyFocus = 1;
-        InvalidateLogicalRect(window, RoundPanelX, RoundPanelY, RoundPanelX + kPanelWidth, RoundPanelY + kPanelHeight);
-        InvalidateLogicalRect(window, AreaMapX + kCaptionBox.left, AreaMapY + kCaptionBox.top,
-                              AreaMapX + kCaptionBox.right, AreaMapY + kCaptionBox.bottom);
+        RepaintPanelAndCaption(window);
         PlaySoundEffect(EffectAccept);
       } else if (KeyFocus == AreaBackIconFocus) {
         SwitchToScreen(window, ScreenMenu);
@@ -323,8 +334,6 @@ void HandleAreaMapKey(HWND window, std::int32_t navKey) {
 
 namespace {
 
-constexpr std::int32_t RoundPanelWidth = 240;
-constexpr std::int32_t RoundPanelHeight = 131;
 constexpr std::int32_t PanelColumns = 4;
 // The round cells' columns [left, right) and rows [top, bottom) inside the panel.
 constexpr std::int32_t PanelColumnEdges[PanelColumns][2] = {{9, 61}, {65, 116}, {121, 173}, {177, 229}};
@@ -365,8 +374,7 @@ void StartChosenRound(HWND window, std::int32_t round, std::int32_t mode) {
 }
 
 void RoundChooserTap(HWND window, std::int32_t x, std::int32_t y) {
-  if (!Within(x, RoundPanelX, RoundPanelX + RoundPanelWidth) ||
-      !Within(y, RoundPanelY, RoundPanelY + RoundPanelHeight)) {
+  if (!Within(x, RoundPanelX, RoundPanelX + kPanelWidth) || !Within(y, RoundPanelY, RoundPanelY + kPanelHeight)) {
     KeyFocus = 0;
     MapLevel = MapPickArea;
     RepaintWholeWindow(window);
@@ -395,18 +403,10 @@ void AreaChoiceTap(HWND window, std::int32_t x, std::int32_t y) {
     ChosenArea = spot.area;
     MapLevel = MapPickRound;
     KeyFocus = 0;
-    InvalidateLogicalRect(window, RoundPanelX, RoundPanelY, RoundPanelX + RoundPanelWidth,
-                          RoundPanelY + RoundPanelHeight);
-    InvalidateLogicalRect(window, AreaMapX + 28, AreaMapY + 23, AreaMapX + 213, AreaMapY + 48);
+    RepaintPanelAndCaption(window);
     PlaySoundEffect(EffectAccept);
     return;
   }
-}
-
-bool OnAreaMapCloseIcon(std::int32_t x, std::int32_t y) {
-  const bool wide = ScreenMode == Display320x240 || ScreenMode == Display640x480 || ScreenMode == Display320x320;
-  const std::int32_t left = wide ? 303 : 223;
-  return Within(x, left, left + 17) && Within(y, 0, 17);
 }
 
 }  // namespace
@@ -418,5 +418,5 @@ void AreaMapKey(HWND window, WPARAM, std::int32_t navKey) {
 void AreaMapTap(HWND window, std::int32_t x, std::int32_t y) {
   if (MapLevel == MapPickRound) RoundChooserTap(window, x, y);
   else if (MapLevel == MapPickArea) AreaChoiceTap(window, x, y);
-  if (OnAreaMapCloseIcon(x, y)) BackToMenu(window);
+  if (OnBackIcon(x, y)) BackToMenu(window);
 }
