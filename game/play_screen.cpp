@@ -21,8 +21,6 @@ constexpr std::int32_t ResultFontDouble = 14;  // the 320x320 screen's twin of s
 constexpr std::int32_t LoadingFont = 8;
 constexpr int Key[3] = {255, 204, 255};
 
-constexpr std::int32_t IconSize = 17;
-
 // Field pictures and the band the time-out banner saved, in field pixels.
 struct FieldPicture {
   std::int32_t slot, width, height, x, y;
@@ -31,7 +29,6 @@ constexpr FieldPicture LifeLostBanner{SlotLifeLostBanner, 107, 11, 18, 58};
 constexpr FieldPicture GameOverBanner{SlotGameOverBanner, 84, 11, 30, 58};
 constexpr FieldPicture RoundCompleteBanner{SlotRoundCompleteBanner, 123, 12, 10, 58};
 constexpr FieldPicture ResultBox{SlotResultBox, 110, 20, 19, 75};
-constexpr RECT TimeUpBand{36, 58, 36 + 72, 58 + 12};
 
 bool IsPlayingMode(std::int32_t mode) { return mode == ModeEasy || mode == ModeHard || mode == ModeAdventure; }
 bool IsScreen320() { return ScreenMode == Display320x320; }
@@ -96,15 +93,15 @@ void WritePaused(HDC dc) {
 
 void DrawSpeakerIcon(HDC dc) {
   const std::int32_t slot = GameStatus.soundOn == 1 ? SlotSpeakerOnIcon : SlotSpeakerOffIcon;
-  BlitBitmapAtOrigin(dc, BitmapTable[slot], IconSize, IconSize, ExitIconX - 2 * IconSize - 2, ExitIconY);
+  BlitBitmapAtOrigin(dc, BitmapTable[slot], StripIconSize, StripIconSize, ExitIconX + SpeakerIconLeft, ExitIconY);
 }
 
 void DrawPlayIcons(HDC dc) {
   DrawSpeakerIcon(dc);
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotAbandonIcon], IconSize, IconSize, ExitIconX - IconSize - 1, ExitIconY,
-                          Key[0], Key[1], Key[2]);
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotSaveExitIcon], IconSize, IconSize, ExitIconX, ExitIconY, Key[0], Key[1],
-                          Key[2]);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotAbandonIcon], StripIconSize, StripIconSize, ExitIconX + AbandonIconLeft,
+                          ExitIconY, Key[0], Key[1], Key[2]);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotSaveExitIcon], StripIconSize, StripIconSize,
+                          ExitIconX + SaveExitIconLeft, ExitIconY, Key[0], Key[1], Key[2]);
 }
 
 // ---- the sequences

@@ -19,8 +19,6 @@ namespace {
 // Taps at or above these rows neither steer nor resume nor skip.
 constexpr std::int32_t SteerBelowY = 8;
 constexpr std::int32_t ResumeBelowY = 20;
-constexpr std::int32_t PlayIconSize = 18;   // the icons' pitch in the strip
-constexpr std::int32_t PlayIconHeight = 17;
 constexpr std::int32_t TouchTurnReach = 12;  // from the head cell's left or top edge
 
 // Play-screen positions: halved once more on the 320x320 screen.
@@ -78,8 +76,8 @@ void ToggleSoundFromPlay(HWND window) {
     PlayMusicTrack(track);
   }
   SoundIconRedraw = 1;
-  InvalidateLogicalRect(window, ExitIconX - 2 * PlayIconSize, ExitIconY, ExitIconX - PlayIconSize,
-                        ExitIconY + PlayIconHeight);
+  InvalidateLogicalRect(window, ExitIconX + SpeakerIconLeft, ExitIconY, ExitIconX + SpeakerIconLeft + StripIconPitch,
+                        ExitIconY + StripIconSize);
 }
 
 }  // namespace
@@ -92,10 +90,11 @@ void PlayTap(HWND window, std::int32_t x, std::int32_t y) {
   }
   const std::int32_t gm = GameStatus.gameMode;
   const std::int32_t ps = GameStatus.playState;
-  const std::int32_t iconsTop = PlayScale(ExitIconY), iconsBottom = PlayScale(ExitIconY + PlayIconHeight);
+  const std::int32_t iconsTop = PlayScale(ExitIconY), iconsBottom = PlayScale(ExitIconY + StripIconSize);
   const bool onIconRows = Within(y, iconsTop, iconsBottom);
   const bool inIconStrip =
-      onIconRows && WithinOpen(x, PlayScale(ExitIconX - 2 * PlayIconSize), PlayScale(ExitIconX + PlayIconSize));
+      onIconRows && WithinOpen(x, PlayScale(ExitIconX + SpeakerIconLeft),
+                               PlayScale(ExitIconX + SaveExitIconLeft + StripIconPitch));
 
   if (gm != ModeNone && ps == PlayRunning && y > SteerBelowY && !inIconStrip) {
     SteerByTouch(x, y);
@@ -108,11 +107,13 @@ void PlayTap(HWND window, std::int32_t x, std::int32_t y) {
   }
 
   if (!onIconRows) return;
-  if (Within(x, PlayScale(ExitIconX), PlayScale(ExitIconX + PlayIconHeight))) {
+  if (Within(x, PlayScale(ExitIconX + SaveExitIconLeft), PlayScale(ExitIconX + SaveExitIconLeft + StripIconSize))) {
     AskPlayQuestion(window, QuestionSaveExit, LanguageStrings.askSaveExit);
-  } else if (Within(x, PlayScale(ExitIconX - PlayIconSize), PlayScale(ExitIconX - 1))) {
+  } else if (Within(x, PlayScale(ExitIconX + AbandonIconLeft),
+                    PlayScale(ExitIconX + AbandonIconLeft + StripIconSize))) {
     AskPlayQuestion(window, QuestionAbandon, LanguageStrings.askAbandon);
-  } else if (WithinOpen(x, PlayScale(ExitIconX - 2 * PlayIconSize), PlayScale(ExitIconX - PlayIconSize))) {
+  } else if (WithinOpen(x, PlayScale(ExitIconX + SpeakerIconLeft),
+                        PlayScale(ExitIconX + SpeakerIconLeft + StripIconPitch))) {
     ToggleSoundFromPlay(window);
   }
 }
