@@ -120,7 +120,8 @@ void InvalidateStatusStripLater(HWND window) {
     return;
   }
   const std::int32_t x = PlayLayout.panelX, y = PlayLayout.panelY;
-  InvalidateLogicalRectLater(window, x + 3, y + 140, x + 157, y + 159);
+  InvalidateLogicalRectLater(window, x + StatusStripRect.left, y + StatusStripRect.top, x + StatusStripRect.right,
+                             y + StatusStripRect.bottom);
 }
 
 void InvalidateStatusStrip(HWND window) {

@@ -65,6 +65,14 @@ constexpr std::int32_t LastBossRound = 33;
 constexpr std::int32_t RoundsPerArea = 7;
 constexpr std::int32_t AreaCount = 4;
 constexpr bool IsBossRound(std::int32_t round) { return round >= FirstBossRound && round <= LastBossRound; }
+// The area (1 to 4) of a round or of the area's boss round; NoArea for any
+// other round.
+constexpr std::int32_t NoArea = 0;
+constexpr std::int32_t AreaOfRound(std::int32_t round) {
+  if (round >= FirstRound && round <= LastAreaRound) return (round - FirstRound) / RoundsPerArea + 1;
+  if (IsBossRound(round)) return round - FirstBossRound + 1;
+  return NoArea;
+}
 
 // Stages of a round: counted 1 to 10 and kept at 10 afterwards.
 constexpr std::int32_t FirstStage = 1;
@@ -106,6 +114,11 @@ void ResumeRoundAfterLifeLost(HWND window, HDC dc, HDC buffer, HDC background, H
 void MarkAdventureRoundDone(std::int32_t round);
 void EndGameAndCheckHighScore(HWND window, HDC dc, HDC buffer, HDC background);
 void ResetGameState(std::int32_t newGame);
+// The TIME'S UP! banner on the field, in field pixels. The band it covers,
+// one row taller than the banner, is kept before the banner goes over it and
+// put back before another banner does.
+constexpr RECT TimeUpBand{36, 58, 36 + 72, 58 + 12};
+constexpr std::int32_t TimeUpBannerHeight = 11;
 
 // ---- event animations (game/event_animations.cpp)
 void AnimateEvent(std::int32_t event, HWND window, HDC dc, HDC buffer, HDC background);
@@ -114,6 +127,14 @@ void AnimateEvent(std::int32_t event, HWND window, HDC dc, HDC buffer, HDC backg
 void CreditCutShortWord(HWND window);
 
 // ---- play screen painter (game/play_screen.cpp)
+// The three icons at the play screen's top right, logical, from the
+// save-and-exit icon's place (ExitIconX, ExitIconY): each picture is
+// StripIconSize square, and each takes the taps across StripIconPitch.
+constexpr std::int32_t StripIconSize = 17;
+constexpr std::int32_t StripIconPitch = 18;
+constexpr std::int32_t SpeakerIconLeft = -2 * StripIconPitch;
+constexpr std::int32_t AbandonIconLeft = -StripIconPitch;
+constexpr std::int32_t SaveExitIconLeft = 0;
 void DrawPlayScreen(HWND window, HDC dc);
 void DrawRoundStart(std::int32_t round, HWND window, HDC dc, HDC buffer, HDC background, HDC sheet);
 void DrawPlayScreenChrome(std::int32_t round, HWND window, HDC dc);
@@ -131,6 +152,9 @@ void BuildMap(std::int32_t map, std::int32_t roundStart, HWND window, HDC dc, HD
 void SetAdventureQuota(std::int32_t map);
 
 // ---- status strip and round set-up (game/status_strip.cpp)
+// The strip's picture from the panel's origin (PlayLayout.panelX and
+// panelY), logical: what its painter covers and its repaints invalidate.
+constexpr RECT StatusStripRect{3, 140, 3 + 154, 140 + 19};
 void DrawHudFruitIcons(HWND window, HDC dc);
 void DrawHudLives(HWND window, HDC dc);
 void DrawHudLetters(HWND window, HDC dc);

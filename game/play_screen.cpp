@@ -18,8 +18,6 @@ namespace {
 
 constexpr std::int32_t LoadingFont = 8;
 
-constexpr std::int32_t IconSize = 17;
-
 // Field pictures and the band the time-out banner saved, in field pixels.
 struct FieldPicture {
   std::int32_t slot, width, height, x, y;
@@ -28,7 +26,6 @@ constexpr FieldPicture LifeLostBanner{SlotLifeLostBanner, 107, 11, 18, 58};
 constexpr FieldPicture GameOverBanner{SlotGameOverBanner, 84, 11, 30, 58};
 constexpr FieldPicture RoundCompleteBanner{SlotRoundCompleteBanner, 123, 12, 10, 58};
 constexpr FieldPicture ResultBox{SlotResultBox, 110, 20, 19, 75};
-constexpr RECT TimeUpBand{36, 58, 36 + 72, 58 + 12};
 
 bool IsPlayingMode(std::int32_t mode) { return mode == ModeEasy || mode == ModeHard || mode == ModeAdventure; }
 bool IsScreen320() { return ScreenMode == Display320x320; }
@@ -95,22 +92,15 @@ void WritePaused(HDC dc) {
 
 void DrawSpeakerIcon(HDC dc) {
   const std::int32_t slot = GameStatus.soundOn == 1 ? SlotSpeakerOnIcon : SlotSpeakerOffIcon;
-  BlitBitmapAtOrigin(dc, BitmapTable[slot], IconSize, IconSize, ExitIconX - 2 * IconSize - 2, ExitIconY);
+  BlitBitmapAtOrigin(dc, BitmapTable[slot], StripIconSize, StripIconSize, ExitIconX + SpeakerIconLeft, ExitIconY);
 }
 
 void DrawPlayIcons(HDC dc) {
   DrawSpeakerIcon(dc);
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotAbandonIcon], IconSize, IconSize, ExitIconX - IconSize - 1, ExitIconY,
-                          ItemKeyRed, ItemKeyGreen, ItemKeyBlue);
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotSaveExitIcon], IconSize, IconSize, ExitIconX, ExitIconY, ItemKeyRed,
-                          ItemKeyGreen, ItemKeyBlue);
-}
-
-// 1 to 4 for the rounds of an area and its boss; 0 for any other round.
-std::int32_t AreaOfRound(std::int32_t round) {
-  if (round >= 1 && round <= 28) return (round - 1) / 7 + 1;
-  if (round >= 30 && round <= 33) return round - 29;
-  return 0;
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotAbandonIcon], StripIconSize, StripIconSize, ExitIconX + AbandonIconLeft,
+                          ExitIconY, ItemKeyRed, ItemKeyGreen, ItemKeyBlue);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotSaveExitIcon], StripIconSize, StripIconSize,
+                          ExitIconX + SaveExitIconLeft, ExitIconY, ItemKeyRed, ItemKeyGreen, ItemKeyBlue);
 }
 
 // ---- the sequences
@@ -392,7 +382,7 @@ void DrawPlayScreenChrome(std::int32_t round, HWND, HDC dc) {
 void DrawRoundFrame(std::int32_t round, HDC dc, std::int32_t frameOnly) {
   if (frameOnly == 0) ComputeScreenLayout();
   const std::int32_t area = AreaOfRound(round);
-  if (area == 0) return;
+  if (area == NoArea) return;
   HBITMAP above = BitmapTable[AreaScenerySlot(area, SceneryStripAbove)];
   HBITMAP below = BitmapTable[AreaScenerySlot(area, SceneryStripBelow)];
   HBITMAP left = BitmapTable[AreaScenerySlot(area, SceneryStripLeft)];

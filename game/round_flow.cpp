@@ -22,9 +22,6 @@ constexpr std::int32_t ReduceItemAboveLength = 30;
 constexpr std::int32_t NewGameLives = 3;
 constexpr std::int32_t HighScoreEntries = 5;
 
-// The TIME'S UP! banner and the band under it, in field pixels.
-constexpr std::int32_t BannerX = 36, BannerY = 58, BannerWidth = 72, BannerHeight = 11, BannerBandHeight = 12;
-
 void TakeCensus() {
   for (std::int32_t& count : ItemCensus) count = 0;
   for (std::int32_t cell = FirstCell; cell <= LastCell; ++cell) {
@@ -53,9 +50,11 @@ void TimeUp(HWND window, HDC dc, HDC buffer, HDC background) {
   SequenceCountdown = TimeOutTicks;
   GameStatus.playState = next;
   // Keep the band under the banner; the painter puts it back before the next one.
-  CopyFieldRect(buffer, background, BannerX, BannerY, BannerWidth, BannerBandHeight, BannerX, BannerY);
-  BlitBitmapKeyed(buffer, BitmapTable[SlotTimeUpBanner], ScaleForMode7(BannerWidth), ScaleForMode7(BannerHeight),
-                  ScaleForMode7(BannerX), ScaleForMode7(BannerY), ItemKeyRed, ItemKeyGreen, ItemKeyBlue);
+  constexpr std::int32_t x = TimeUpBand.left, y = TimeUpBand.top;
+  constexpr std::int32_t width = TimeUpBand.right - TimeUpBand.left, bandHeight = TimeUpBand.bottom - TimeUpBand.top;
+  CopyFieldRect(buffer, background, x, y, width, bandHeight, x, y);
+  BlitBitmapKeyed(buffer, BitmapTable[SlotTimeUpBanner], ScaleForMode7(width), ScaleForMode7(TimeUpBannerHeight),
+                  ScaleForMode7(x), ScaleForMode7(y), ItemKeyRed, ItemKeyGreen, ItemKeyBlue);
 }
 
 // The extra-life item lasts a few status steps while it is alone on the field.

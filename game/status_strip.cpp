@@ -26,7 +26,6 @@ constexpr std::int32_t StartTimeHard = 14;
 constexpr std::int32_t StartTimeOthers = 24;
 
 // Strip pieces, 240-class offsets from the panel origin.
-constexpr int StripBackgroundX = 3, StripBackgroundY = 140, StripBackgroundWidth = 154, StripBackgroundHeight = 19;
 constexpr int LifeDotX = 7, LifeDotY = 142, LifeDotPitch = 5, LifeDotPixels = 4;
 constexpr int FruitLabelX = 45, FruitLabelY = 140, LabelWidth = 9, LabelHeight = 8;
 constexpr int FruitIconX = 45, FruitIconY = 148;
@@ -107,8 +106,8 @@ int ItemPictureSlot(std::int32_t boardValue) {
 }
 
 void DrawStripBackground(HDC dc) {
-  DrawStripPicture(dc, SlotStripBackground, StripBackgroundWidth, StripBackgroundHeight, StripBackgroundX,
-                   StripBackgroundY);
+  DrawStripPicture(dc, SlotStripBackground, StatusStripRect.right - StatusStripRect.left,
+                   StatusStripRect.bottom - StatusStripRect.top, StatusStripRect.left, StatusStripRect.top);
 }
 
 void DrawStripPictures(HWND window, HDC dc) {

@@ -6,6 +6,7 @@
 #include "game/gameplay.h"
 #include "render/render.h"
 #include "screens/language_combo.h"
+#include "screens/screen_table.h"
 #include "screens/screens.h"
 
 namespace {
@@ -58,17 +59,8 @@ void OnScreenChange() {
 }
 
 void PaintScreenLayer(HWND window, HDC dc) {
-  switch (ScreenState) {
-    case ScreenMenu: DrawMainMenu(window, dc); break;
-    case ScreenPlay: DrawPlayScreen(window, dc); break;
-    case ScreenHighScores: DrawHighScoreScreen(window, dc); break;
-    case ScreenNameEntry: DrawLetterbox(window, dc); break;
-    case ScreenAreaMap: DrawAreaMap(window, dc); break;
-    case ScreenStory: DrawStoryScreen(window, dc); break;
-    case ScreenLanguagePick: DrawLanguagePicker(window, dc); break;
-    case ScreenSettings: DrawSettingsScreen(window, dc); break;
-    default: break;  // 6, 7 and 8 are never set
-  }
+  const ScreenHandlers* screen = FindScreen(ScreenState);
+  if (screen != nullptr && screen->paint != nullptr) screen->paint(window, dc);
 }
 
 void PaintOverlayLayer(HWND window, HDC dc) {

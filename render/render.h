@@ -76,4 +76,14 @@ void DrawButtonAtOrigin(HDC dc, const WCHAR* text, int x, int y, int width, int 
 void DrawOverlayFrame(HDC dc, const WCHAR* title, int red, int green, int blue);
 void DrawMusicVolumeSlider(HDC dc, std::int32_t volume);
 void DrawSoundVolumeSlider(HDC dc, std::int32_t volume);
+// The volume rows, logical: the level icon and the slider's track side by
+// side; a row's top moves up with the settings row shift. The settings
+// screen's hit tests use the same places.
+constexpr std::int32_t VolumeLevelLeft = 35;
+constexpr std::int32_t VolumeLevelWidth = 12;
+constexpr std::int32_t VolumeTrackLeft = 56;
+constexpr std::int32_t VolumeTrackWidth = 113;
+constexpr std::int32_t VolumeRowHeight = 23;
+constexpr std::int32_t MusicVolumeRowTop(std::int32_t rowShift) { return 226 - 11 * rowShift; }
+constexpr std::int32_t SoundVolumeRowTop(std::int32_t rowShift) { return 280 - 13 * rowShift; }
 void DrawScoreBox(HDC dc);

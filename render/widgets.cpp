@@ -34,21 +34,22 @@ void Button(HDC dc, const WCHAR* text, int x, int y, int width, int height, int 
 void VolumeRow(HDC dc, std::int32_t volume, int y) {
   const int c = ScreenFactor();
   const int p = volume * c;
-  BlitBitmapAtOrigin(dc, BitmapTable[SlotLoudspeaker], 20, 23, 15, y);
+  BlitBitmapAtOrigin(dc, BitmapTable[SlotLoudspeaker], 20, VolumeRowHeight, 15, y);
   const int level = volume >= 80 ? SlotLevelHigh : volume >= 41 ? SlotLevelMiddle : SlotLevelLow;
-  BlitBitmapAtOrigin(dc, BitmapTable[level], 12, 23, 35, y);
+  BlitBitmapAtOrigin(dc, BitmapTable[level], VolumeLevelWidth, VolumeRowHeight, VolumeLevelLeft, y);
 
   // The knob is composed onto the track off screen, then copied in one go.
   HDC track = CreateCompatibleDC(dc);
   HGDIOBJ oldTrack = SelectObject(track, BitmapTable[SlotSliderTrack]);
   HDC knob = CreateCompatibleDC(dc);
   HGDIOBJ oldKnob = SelectObject(knob, BitmapTable[SlotSliderKnob]);
-  HBITMAP composed = CreateCompatibleBitmap(dc, 113 * c, 23 * c);
+  HBITMAP composed = CreateCompatibleBitmap(dc, VolumeTrackWidth * c, VolumeRowHeight * c);
   HDC canvas = CreateCompatibleDC(dc);
   HGDIOBJ oldCanvas = SelectObject(canvas, composed);
-  if (oldTrack) BitBlt(canvas, 0, 0, 113 * c, 23 * c, track, 0, 0, SRCCOPY);
-  if (oldKnob) BitBlt(canvas, p, 0, 13 * c, 23 * c, knob, 0, 0, SRCCOPY);
-  BitBlt(dc, (ScreenOffsetX + 56) * c, (ScreenOffsetY + y) * c, 113 * c, 23 * c, canvas, 0, 0, SRCCOPY);
+  if (oldTrack) BitBlt(canvas, 0, 0, VolumeTrackWidth * c, VolumeRowHeight * c, track, 0, 0, SRCCOPY);
+  if (oldKnob) BitBlt(canvas, p, 0, 13 * c, VolumeRowHeight * c, knob, 0, 0, SRCCOPY);
+  BitBlt(dc, (ScreenOffsetX + VolumeTrackLeft) * c, (ScreenOffsetY + y) * c, VolumeTrackWidth * c,
+         VolumeRowHeight * c, canvas, 0, 0, SRCCOPY);
   if (oldTrack) SelectObject(track, oldTrack);
   if (oldKnob) SelectObject(knob, oldKnob);
   if (oldCanvas) SelectObject(canvas, oldCanvas);
@@ -90,9 +91,9 @@ void DrawOverlayFrame(HDC dc, const WCHAR* title, int red, int green, int blue) 
   if (oldFont) SelectObject(dc, oldFont);
 }
 
-void DrawMusicVolumeSlider(HDC dc, std::int32_t volume) { VolumeRow(dc, volume, 226 - 11 * LayoutY); }
+void DrawMusicVolumeSlider(HDC dc, std::int32_t volume) { VolumeRow(dc, volume, MusicVolumeRowTop(LayoutY)); }
 
-void DrawSoundVolumeSlider(HDC dc, std::int32_t volume) { VolumeRow(dc, volume, 280 - 13 * LayoutY); }
+void DrawSoundVolumeSlider(HDC dc, std::int32_t volume) { VolumeRow(dc, volume, SoundVolumeRowTop(LayoutY)); }
 
 void DrawScoreBox(HDC dc) {
   const int px = PlayLayout.panelX, py = PlayLayout.panelY;

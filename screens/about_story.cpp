@@ -1,9 +1,12 @@
-// The About overlay and the story screen.
+// The About overlay, and the story screen with its tap.
 #include <iterator>
 
 #include "app/bitmap_slots.h"
+#include "app/game_status.h"
 #include "app/shell.h"
+#include "game/gameplay.h"
 #include "render/render.h"
+#include "screens/screen_table.h"
 #include "screens/screens.h"
 #include "screens/site_settings.h"
 
@@ -79,4 +82,14 @@ void DrawStoryScreen(HWND, HDC dc) {
   // A later paint (after the window was covered) shows the introduction.
   ShowEnding = 0;
   SelectObject(dc, previous);
+}
+
+void StoryTap(HWND window, std::int32_t, std::int32_t) {
+  MapLevel = MapPickArea;
+  KeyFocus = 0;
+  ScreenInitialised = 0;
+  ChosenMode = ModeAdventure;
+  PressedMenuItem = 0;
+  ScreenState = ScreenAreaMap;
+  RepaintWholeWindow(window);
 }

@@ -1,5 +1,6 @@
 // The area map every mode starts on: the four areas with their state, the
-// round panel of the chosen area, and the keys that pick a round and start it.
+// round panel of the chosen area, and the keys and taps that pick a round
+// and start it.
 #include "app/bitmap_slots.h"
 #include "app/game_status.h"
 #include "app/language.h"
@@ -8,6 +9,8 @@
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "render/render.h"
+#include "screens/hit_test.h"
+#include "screens/screen_table.h"
 #include "screens/screens.h"
 
 namespace {
@@ -161,6 +164,19 @@ void DrawCaption(HDC dc) {
   if (oldFont) SelectObject(dc, oldFont);
 }
 
+// The chosen area's round panel and its name over the map.
+void RepaintPanelAndCaption(HWND window) {
+  InvalidateLogicalRect(window, RoundPanelX, RoundPanelY, RoundPanelX + kPanelWidth, RoundPanelY + kPanelHeight);
+  InvalidateLogicalRect(window, AreaMapX + kCaptionBox.left, AreaMapY + kCaptionBox.top, AreaMapX + kCaptionBox.right,
+                        AreaMapY + kCaptionBox.bottom);
+}
+
+// The back icon's tap area lies one pixel right of its picture.
+bool OnBackIcon(std::int32_t x, std::int32_t y) {
+  const Placed icon = LayoutForScreen().backIcon;
+  return Within(x, icon.x + 1, icon.x + 1 + kIconSize) && Within(y, icon.y, icon.y + kIconSize);
+}
+
 void StartRound(HWND window, std::int32_t round, std::int32_t mode) {
   GameStatus.roundNumber = round;
   GameStatus.gameMode = mode;
@@ -209,15 +225,10 @@ void HandleAreaKey(HWND window, std::int32_t navKey) {
         ChosenArea = static_cast<std::int16_t>(KeyFocus);
         MapLevel = MapPickRound;
         KeyFocus = 1;
-        InvalidateLogicalRect(window, RoundPanelX, RoundPanelY, RoundPanelX + kPanelWidth, RoundPanelY + kPanelHeight);
-        InvalidateLogicalRect(window, AreaMapX + kCaptionBox.left, AreaMapY + kCaptionBox.top,
-                              AreaMapX + kCaptionBox.right, AreaMapY + kCaptionBox.bottom);
+        RepaintPanelAndCaption(window);
         PlaySoundEffect(EffectAccept);
       } else if (KeyFocus == AreaBackIconFocus) {
-        ScreenState = ScreenMenu;
-        ScreenInitialised = 0;
-        PressedMenuItem = 0;
-        RepaintWholeWindow(window);
+        SwitchToScreen(window, ScreenMenu);
       }
       break;
     default: break;
@@ -317,4 +328,95 @@ void DrawAreaRoundPanel(HDC dc, std::int32_t area) {
 void HandleAreaMapKey(HWND window, std::int32_t navKey) {
   if (MapLevel == MapPickArea) HandleAreaKey(window, navKey);
   else HandleRoundKey(window, navKey);
+}
+
+// ---- taps
+
+namespace {
+
+constexpr std::int32_t PanelColumns = 4;
+// The round cells' columns [left, right) and rows [top, bottom) inside the panel.
+constexpr std::int32_t PanelColumnEdges[PanelColumns][2] = {{9, 61}, {65, 116}, {121, 173}, {177, 229}};
+constexpr std::int32_t PanelRowEdges[2][2] = {{4, 64}, {64, 124}};
+
+struct AreaSpot {
+  std::int16_t area;
+  std::int32_t left, right, top, bottom;  // [left, right) x [top, bottom) from the map's origin
+};
+// Tested in this order; the spots overlap.
+constexpr AreaSpot AreaSpots[] = {
+    {AreaForest, 40, 123, 146, 199},
+    {AreaSwamp, 114, 190, 144, 192},
+    {AreaFrozen, 35, 178, 51, 122},
+    {AreaCountryside, 111, 210, 78, 150},
+};
+
+std::int32_t RoundCellAt(std::int32_t x, std::int32_t y) {
+  for (std::int32_t row = 0; row < 2; ++row) {
+    if (!WithinOpen(y, RoundPanelY + PanelRowEdges[row][0], RoundPanelY + PanelRowEdges[row][1])) continue;
+    for (std::int32_t column = 0; column < PanelColumns; ++column)
+      if (WithinOpen(x, RoundPanelX + PanelColumnEdges[column][0], RoundPanelX + PanelColumnEdges[column][1]))
+        return row * PanelColumns + column + 1;
+  }
+  return 0;
+}
+
+void StartChosenRound(HWND window, std::int32_t round, std::int32_t mode) {
+  GameStatus.roundNumber = round;
+  GameStatus.gameMode = mode;
+  RoundStartPending = 1;
+  ScreenInitialised = 0;
+  PressedMenuItem = 0;
+  ScreenState = ScreenPlay;
+  RepaintWholeWindow(window);
+  if (GameStatus.score == 0) AddCapped(GameStatus.gamesPlayed, 1);
+  PlaySoundEffect(EffectAccept);
+}
+
+void RoundChooserTap(HWND window, std::int32_t x, std::int32_t y) {
+  if (!Within(x, RoundPanelX, RoundPanelX + kPanelWidth) || !Within(y, RoundPanelY, RoundPanelY + kPanelHeight)) {
+    KeyFocus = 0;
+    MapLevel = MapPickArea;
+    RepaintWholeWindow(window);
+    return;
+  }
+  const std::int32_t cell = RoundCellAt(x, y);
+  if (cell == 0) return;
+  const std::int32_t round = AreaCellRounds[cell - 1];
+  if (!Within(round, 1, static_cast<std::int32_t>(std::size(GameStatus.roundProgress)))) return;
+  if (GameStatus.roundProgress[round - 1] == RoundLocked) {
+    PlaySoundEffect(EffectRefuse);
+  } else if (cell != BossCell) {
+    StartChosenRound(window, round, ChosenMode);
+  } else if (ChosenMode == ModeAdventure) {
+    StartChosenRound(window, round, ModeAdventure);
+  } else {
+    PlaySoundEffect(EffectRefuse);  // bosses are fought only in the adventure
+  }
+}
+
+void AreaChoiceTap(HWND window, std::int32_t x, std::int32_t y) {
+  for (const AreaSpot& spot : AreaSpots) {
+    if (!WithinOpen(x, AreaMapX + spot.left, AreaMapX + spot.right) ||
+        !WithinOpen(y, AreaMapY + spot.top, AreaMapY + spot.bottom))
+      continue;
+    ChosenArea = spot.area;
+    MapLevel = MapPickRound;
+    KeyFocus = 0;
+    RepaintPanelAndCaption(window);
+    PlaySoundEffect(EffectAccept);
+    return;
+  }
+}
+
+}  // namespace
+
+void AreaMapKey(HWND window, WPARAM, std::int32_t navKey) {
+  if (navKey != NoNavKey) HandleAreaMapKey(window, navKey);
+}
+
+void AreaMapTap(HWND window, std::int32_t x, std::int32_t y) {
+  if (MapLevel == MapPickRound) RoundChooserTap(window, x, y);
+  else if (MapLevel == MapPickArea) AreaChoiceTap(window, x, y);
+  if (OnBackIcon(x, y)) BackToMenu(window);
 }

@@ -1,5 +1,6 @@
 // The high-score screen: one table over the scenery of the round played
-// last, the three tabs, the games played, the export and reset icons.
+// last, the three tabs, the games played, the export and reset icons; its
+// taps and keys.
 #include "app/bitmap_slots.h"
 #include "app/game_status.h"
 #include "app/language.h"
@@ -8,6 +9,8 @@
 #include "game/gameplay.h"
 #include "render/render.h"
 #include "screens/high_score_tables.h"
+#include "screens/hit_test.h"
+#include "screens/screen_table.h"
 #include "screens/screens.h"
 
 namespace {
@@ -62,15 +65,6 @@ constexpr int PointsFont = 4;
 constexpr int PlayedFont = 8;
 constexpr std::uint16_t WrappedLeft = DT_LEFT | DT_WORDBREAK;
 constexpr std::uint16_t WrappedRight = DT_RIGHT | DT_WORDBREAK;
-
-// The area (1 to 4) whose scenery a round's frame shows; 0 for none.
-int AreaOfRound(std::int32_t round) {
-  if ((round >= 1 && round <= 7) || round == 30) return 1;
-  if ((round >= 8 && round <= 14) || round == 31) return 2;
-  if ((round >= 15 && round <= 21) || round == 32) return 3;
-  if ((round >= 22 && round <= 28) || round == 33) return 4;
-  return 0;
-}
 
 // A tab marker fills its square: mode 7 shrinks the 480-class field pictures
 // into it, the other modes squeeze the taller frozen-land marker.
@@ -137,10 +131,10 @@ void DrawHighScoreScreen(HWND, HDC dc) {
   LayoutX = at.layoutX;
   LayoutY = at.layoutY;
   for (int i = 0; i < 6; ++i) HighScoreTabPos[i] = at.tabs[i];
-  const int area = AreaOfRound(GameStatus.frameRound);
+  const std::int32_t area = AreaOfRound(GameStatus.frameRound);
   static constexpr int Black[3] = {0, 0, 0};
   const int* pointsColour = Black;
-  if (area != 0) {
+  if (area != NoArea) {
     const std::int32_t extension = ScreenOffsetX == 40 && ScreenOffsetY == 0 ? 80 : at.bandExtension;
     DrawAreaParts(dc, at, AreaStyles[area - 1], extension);
     pointsColour = AreaStyles[area - 1].text;
@@ -150,4 +144,73 @@ void DrawHighScoreScreen(HWND, HDC dc) {
     CurrentTrack = TrackIntro;
     PlayMusicTrack(TrackIntro);
   }
+}
+
+// ---- taps and keys
+
+namespace {
+
+constexpr std::int32_t HighScoreTabSize = 16;
+constexpr std::int32_t ExportOverlayHeight = 150;
+
+bool OnResetButton(std::int32_t x, std::int32_t y) {
+  if (ScreenMode == Display320x320) return Within(x, 30, 80) && Within(y, 25, 42);
+  return Within(x, 0, 50) && Within(y, 0, 17);
+}
+
+// Tables in the order easy, hard, adventure, round and round.
+std::int32_t NextHighScoreMode(std::int32_t mode) { return mode == ModeAdventure ? ModeEasy : mode + 1; }
+std::int32_t PreviousHighScoreMode(std::int32_t mode) { return mode == ModeEasy ? ModeAdventure : mode - 1; }
+
+}  // namespace
+
+void HighScoreKey(HWND window, WPARAM, std::int32_t navKey) {
+  switch (navKey) {
+    case NavEnter:
+      BackToMenu(window);
+      GameStatus.gameMode = ModeNone;
+      break;
+    case NavUp:
+    case NavRight:
+      HighScoreMode = NextHighScoreMode(HighScoreMode);
+      RepaintWholeWindow(window);
+      break;
+    case NavLeft:
+    case NavDown:
+      HighScoreMode = PreviousHighScoreMode(HighScoreMode);
+      RepaintWholeWindow(window);
+      break;
+    default:
+      break;
+  }
+}
+
+void HighScoreTap(HWND window, std::int32_t x, std::int32_t y) {
+  for (std::int32_t mode = ModeEasy; mode <= ModeAdventure; ++mode) {
+    const std::int32_t tx = HighScoreTabPos[2 * (mode - 1)], ty = HighScoreTabPos[2 * (mode - 1) + 1];
+    if (WithinOpen(x, tx, tx + HighScoreTabSize) && Within(y, ty, ty + HighScoreTabSize)) {
+      HighScoreMode = mode;
+      ScreenInitialised = 0;
+      RepaintWholeWindow(window);
+      return;
+    }
+  }
+  if (Within(x, LayoutX + 3, LayoutX + 33) && Within(y, 246 - LayoutY, 278 - LayoutY)) {
+    OverlayState = OverlayExport;
+    OverlayTimerArmed = 0;
+    OverlayHeight = ExportOverlayHeight;
+    OverlayOnlyPaint = 1;
+    InvalidateTopBand(window, ExportOverlayHeight);
+    return;
+  }
+  if (OnResetButton(x, y)) {
+    // The reset question keeps QuestionId: the answer knows it by the screen.
+    DialogText = LanguageStrings.askResetScores;
+    DialogOnlyPaint = 1;
+    DialogState = DialogYesNo;
+    RepaintDialogBand(window);
+    return;
+  }
+  BackToMenu(window);
+  GameStatus.gameMode = ModeNone;
 }

@@ -1,6 +1,6 @@
-// The hardware keys: the arrows, Enter and Escape, routed to the screen
-// that is up, and the keys of the screens and overlays without a key
-// handler of their own. Keys act only while "Use Keys" is on.
+// The hardware keys: the arrows, Enter and Escape, routed to the language
+// list, the overlay or the screen that is up (each screen's own key handler
+// is found in the screen table). Keys act only while "Use Keys" is on.
 #include "app/game_status.h"
 #include "app/language.h"
 #include "app/shell.h"
@@ -8,6 +8,7 @@
 #include "game/gameplay.h"
 #include "render/render.h"
 #include "screens/language_combo.h"
+#include "screens/screen_table.h"
 #include "screens/screens.h"
 
 namespace {
@@ -19,7 +20,6 @@ struct KeyNav {
 constexpr KeyNav KeyNavTable[] = {
     {VK_UP, NavUp}, {VK_DOWN, NavDown}, {VK_LEFT, NavLeft}, {VK_RIGHT, NavRight}, {VK_RETURN, NavEnter},
 };
-constexpr std::int32_t NoNavKey = 0;
 
 std::int32_t NavKeyOf(WPARAM key) {
   for (const KeyNav& k : KeyNavTable)
@@ -57,76 +57,12 @@ void LanguageListKey(std::int32_t navKey, HWND window) {
   }
 }
 
-// Tables in the order easy, hard, adventure, round and round.
-std::int32_t NextHighScoreMode(std::int32_t mode) { return mode == ModeAdventure ? ModeEasy : mode + 1; }
-std::int32_t PreviousHighScoreMode(std::int32_t mode) { return mode == ModeEasy ? ModeAdventure : mode - 1; }
-
-void HighScoreKey(std::int32_t navKey, HWND window) {
-  switch (navKey) {
-    case NavEnter:
-      ScreenInitialised = 0;
-      PressedMenuItem = 0;
-      ScreenState = ScreenMenu;
-      RepaintWholeWindow(window);
-      GameStatus.gameMode = ModeNone;
-      break;
-    case NavUp:
-    case NavRight:
-      HighScoreMode = NextHighScoreMode(HighScoreMode);
-      RepaintWholeWindow(window);
-      break;
-    case NavLeft:
-    case NavDown:
-      HighScoreMode = PreviousHighScoreMode(HighScoreMode);
-      RepaintWholeWindow(window);
-      break;
-    default:
-      break;
-  }
-}
-
-void AskToExitTheGame(HWND window) {
-  if (MessageBoxW(window, u"Do you want to exit the game?", u"Exit the Game?", MB_YESNO | MB_ICONEXCLAMATION) !=
-      IDYES)
-    return;
-  SaveAllSettings();
-  SoundSpeaker.close();
-  PostQuitMessage(0);
-}
-
 void ScreenKey(WPARAM key, std::int32_t navKey, HWND window) {
-  switch (ScreenState) {
-    case ScreenMenu:
-      if (key == VK_ESCAPE) AskToExitTheGame(window);
-      else if (navKey != NoNavKey) HandleMenuKey(window, navKey);
-      break;
-    case ScreenPlay:
-      if (navKey != NoNavKey) HandlePlayKey(window, navKey);
-      break;
-    case ScreenHighScores:
-      HighScoreKey(navKey, window);
-      break;
-    case ScreenAreaMap:
-      if (navKey != NoNavKey) HandleAreaMapKey(window, navKey);
-      break;
-    case ScreenSettings:
-      if (navKey == NavEnter) LeaveSettingsScreen(window);
-      break;
-    default:
-      break;  // the name entry, the story and the first-run language choice
-  }
+  const ScreenHandlers* screen = FindScreen(ScreenState);
+  if (screen != nullptr && screen->key != nullptr) screen->key(window, key, navKey);
 }
 
 }  // namespace
-
-void LeaveSettingsScreen(HWND window) {
-  SetSoundVolume(GameStatus.effectsVolume * VolumePercentScale);
-  SetMusicVolume(GameStatus.musicVolume * VolumePercentScale);
-  LoadLanguageStrings();
-  ScreenInitialised = 0;
-  ScreenState = ScreenMenu;
-  RepaintWholeWindow(window);
-}
 
 void OnKeyDown(WPARAM key, HWND window) {
   if (!KeysAreOn()) return;

@@ -1,5 +1,5 @@
 // The main menu: its picture for every screen, the work done when it is
-// entered (the game in progress ends here) and its keys.
+// entered (the game in progress ends here), its keys and its taps.
 #include "app/bitmap_slots.h"
 #include "app/game_status.h"
 #include "app/language.h"
@@ -8,6 +8,8 @@
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "render/render.h"
+#include "screens/hit_test.h"
+#include "screens/screen_table.h"
 #include "screens/screens.h"
 
 namespace {
@@ -92,10 +94,7 @@ void RepaintExitArrow(HWND window) {
 }
 
 void OpenScreen(HWND window, std::int32_t screen) {
-  ScreenState = screen;
-  ScreenInitialised = 0;
-  PressedMenuItem = 0;
-  RepaintWholeWindow(window);
+  SwitchToScreen(window, screen);
   PlaySoundEffect(EffectAccept);
 }
 
@@ -197,4 +196,81 @@ void HandleMenuKey(HWND window, std::int32_t navKey) {
     case NavEnter: PerformMenuItem(window); break;
     default: break;
   }
+}
+
+// ---- taps and keys
+
+namespace {
+
+constexpr std::int32_t MenuCloseIconSize = 18;
+constexpr std::int32_t MenuTitleWidth = 199;
+constexpr std::int32_t MenuTitleHeight = 102;
+constexpr std::int32_t AboutOverlayHeight = 210;
+
+std::int32_t MenuButtonTop(std::int32_t item) { return MenuButtonsY + (item - 1) * StepPixels; }
+
+bool OnMenuButton(std::int32_t item, std::int32_t x, std::int32_t y) {
+  const std::int32_t top = MenuButtonTop(item);
+  return Within(x, MenuButtonsX, MenuButtonsX + MenuButtonWidth) && Within(y, top, top + MenuButtonHeight);
+}
+
+void InvalidateMenuButton(HWND window, std::int32_t item) {
+  const std::int32_t top = MenuButtonTop(item);
+  InvalidateLogicalRect(window, MenuButtonsX, top, MenuButtonsX + MenuButtonWidth, top + MenuButtonHeight);
+}
+
+}  // namespace
+
+void AskToExitTheGame(HWND window) {
+  if (MessageBoxW(window, u"Do you want to exit the game?", u"Exit the Game?", MB_YESNO | MB_ICONEXCLAMATION) !=
+      IDYES)
+    return;
+  SaveAllSettings();
+  SoundSpeaker.close();
+  PostQuitMessage(0);
+}
+
+void MenuKey(HWND window, WPARAM key, std::int32_t navKey) {
+  if (key == VK_ESCAPE) AskToExitTheGame(window);
+  else if (navKey != NoNavKey) HandleMenuKey(window, navKey);
+}
+
+void MenuTap(HWND window, std::int32_t x, std::int32_t y) {
+  if (OverlayState != OverlayNone) return;
+  for (std::int32_t item = MenuItemEasy; item <= MenuButtonCount; ++item) {
+    if (OnMenuButton(item, x, y)) {
+      PressedMenuItem = item;
+      InvalidateMenuButton(window, item);
+      return;
+    }
+  }
+  if (Within(x, ExitIconX, ExitIconX + MenuCloseIconSize) && Within(y, ExitIconY, ExitIconY + MenuCloseIconSize)) {
+    // The speaker is left for its own object to close at exit.
+    SaveAllSettings();
+    PostQuitMessage(0);
+    return;
+  }
+  if (Within(x, MenuTitleX, MenuTitleX + MenuTitleWidth) && Within(y, MenuTitleY, MenuTitleY + MenuTitleHeight)) {
+    OverlayTimerArmed = 0;
+    OverlayHeight = AboutOverlayHeight;
+    OverlayOnlyPaint = 1;
+    OverlayState = OverlayAbout;
+    InvalidateTopBand(window, AboutOverlayHeight);
+  }
+}
+
+void MenuRelease(HWND window, std::int32_t x, std::int32_t y) {
+  const std::int32_t item = PressedMenuItem;
+  if (item < MenuItemEasy || item > MenuButtonCount) return;
+  PressedMenuItem = 0;
+  if (!OnMenuButton(item, x, y)) {
+    InvalidateMenuButton(window, item);
+    return;
+  }
+  if (item <= MenuItemAdventure) {
+    StartGameMode(window, item);  // items 1 to 3 are the modes 1 to 3
+  } else {
+    SwitchToScreen(window, item == MenuItemHighScores ? ScreenHighScores : ScreenSettings);
+  }
+  PlaySoundEffect(EffectAccept);
 }

@@ -1,15 +1,18 @@
-// The settings screen with its language combo and drop-down list, the
-// slider drags, and the first-run language screen.
+// The settings screen with its language combo and drop-down list, its taps,
+// slider drags and keys, and the first-run language screen with its tap.
 #include <iterator>
 
 #include "app/bitmap_slots.h"
 #include "app/game_status.h"
 #include "app/language.h"
 #include "app/shell.h"
+#include "app/sound.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "render/render.h"
+#include "screens/hit_test.h"
 #include "screens/language_combo.h"
+#include "screens/screen_table.h"
 #include "screens/screens.h"
 
 namespace {
@@ -34,6 +37,39 @@ constexpr int Black[3] = {0, 0, 0};
 constexpr std::uint16_t LeftLine = DT_LEFT;
 constexpr std::uint16_t CentredLine = DT_CENTER;
 constexpr std::int32_t SettingsComboX = 135;
+
+// A control's place, logical, for its painter and its hit test alike: its
+// top moves up by `shift` times the row shift.
+struct ControlPlace {
+  std::int32_t left, top, width, height, shift;
+};
+struct ControlRect {
+  std::int32_t left, top, right, bottom;
+};
+constexpr ControlPlace UseKeysBox{130, 54, CheckWidth, CheckHeight, 1};
+constexpr ControlPlace HelpBox{15, 54, CheckWidth, CheckHeight, 1};
+constexpr ControlPlace MuteBox{176, 252, CheckWidth, CheckHeight, 11};
+constexpr ControlPlace FirstSpeedButton{15, 116, SpeedButtonWidth, SpeedButtonHeight, 4};
+constexpr std::int32_t SpeedButtonPitch = 22;
+constexpr std::int32_t SpeedButtonCount = 3;
+constexpr ControlPlace BackIcon{218, 5, 17, 17, 0};
+
+ControlRect PlaceAt(const ControlPlace& c, std::int32_t rowShift) {
+  const std::int32_t top = c.top - c.shift * rowShift;
+  return {c.left, top, c.left + c.width, top + c.height};
+}
+
+// The speed buttons one below the other, `index` 0 the first.
+ControlRect SpeedButtonAt(std::int32_t index, std::int32_t rowShift) {
+  ControlRect r = PlaceAt(FirstSpeedButton, rowShift);
+  r.top += SpeedButtonPitch * index;
+  r.bottom += SpeedButtonPitch * index;
+  return r;
+}
+
+ControlRect VolumeTrackAt(std::int32_t top) {
+  return {VolumeTrackLeft, top, VolumeTrackLeft + VolumeTrackWidth, top + VolumeRowHeight};
+}
 constexpr std::int32_t LanguageRows = 7;
 constexpr std::int32_t LanguageRowHeight = 24;
 
@@ -104,7 +140,7 @@ void DrawFrameAndTitle(HDC dc) {
   BlitBitmapAtOrigin(dc, BitmapTable[SlotScreenCorners + 3], 4, 4, 236, 316);
   FillSolidRectAtOrigin(dc, Grey[0], Grey[1], Grey[2], 2, 25, 238, 26);
   FillSolidRectAtOrigin(dc, Grey[0], Grey[1], Grey[2], 214, 2, 215, 25);
-  BlitBitmapAtOrigin(dc, BitmapTable[SlotCloseIcon], 17, 17, 218, 5);
+  BlitBitmapAtOrigin(dc, BitmapTable[SlotCloseIcon], BackIcon.width, BackIcon.height, BackIcon.left, BackIcon.top);
   HGDIOBJ previous = SelectObject(dc, FontTable[TitleFont]);
   DrawTextInRectAtOrigin(dc, LanguageStrings.settingsTitle, Grey[0], Grey[1], Grey[2], 0, 0, 0, 0, 6, 218, 24, 1,
                          CentredLine);
@@ -114,14 +150,15 @@ void DrawFrameAndTitle(HDC dc) {
 void DrawSpeedButtons(HDC dc, std::int32_t v) {
   if (GameStatus.gameSpeed < SpeedNormal || GameStatus.gameSpeed > SpeedFastest) return;
   const WCHAR* labels[3] = {LanguageStrings.speedNormal, LanguageStrings.speedFast, LanguageStrings.speedFastest};
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < SpeedButtonCount; ++i) {
     const bool chosen = GameStatus.gameSpeed == SpeedNormal + i;
-    const int y = 116 + 22 * i - 4 * v;
+    const ControlRect r = SpeedButtonAt(i, v);
     if (chosen)
-      DrawButtonAtOrigin(dc, labels[i], 15, y, SpeedButtonWidth, SpeedButtonHeight, 0, 0, 41, 134, 222, 255, 255,
-                         255);
+      DrawButtonAtOrigin(dc, labels[i], r.left, r.top, SpeedButtonWidth, SpeedButtonHeight, 0, 0, 41, 134, 222, 255,
+                         255, 255);
     else
-      DrawButtonAtOrigin(dc, labels[i], 15, y, SpeedButtonWidth, SpeedButtonHeight, 0, 0, 255, 255, 255, 0, 0, 0);
+      DrawButtonAtOrigin(dc, labels[i], r.left, r.top, SpeedButtonWidth, SpeedButtonHeight, 0, 0, 255, 255, 255, 0, 0,
+                         0);
   }
 }
 
@@ -187,8 +224,8 @@ void DrawSelectedRow(HDC dc, int row, int l, int t, int w) {
 }
 
 void RepaintSliderRows(HWND window, std::int32_t top, std::int32_t bottom) {
-  InvalidateLogicalRect(window, 56, top, 169, bottom);
-  InvalidateLogicalRect(window, 35, top, 47, bottom);
+  InvalidateLogicalRect(window, VolumeTrackLeft, top, VolumeTrackLeft + VolumeTrackWidth, bottom);
+  InvalidateLogicalRect(window, VolumeLevelLeft, top, VolumeLevelLeft + VolumeLevelWidth, bottom);
 }
 
 struct PickerLayout {
@@ -207,10 +244,11 @@ void DrawSettingsScreen(HWND, HDC dc) {
   LayoutX = 0;
   LayoutY = v;
   DrawFrameAndTitle(dc);
-  DrawCheckBox(dc, GameStatus.useKeys != 0, 130, 54 - v);
-  DrawCheckBox(dc, GameStatus.helpEnabled != 0, 15, 54 - v);
+  const ControlRect useKeys = PlaceAt(UseKeysBox, v), help = PlaceAt(HelpBox, v), mute = PlaceAt(MuteBox, v);
+  DrawCheckBox(dc, GameStatus.useKeys != 0, useKeys.left, useKeys.top);
+  DrawCheckBox(dc, GameStatus.helpEnabled != 0, help.left, help.top);
   DrawSpeedButtons(dc, v);
-  DrawCheckBox(dc, GameStatus.soundOn == 0, 176, 252 - 11 * v);
+  DrawCheckBox(dc, GameStatus.soundOn == 0, mute.left, mute.top);
   DrawMusicVolumeSlider(dc, GameStatus.musicVolume);
   DrawSoundVolumeSlider(dc, GameStatus.effectsVolume);
   DrawLabels(dc, v);
@@ -273,27 +311,20 @@ void DrawLanguageDropDown(HDC dc) {
   SelectObject(dc, previous);
 }
 
-void OnPointerMove(HWND window, int deviceX, int deviceY) {
-  std::int32_t x = deviceX, y = deviceY;
-  if (ScreenFactor() == 2) {
-    x /= 2;
-    y /= 2;
-  }
-  if (OverlayState == OverlayNone && DialogState == DialogNone) {
-    x -= ScreenOffsetX;
-    y -= ScreenOffsetY;
-  }
-  if (ScreenState != ScreenSettings || x <= 55 || x >= 170) return;
+// A drag on either slider sets its volume.
+void SettingsMove(HWND window, std::int32_t x, std::int32_t y) {
+  if (x < VolumeTrackLeft || x > VolumeTrackLeft + VolumeTrackWidth) return;
   std::int32_t value = x - 62;
   if (value < 0) value = 0;
   if (value > 100) value = 100;
   const std::int32_t v = RowShift();
-  if (y >= 226 - 11 * v && y <= 249 - 11 * v) {
+  const ControlRect music = VolumeTrackAt(MusicVolumeRowTop(v)), sound = VolumeTrackAt(SoundVolumeRowTop(v));
+  if (y >= music.top && y <= music.bottom) {
     GameStatus.musicVolume = value;
-    RepaintSliderRows(window, 226 - 11 * v, 249 - 11 * v);
-  } else if (y >= 280 - 13 * v && y <= 303 - 13 * v) {
+    RepaintSliderRows(window, music.top, music.bottom);
+  } else if (y >= sound.top && y <= sound.bottom) {
     GameStatus.effectsVolume = value;
-    RepaintSliderRows(window, 280 - 13 * v, 303 - 13 * v);
+    RepaintSliderRows(window, sound.top, sound.bottom);
   }
 }
 
@@ -319,4 +350,128 @@ void DrawLanguagePicker(HWND, HDC dc) {
     default: return;
   }
   BlitBitmapAtOrigin(dc, BitmapTable[SlotLanguagePick], 200, LanguageRows * LanguageRowHeight, at.x, at.y);
+}
+
+// ---- taps, releases and keys
+
+namespace {
+
+constexpr std::int32_t SliderLeft = VolumeTrackLeft;
+constexpr std::int32_t SliderRight = VolumeTrackLeft + VolumeTrackWidth;
+constexpr std::int32_t SliderZero = 62;  // the track's x of volume 0
+constexpr std::int32_t MaxVolumePercent = 100;
+
+std::int32_t SliderVolume(std::int32_t x) {
+  const std::int32_t v = x - SliderZero;
+  return v < 0 ? 0 : (v > MaxVolumePercent ? MaxVolumePercent : v);
+}
+
+// Both ends of a control's rectangle count.
+bool Hits(const ControlRect& r, std::int32_t x, std::int32_t y) {
+  return Within(x, r.left, r.right) && Within(y, r.top, r.bottom);
+}
+
+bool OnMusicSlider(std::int32_t x, std::int32_t y) { return Hits(VolumeTrackAt(MusicVolumeRowTop(LayoutY)), x, y); }
+
+void SetSliderVolume(HWND window, std::int32_t* volume, std::int32_t x, std::int32_t top, std::int32_t bottom) {
+  *volume = SliderVolume(x);
+  InvalidateLogicalRect(window, SliderLeft, top, SliderRight, bottom);
+  InvalidateLogicalRect(window, VolumeLevelLeft, top, VolumeLevelLeft + VolumeLevelWidth, bottom);
+}
+
+void ToggleSoundFromSettings() {
+  if (GameStatus.soundOn == 0) {
+    CurrentTrack = TrackIntro;
+    GameStatus.soundOn = 1;
+    PlayMusicTrack(TrackIntro);
+  } else {
+    CurrentTrack = TrackNone;
+    GameStatus.soundOn = 0;
+    SoundSpeaker.stopSounds();
+  }
+}
+
+void SettingsRowsTap(HWND window, std::int32_t x, std::int32_t y) {
+  const std::int32_t v = LayoutY;
+  const ControlRect useKeys = PlaceAt(UseKeysBox, v), help = PlaceAt(HelpBox, v), mute = PlaceAt(MuteBox, v);
+  if (Hits(useKeys, x, y)) {
+    GameStatus.useKeys = GameStatus.useKeys ? 0 : 1;
+    InvalidateLogicalRect(window, useKeys.left, useKeys.top, useKeys.right, useKeys.bottom);
+    return;
+  }
+  if (Hits(help, x, y)) {
+    GameStatus.helpEnabled = GameStatus.helpEnabled ? 0 : 1;
+    InvalidateLogicalRect(window, help.left, help.top, help.right, help.bottom);
+    return;
+  }
+  const ControlRect first = SpeedButtonAt(0, v), last = SpeedButtonAt(SpeedButtonCount - 1, v);
+  if (Within(x, first.left, first.right)) {
+    for (std::int32_t speed = SpeedNormal; speed <= SpeedFastest; ++speed) {
+      const ControlRect button = SpeedButtonAt(speed - SpeedNormal, v);
+      if (!Within(y, button.top, button.bottom)) continue;
+      GameStatus.gameSpeed = speed;
+      InvalidateLogicalRect(window, first.left, first.top, last.right, last.bottom);
+      return;
+    }
+  }
+  if (Hits(mute, x, y)) {
+    ToggleSoundFromSettings();
+    InvalidateLogicalRect(window, mute.left, mute.top, mute.right, mute.bottom);
+    return;
+  }
+  const ControlRect music = VolumeTrackAt(MusicVolumeRowTop(v)), sound = VolumeTrackAt(SoundVolumeRowTop(v));
+  if (OnMusicSlider(x, y)) {
+    SetSliderVolume(window, &GameStatus.musicVolume, x, music.top, music.bottom);
+    return;
+  }
+  if (Hits(sound, x, y)) SetSliderVolume(window, &GameStatus.effectsVolume, x, sound.top, sound.bottom);
+}
+
+constexpr std::int32_t LanguagePickRowHeight = 24;
+constexpr std::int32_t LanguagePickWidth = 200;
+
+}  // namespace
+
+void SettingsTap(HWND window, std::int32_t x, std::int32_t y) {
+  // The back icon leaves, and the rows below still see the same tap.
+  if (Hits(PlaceAt(BackIcon, 0), x, y)) LeaveSettingsScreen(window);
+  SettingsRowsTap(window, x, y);
+  OpenLanguageDropDown(window, x, y);
+}
+
+void SettingsRelease(HWND, std::int32_t x, std::int32_t y) {
+  if (!OnMusicSlider(x, y)) return;
+  // Letting go of the music slider plays the intro at the new volume.
+  SetMusicVolume(GameStatus.musicVolume * VolumePercentScale);
+  SoundSpeaker.stopSounds();
+  CurrentTrack = TrackIntro;
+  PlayMusicTrack(TrackIntro);
+}
+
+void LeaveSettingsScreen(HWND window) {
+  SetSoundVolume(GameStatus.effectsVolume * VolumePercentScale);
+  SetMusicVolume(GameStatus.musicVolume * VolumePercentScale);
+  LoadLanguageStrings();
+  ScreenInitialised = 0;
+  ScreenState = ScreenMenu;
+  RepaintWholeWindow(window);
+}
+
+void SettingsKey(HWND window, WPARAM, std::int32_t navKey) {
+  if (navKey == NavEnter) LeaveSettingsScreen(window);
+}
+
+void LanguagePickTap(HWND window, std::int32_t x, std::int32_t y) {
+  for (std::int32_t k = 0; k < LanguageCount; ++k) {
+    const std::int32_t top = LayoutY + LanguagePickRowHeight * k;
+    if (Within(x, LayoutX, LayoutX + LanguagePickWidth) && WithinOpen(y, top, top + LanguagePickRowHeight)) {
+      GameStatus.textLanguage = static_cast<std::int16_t>(k);
+      GameStatus.initialised = 1;
+      ScreenState = ScreenMenu;
+      ScreenInitialised = 0;
+      RepaintWholeWindow(window);
+      return;
+    }
+  }
+  PostQuitMessage(0);  // nothing is saved
 }
