@@ -1,7 +1,9 @@
 // Fonts and bitmaps of the screen class, loaded once at start-up.
 #include <cstdint>
 
-#include "app/shell.h"
+#include "app/font_bitmap_tables.h"
+#include "app/module_path.h"
+#include "app/screen_layout.h"
 #include "screens/language_combo.h"
 
 namespace {

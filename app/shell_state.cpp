@@ -1,8 +1,12 @@
 // The application shell's globals. The sound objects live in app/sound.cpp:
 // they are built and torn down in an order of their own.
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/module_path.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
+#include "app/shell_state.h"
 #include "app/sound.h"
 
 std::int32_t ScreenWidth;

@@ -8,11 +8,16 @@
 #include <memory>
 #include <string>
 
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/module_path.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
+#include "app/shell_state.h"
 #include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
+#include "main/startup.h"
 #include "platform/backend.h"
 #include "platform/backends/headless_backend.h"
 #include "render/render.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
 #include "bench/bench_layer.h"
 #include "game/board.h"
 #include "game/game_state.h"

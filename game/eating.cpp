@@ -3,8 +3,8 @@
 // bonus items.
 #include <cstdint>
 
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
 #include "app/sound.h"
 #include "game/board.h"
 #include "game/game_state.h"

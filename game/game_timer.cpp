@@ -1,7 +1,8 @@
 // The game timer: counts 2 ms ticks, raises the play painter's requests and
 // invalidates what has to change. It never draws and never moves anything.
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/game_timer_id.h"
+#include "app/screen_layout.h"
 #include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"

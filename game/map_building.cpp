@@ -1,7 +1,8 @@
 // Building a round's map onto the field layers, and the adventure quota of
 // a round.
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
 #include "app/sound.h"
 #include "game/board.h"
 #include "game/gameplay.h"

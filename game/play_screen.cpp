@@ -3,8 +3,11 @@
 // game-over and round-complete sequences, pause and resume, and the copy of
 // the field to the window.
 #include "app/bitmap_slots.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/game_timer_id.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "app/sound.h"
 #include "game/board.h"
 #include "game/game_state.h"

@@ -3,8 +3,9 @@
 // end of a game and the reset of the round and game state.
 #include <cstdint>
 
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_state.h"
 #include "app/sound.h"
 #include "game/board.h"
 #include "game/game_state.h"

@@ -3,8 +3,9 @@
 // and the order in which a round is set up.
 #include <cstdint>
 
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
 #include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"

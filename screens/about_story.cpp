@@ -2,7 +2,9 @@
 #include <iterator>
 
 #include "app/bitmap_slots.h"
-#include "app/shell.h"
+#include "app/font_bitmap_tables.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "render/render.h"
 #include "screens/screens.h"
 #include "screens/site_settings.h"

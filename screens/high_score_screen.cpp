@@ -1,9 +1,10 @@
 // The high-score screen: one table over the scenery of the round played
 // last, the three tabs, the games played, the export and reset icons.
 #include "app/bitmap_slots.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
 #include "app/sound.h"
 #include "game/gameplay.h"
 #include "render/render.h"

@@ -1,8 +1,10 @@
 // Name entry: the panel with the name field, the on-screen keyboard and its
 // two pages, and the black bands around the panel.
 #include "app/bitmap_slots.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "game/gameplay.h"
 #include "render/render.h"
 #include "screens/high_score_tables.h"

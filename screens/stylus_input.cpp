@@ -2,8 +2,10 @@
 // point becomes a logical one, and the control under it acts. Controls that
 // act on release are marked pressed first.
 #include "app/game_status.h"
+#include "app/game_timer_id.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "app/sound.h"
 #include "game/board.h"
 #include "game/game_state.h"

@@ -12,7 +12,7 @@
 
 #include "app/game_status.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/screen_state.h"
 #include "game/board.h"
 #include "game/game_state.h"
 #include "screens/screens.h"

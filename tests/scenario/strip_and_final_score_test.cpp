@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "game/board.h"
 #include "game/game_state.h"
 #include "screens/screens.h"

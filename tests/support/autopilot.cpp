@@ -6,7 +6,7 @@
 #include <set>
 
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_state.h"
 #include "game/board.h"
 #include "game/game_state.h"
 

@@ -4,8 +4,9 @@
 #include <set>
 #include <string>
 
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
 #include "app/sound.h"
 #include "game/board.h"
 #include "game/game_state.h"

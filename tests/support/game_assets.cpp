@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "app/font_bitmap_tables.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/module_path.h"
+#include "app/screen_layout.h"
 
 namespace test {
 

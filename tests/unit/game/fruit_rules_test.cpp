@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/game_status.h"
-#include "app/shell.h"
 #include "app/sound.h"
 #include "game/board.h"
 #include "game/game_state.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
 #include "game/board.h"
 #include "game/gameplay.h"
 #include "game/map_objects.h"

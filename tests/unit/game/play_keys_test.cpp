@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/game_status.h"
-#include "app/shell.h"
 #include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_state.h"
 #include "app/sound.h"
 #include "game/board.h"
 #include "game/game_state.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
 #include "app/sound.h"
 #include "render/render.h"
 #include "screens/high_score_tables.h"

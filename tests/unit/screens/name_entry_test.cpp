@@ -7,7 +7,8 @@
 
 #include "app/bitmap_slots.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "screens/high_score_tables.h"
 #include "screens/screens.h"
 #include "tests/support/game_assets.h"

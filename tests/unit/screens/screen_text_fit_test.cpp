@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "game/strip_pictures.h"

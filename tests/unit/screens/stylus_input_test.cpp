@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "app/game_status.h"
+#include "app/game_timer_id.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "app/sound.h"
 #include "game/board.h"
 #include "game/game_state.h"
