@@ -8,7 +8,7 @@
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "game/strip_pictures.h"
-#include "screens/high_score_tables.h"
+#include "app/high_score_tables.h"
 
 const WCHAR* const RegistryNames[5] = {
     u"Software\\Farrowdel\\Velmora\\Tamberlin2", u"Prefs", u"GameStatus", u"PrefsHard", u"PrefsAdventure",

@@ -12,7 +12,7 @@
 #include "game/gameplay.h"
 #include "game/strip_pictures.h"
 #include "render/render.h"
-#include "screens/high_score_tables.h"
+#include "app/high_score_tables.h"
 #include "screens/screens.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "render/render.h"
-#include "screens/high_score_tables.h"
+#include "app/high_score_tables.h"
 #include "screens/screens.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "app/screen_state.h"
 #include "game/gameplay.h"
 #include "render/render.h"
-#include "screens/high_score_tables.h"
+#include "app/high_score_tables.h"
 #include "screens/screens.h"
 
 namespace {

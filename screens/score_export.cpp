@@ -7,7 +7,7 @@
 #include "app/language.h"
 #include "app/screen_state.h"
 #include "render/render.h"
-#include "screens/high_score_tables.h"
+#include "app/high_score_tables.h"
 #include "screens/screens.h"
 #include "screens/site_settings.h"
 

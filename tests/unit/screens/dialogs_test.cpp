@@ -16,7 +16,7 @@
 #include "app/screen_layout.h"
 #include "app/screen_state.h"
 #include "game/game_state.h"
-#include "screens/high_score_tables.h"
+#include "app/high_score_tables.h"
 #include "screens/screens.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/game_window.h"

@@ -6,7 +6,7 @@
 #include "app/screen_layout.h"
 #include "app/sound.h"
 #include "render/render.h"
-#include "screens/high_score_tables.h"
+#include "app/high_score_tables.h"
 #include "screens/screens.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/test_platform.h"

@@ -24,7 +24,7 @@
 #include "platform/text.h"
 #include "platform/util.h"
 #include "render/render.h"
-#include "screens/high_score_tables.h"
+#include "app/high_score_tables.h"
 #include "screens/language_combo.h"
 #include "screens/screens.h"
 #include "screens/site_settings.h"
