@@ -4,7 +4,6 @@
 #include "app/font_bitmap_tables.h"
 #include "app/module_path.h"
 #include "app/screen_layout.h"
-#include "screens/language_combo.h"
 
 namespace {
 
@@ -323,13 +322,4 @@ void LoadFontsAndBitmaps() {
       if (s.reload320 == -1) BitmapTable[slot] = LoadFileBitmap(s.file480);
       else if (s.reload320 > 0) BitmapTable[slot] = LoadResourceBitmap(s.reload320);
     }
-  }
-
-  // 4. The settings screen's language combo starts closed and unplaced.
-  LanguageCombo.ready = 0;
-  LanguageCombo.open = 0;
-  LanguageCombo.itemCount = 7;
-  LanguageCombo.x = 0;
-  LanguageCombo.y = 0;
-  LanguageCombo.width = 0;
-}
+  }}

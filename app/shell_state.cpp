@@ -42,6 +42,7 @@ HighScoreTable HighScoresEasy;
 HighScoreTable HighScoresHard;
 HighScoreTable HighScoresAdventure;
 std::uint8_t StoreUnreadable;
+std::int32_t StepPixels;
 LanguageStringsRecord LanguageStrings = {};
 std::int32_t CurrentTrack = TrackNone;
 std::int32_t MusicLoaded = 0;
@@ -67,6 +68,7 @@ void ResetShellState() {
   GameStatus = {};
   HighScoresEasy = HighScoresHard = HighScoresAdventure = {};
   StoreUnreadable = 0;
+  StepPixels = 0;
   LanguageStrings = {};
   CurrentTrack = TrackNone;
   MusicLoaded = 0;

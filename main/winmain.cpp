@@ -10,6 +10,7 @@
 #include "game/gameplay.h"
 #include "main/startup.h"
 #include "platform/win32.h"
+#include "screens/language_combo.h"
 #include "screens/screens.h"
 #include "screens/site_settings.h"
 
@@ -106,6 +107,7 @@ void InitApplication(HINSTANCE instance, LPCWSTR className, LPCWSTR title, int s
   MoveWindow(window, rect.left, rect.top - WindowTopOffset, rect.right, rect.bottom + WindowTopOffset, TRUE);
 
   LoadFontsAndBitmaps();
+  ResetLanguageCombo();
 
   OpenStoredState(window);
 

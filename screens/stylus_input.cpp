@@ -1,13 +1,13 @@
 // Stylus presses and releases on every screen, overlay and box: the device
 // point becomes a logical one, and the control under it acts. Controls that
 // act on release are marked pressed first.
+#include "app/board.h"
 #include "app/game_status.h"
 #include "app/game_timer_id.h"
 #include "app/language.h"
 #include "app/screen_layout.h"
 #include "app/screen_state.h"
 #include "app/sound.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "render/render.h"

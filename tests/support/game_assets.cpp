@@ -7,6 +7,7 @@
 #include "app/language.h"
 #include "app/module_path.h"
 #include "app/screen_layout.h"
+#include "screens/language_combo.h"
 
 namespace test {
 
@@ -65,6 +66,7 @@ void LoadGameAssets() {
   AppInstance = nullptr;
   ForgetGameAssets();
   LoadFontsAndBitmaps();
+  ResetLanguageCombo();
 }
 
 void UseGameMode(int mode) {

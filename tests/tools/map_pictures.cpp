@@ -10,6 +10,7 @@
 
 #include "app/game_status.h"
 #include "app/screen_layout.h"
+#include "game/game_state.h"
 #include "game/gameplay.h"
 #include "game/map_layouts.h"
 #include "render/render.h"

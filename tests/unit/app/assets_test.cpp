@@ -114,6 +114,7 @@ class AssetsTest : public ::testing::Test {
     AppInstance = nullptr;
     SetModuleDirectory(BinFolder(backslashes));
     LoadFontsAndBitmaps();
+    ResetLanguageCombo();
   }
   static SlotSize SizeOf(HBITMAP bitmap) {
     BITMAP bm{};
