@@ -1,5 +1,5 @@
-// The snake sprite sheet: where every snake sprite lies on it, and the blit
-// that puts one sprite onto a playing-field layer.
+// The snake sprite sheet: where every snake sprite lies on it. Constant data
+// only: the game's blit and the picture generator both read it.
 #pragma once
 
 #include <cstdint>
@@ -91,9 +91,3 @@ inline constexpr SnakeSpriteRect SnakeSpriteAtlas[LastSnakeSprite - FirstSnakeSp
     // 5210-5211
     {8, 7, 32, 273}, {8, 7, 40, 272},
 };
-
-// Draws sprite `spriteId` colour-keyed from `sheet` (a context holding the
-// sheet of the field's class) with its top-left corner at (x, y) field base
-// pixels of `target`. Ids without a picture draw nothing. Creates no graphics
-// object: this runs for every moved snake piece on every sub-step.
-void DrawSnakeSprite(std::int32_t spriteId, std::int32_t x, std::int32_t y, HDC target, HDC sheet);

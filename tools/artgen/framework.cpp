@@ -1,6 +1,6 @@
 // The picture generator's machinery (see framework.h).
 #include "tools/artgen/framework.h"
-#include "render/snake_atlas.h"
+#include "app/snake_atlas_data.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>
