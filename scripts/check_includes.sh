@@ -37,7 +37,9 @@ SOURCE_ENDINGS = (".h", ".hpp", ".c", ".cc", ".cpp", ".inc")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
-def included_folder(own, target):
+def included_folder(own, rel, target):
+    if target.startswith(("./", "../")):
+        target = os.path.normpath(os.path.join(os.path.dirname(rel), target))
     return target.split("/", 1)[0] if "/" in target else own
 
 
@@ -61,7 +63,7 @@ def main(argv):
                         if not m:
                             continue
                         target = m.group(1)
-                        to = included_folder(folder, target)
+                        to = included_folder(folder, rel, target)
                         if to != folder:
                             counts[(folder, to)] = counts.get((folder, to), 0) + 1
                         if to not in ALLOWED[folder] and (rel, target) not in TEMPORARY_ALLOWED:
