@@ -3,8 +3,9 @@
 #include <iterator>
 
 #include "app/bitmap_sources.h"
-#include "app/shell.h"
-#include "screens/language_combo.h"
+#include "app/font_bitmap_tables.h"
+#include "app/module_path.h"
+#include "app/screen_layout.h"
 
 namespace {
 
@@ -75,13 +76,4 @@ void LoadFontsAndBitmaps() {
       if (s.reload320 == Take480File) BitmapTable[slot] = LoadFileBitmap(s.file480);
       else if (s.reload320 != Keep240Class) BitmapTable[slot] = LoadResourceBitmap(s.reload320);
     }
-  }
-
-  // 4. The settings screen's language combo starts closed and unplaced.
-  LanguageCombo.ready = 0;
-  LanguageCombo.open = 0;
-  LanguageCombo.itemCount = 7;
-  LanguageCombo.x = 0;
-  LanguageCombo.y = 0;
-  LanguageCombo.width = 0;
-}
+  }}

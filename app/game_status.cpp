@@ -4,15 +4,25 @@
 
 #include <cstring>
 
-#include "game/board.h"
-#include "game/game_state.h"
-#include "game/gameplay.h"
-#include "game/strip_pictures.h"
-#include "screens/high_score_tables.h"
+#include "app/board.h"
+#include "app/high_score_tables.h"
 
 const WCHAR* const RegistryNames[5] = {
     u"Software\\Farrowdel\\Velmora\\Tamberlin2", u"Prefs", u"GameStatus", u"PrefsHard", u"PrefsAdventure",
 };
+
+std::int32_t StepPixelsForSpeed(std::int32_t gameSpeed) {
+  switch (gameSpeed) {
+    case SpeedNormal:
+      return 1;
+    case SpeedFast:
+      return 2;
+    case SpeedFastest:
+      return 4;
+    default:
+      return 0;
+  }
+}
 
 static const WCHAR CannotReadValuesText[] = u"Cannot read values";
 static const WCHAR CannotReadValuesCaption[] = u"Tamberlin";

@@ -5,8 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "game/board.h"
-#include "game/game_state.h"
+#include "app/board.h"
 #include "platform/win32.h"
 
 #pragma pack(push, 1)
@@ -122,7 +121,42 @@ constexpr std::int16_t RoundLocked = 0;
 constexpr std::int16_t RoundOpen = 1;
 constexpr std::int16_t RoundCompleted = 2;
 
-// PlayState, PauseState and the game speeds: game/game_state.h
+// PlayState (stored in GameStatus.playState)
+constexpr std::int32_t PlayStart = 0;
+constexpr std::int32_t PlayRunning = 1;
+constexpr std::int32_t PlayLifeLost = 2;
+constexpr std::int32_t PlayGameOver = 3;
+constexpr std::int32_t PlayStopping = 4;
+constexpr std::int32_t PlayRoundComplete = 11;
+constexpr std::int32_t PlayAbandoned = 30;
+
+// GameSpeed (GameStatus.gameSpeed): base pixels per sub-step 1, 2 or 4.
+constexpr std::int32_t SpeedNormal = 1;
+constexpr std::int32_t SpeedFast = 2;
+constexpr std::int32_t SpeedFastest = 3;
+
+// Base pixels per sub-step for speed 1, 2 or 3: 1, 2 or 4; 0 for any other.
+std::int32_t StepPixelsForSpeed(std::int32_t gameSpeed);
+// The snake's base pixels per sub-step (the menu keeps its row pitch there).
+extern std::int32_t StepPixels;
+
+// ---- rounds: 1 to 28 in four areas of seven, 29 unused, bosses 30 to 33
+constexpr std::int32_t FirstRound = 1;
+constexpr std::int32_t LastAreaRound = 28;
+constexpr std::int32_t UnusedRound = 29;
+constexpr std::int32_t FirstBossRound = 30;
+constexpr std::int32_t LastBossRound = 33;
+constexpr std::int32_t RoundsPerArea = 7;
+constexpr std::int32_t AreaCount = 4;
+constexpr bool IsBossRound(std::int32_t round) { return round >= FirstBossRound && round <= LastBossRound; }
+
+// Stages of a round: counted 1 to 10 and kept at 10 afterwards.
+constexpr std::int32_t FirstStage = 1;
+constexpr std::int32_t LastStage = 10;
+
+// The BONUS letters and the score multiplier a game can reach.
+constexpr int BonusLetterCount = 5;
+constexpr std::int32_t MaxScoreMultiplier = 5;
 
 // Adds to a stored count or score; it stops at the largest value instead of
 // wrapping, since a stored record may already hold it.

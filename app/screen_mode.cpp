@@ -1,6 +1,7 @@
 // Screen modes: which of the supported sizes the screen is, the scale, and
 // the offsets that centre the layout on screens longer than it.
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "platform/win32.h"
 
 std::int32_t ClassifyScreen(std::int32_t w, std::int32_t h, bool* overSize) {
   *overSize = false;

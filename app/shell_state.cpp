@@ -1,8 +1,12 @@
 // The application shell's globals. The sound objects live in app/sound.cpp:
 // they are built and torn down in an order of their own.
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/module_path.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
+#include "app/shell_state.h"
 #include "app/sound.h"
 
 std::int32_t ScreenWidth;
@@ -38,6 +42,7 @@ HighScoreTable HighScoresEasy;
 HighScoreTable HighScoresHard;
 HighScoreTable HighScoresAdventure;
 std::uint8_t StoreUnreadable;
+std::int32_t StepPixels;
 LanguageStringsRecord LanguageStrings = {};
 std::int32_t CurrentTrack = TrackNone;
 std::int32_t MusicLoaded = 0;
@@ -63,6 +68,7 @@ void ResetShellState() {
   GameStatus = {};
   HighScoresEasy = HighScoresHard = HighScoresAdventure = {};
   StoreUnreadable = 0;
+  StepPixels = 0;
   LanguageStrings = {};
   CurrentTrack = TrackNone;
   MusicLoaded = 0;

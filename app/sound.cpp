@@ -4,7 +4,7 @@
 #include "app/sound.h"
 
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/module_path.h"
 
 // Kept together so they are built in this order and torn down in reverse.
 hssSound EffectSounds[EffectSoundCount];

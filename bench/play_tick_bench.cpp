@@ -8,14 +8,20 @@
 #include <memory>
 #include <string>
 
+#include "app/board.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
-#include "game/board.h"
+#include "app/module_path.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
+#include "app/shell_state.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
+#include "main/startup.h"
 #include "platform/backend.h"
 #include "platform/backends/headless_backend.h"
 #include "render/render.h"
+#include "screens/language_combo.h"
 #include "screens/screens.h"
 
 namespace {
@@ -54,6 +60,7 @@ struct RunningRound {
     window = CreateWindowExW(0, u"Tamberlin", u"Tamberlin", WS_VISIBLE, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, nullptr,
                              nullptr, nullptr, nullptr);
     LoadFontsAndBitmaps();
+    ResetLanguageCombo();
     ComputeScreenLayout();
 
     GameStatus = GameStatusRecord{};

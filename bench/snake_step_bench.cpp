@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
+#include "app/board.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
 #include "bench/bench_layer.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "platform/win32.h"

@@ -3,10 +3,10 @@
 // bonus items.
 #include <cstdint>
 
+#include "app/board.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
 #include "app/sound.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "game/map_objects.h"

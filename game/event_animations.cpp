@@ -3,8 +3,9 @@
 // completed word, the WELL DONE! banner of a new stage, and the boss
 // throwing a rock or flinching.
 #include "app/bitmap_slots.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
 #include "app/sound.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"

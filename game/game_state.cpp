@@ -41,7 +41,6 @@ std::int32_t FieldRedrawStage;
 // Taps play from the start; only a saved game being rebuilt holds them off
 // until its pause is reached.
 std::int32_t PlayTapsEnabled = 1;
-std::int32_t StepPixels;
 std::int32_t ItemCensus[CensusCount];
 std::int32_t BonusRollRange = StartBonusRollRange;
 std::int32_t FruitCreditRound;

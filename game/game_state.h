@@ -5,16 +5,8 @@
 
 #include <cstdint>
 
+#include "app/game_status.h"
 #include "platform/win32.h"
-
-// PlayState (stored in GameStatus.playState)
-constexpr std::int32_t PlayStart = 0;
-constexpr std::int32_t PlayRunning = 1;
-constexpr std::int32_t PlayLifeLost = 2;
-constexpr std::int32_t PlayGameOver = 3;
-constexpr std::int32_t PlayStopping = 4;
-constexpr std::int32_t PlayRoundComplete = 11;
-constexpr std::int32_t PlayAbandoned = 30;
 
 // PauseState
 constexpr std::int32_t PauseNone = 0;
@@ -26,11 +18,6 @@ constexpr std::int32_t PausePaused = 3;
 constexpr std::int32_t RestoreNone = 0;
 constexpr std::int32_t RestorePending = 1;
 constexpr std::int32_t RestoreRedraw = 2;
-
-// GameSpeed (GameStatus.gameSpeed): base pixels per sub-step 1, 2 or 4.
-constexpr std::int32_t SpeedNormal = 1;
-constexpr std::int32_t SpeedFast = 2;
-constexpr std::int32_t SpeedFastest = 3;
 
 // EventState: the animation that runs alongside the play.
 constexpr std::int32_t EventNone = 0;
@@ -122,7 +109,6 @@ extern std::int32_t SavedGameRestore;
 extern std::int32_t ResumeRound;
 extern std::int32_t FieldRedrawStage;
 extern std::int32_t PlayTapsEnabled;
-extern std::int32_t StepPixels;
 
 
 // GameStatus.headTurnPhase: going straight, a turn started in this

@@ -1,8 +1,9 @@
 // The game timer: counts 2 ms ticks, raises the play painter's requests and
 // invalidates what has to change. It never draws and never moves anything.
+#include "app/board.h"
 #include "app/game_status.h"
-#include "app/shell.h"
-#include "game/board.h"
+#include "app/game_timer_id.h"
+#include "app/screen_layout.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "render/render.h"

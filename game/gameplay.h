@@ -6,13 +6,12 @@
 
 #include <cstdint>
 
+#include "app/game_status.h"
 #include "platform/win32.h"
 
 // ---- board and snake model (game/snake_model.cpp)
 void PlaceSnakeAtStart(std::int32_t round);
 void StepSegmentCursor(std::int32_t segmentIndex);
-// Base pixels per sub-step for speed 1, 2 or 3: 1, 2 or 4; 0 for any other.
-std::int32_t StepPixelsForSpeed(std::int32_t gameSpeed);
 // StepPixels from GameStatus.gameSpeed, at a round start and a resume; any
 // other speed leaves it as it is.
 void SetStepPixelsFromSpeed();
@@ -56,15 +55,6 @@ void InvalidateStatusStripLater(HWND window);
 void InvalidateField(HWND window);
 void RepaintWholeWindow(HWND window);
 
-// ---- rounds: 1 to 28 in four areas of seven, 29 unused, bosses 30 to 33
-constexpr std::int32_t FirstRound = 1;
-constexpr std::int32_t LastAreaRound = 28;
-constexpr std::int32_t UnusedRound = 29;
-constexpr std::int32_t FirstBossRound = 30;
-constexpr std::int32_t LastBossRound = 33;
-constexpr std::int32_t RoundsPerArea = 7;
-constexpr std::int32_t AreaCount = 4;
-constexpr bool IsBossRound(std::int32_t round) { return round >= FirstBossRound && round <= LastBossRound; }
 // The area (1 to 4) of a round or of the area's boss round; NoArea for any
 // other round.
 constexpr std::int32_t NoArea = 0;
@@ -73,10 +63,6 @@ constexpr std::int32_t AreaOfRound(std::int32_t round) {
   if (IsBossRound(round)) return round - FirstBossRound + 1;
   return NoArea;
 }
-
-// Stages of a round: counted 1 to 10 and kept at 10 afterwards.
-constexpr std::int32_t FirstStage = 1;
-constexpr std::int32_t LastStage = 10;
 // Fruits of a stage in easy and hard games.
 constexpr std::int32_t FruitsPerStageEasyHard = 36;
 

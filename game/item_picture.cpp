@@ -2,9 +2,9 @@
 // snake's mouth passing over an item.
 #include "game/item_picture.h"
 
+#include "app/board.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
-#include "game/board.h"
 #include "game/strip_pictures.h"
 #include "render/render.h"
 

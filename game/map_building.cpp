@@ -1,9 +1,10 @@
 // Building a round's map onto the field layers, and the adventure quota of
 // a round.
+#include "app/board.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
 #include "app/sound.h"
-#include "game/board.h"
 #include "game/gameplay.h"
 #include "game/map_layouts.h"
 #include "render/render.h"

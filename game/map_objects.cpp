@@ -2,9 +2,9 @@
 // cells it blocks, and PlaceMapObject, which draws one onto the field layers.
 #include "game/map_objects.h"
 
+#include "app/board.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "render/render.h"

@@ -1,11 +1,10 @@
 // The navigation keys on the play screen: steering, pause and resume, and
 // going on after a lost life. Only requests are written here.
+#include "app/board.h"
 #include "app/game_status.h"
-#include "app/shell.h"
-#include "game/board.h"
+#include "app/screen_handover.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
-#include "screens/screens.h"
 
 namespace {
 

@@ -3,16 +3,19 @@
 // game-over and round-complete sequences, pause and resume, and the copy of
 // the field to the window.
 #include "app/bitmap_slots.h"
+#include "app/board.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/game_timer_id.h"
+#include "app/screen_handover.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "app/sound.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "game/strip_pictures.h"
 #include "render/render.h"
 #include "render/snake_atlas.h"
-#include "screens/screens.h"
 
 namespace {
 

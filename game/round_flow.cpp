@@ -3,16 +3,17 @@
 // end of a game and the reset of the round and game state.
 #include <cstdint>
 
+#include "app/board.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/high_score_tables.h"
+#include "app/screen_handover.h"
+#include "app/screen_state.h"
 #include "app/sound.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "game/strip_pictures.h"
 #include "render/render.h"
-#include "screens/high_score_tables.h"
-#include "screens/screens.h"
 
 namespace {
 

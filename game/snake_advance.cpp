@@ -2,8 +2,8 @@
 // what moved is erased and drawn again. The head goes first, then the body
 // from front to back (corners are handed one segment back as the snake
 // passes through them), then the tail, and last the head's turn.
+#include "app/board.h"
 #include "app/game_status.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "game/item_picture.h"

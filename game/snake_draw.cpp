@@ -1,7 +1,7 @@
 // Drawing snake pieces at sub-cell positions onto the shown field layer:
 // each helper puts the clean ground back under what moved, then draws the
 // sprite keyed over it. Positions are field base pixels.
-#include "game/board.h"
+#include "app/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "game/snake_sprites.h"

@@ -1,8 +1,8 @@
 // The head completing a cell: free the cell the tail is leaving, test the
 // cell the head will start into, then go on, start a turn, or crash.
+#include "app/board.h"
 #include "app/game_status.h"
 #include "app/sound.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "game/snake_sprites.h"

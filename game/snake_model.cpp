@@ -1,7 +1,7 @@
 // The snake on the board: where a round starts it, the walk that finds each
 // segment's cell from the head, and the step size of each speed.
+#include "app/board.h"
 #include "app/game_status.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "game/snake_sprites.h"
@@ -20,19 +20,6 @@ constexpr StartPlacement BossStart{BossStartHeadCell, DirUp};
 
 
 }  // namespace
-
-std::int32_t StepPixelsForSpeed(std::int32_t gameSpeed) {
-  switch (gameSpeed) {
-    case SpeedNormal:
-      return 1;
-    case SpeedFast:
-      return 2;
-    case SpeedFastest:
-      return 4;
-    default:
-      return 0;
-  }
-}
 
 void SetStepPixelsFromSpeed() {
   // An unknown speed keeps what is held (the menu parks its row pitch here);

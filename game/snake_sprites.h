@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "game/board.h"
+#include "app/board.h"
 
 // Plain heads, moving up, right, down, left: SpriteHeadUp + direction - 1.
 constexpr std::int32_t SpriteHeadUp = 5000;

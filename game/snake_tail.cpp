@@ -2,9 +2,9 @@
 // a cell while a new piece unrolls in front of it (growth), slides across
 // two cells in the time of one (shrinking), bends through corners with its
 // own frames, and clears the cells it leaves.
+#include "app/board.h"
 #include "app/game_status.h"
 #include "app/sound.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "game/snake_sprites.h"

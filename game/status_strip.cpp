@@ -3,9 +3,10 @@
 // and the order in which a round is set up.
 #include <cstdint>
 
+#include "app/board.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
-#include "game/board.h"
+#include "app/screen_layout.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "game/item_picture.h"

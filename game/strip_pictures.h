@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/bitmap_slots.h"
+#include "app/game_status.h"
 #include "platform/win32.h"
 
 // ---- bitmap table slots, by name within their groups (240-class id)
@@ -49,8 +50,6 @@ constexpr int TimeTextRed = 153, TimeTextGreen = 0, TimeTextBlue = 0;
 // ---- sizes
 constexpr int ItemPixels = 8;
 constexpr int LivesMeterDots = 7;
-constexpr int BonusLetterCount = 5;
-constexpr std::int32_t MaxScoreMultiplier = 5;
 
 constexpr int NoPicture = -1;
 

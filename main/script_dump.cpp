@@ -1,6 +1,8 @@
 // The game's members of a tamberlin-script dump line.
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "app/sound.h"
 #include "game/game_state.h"
 #include "platform/script_hooks.h"

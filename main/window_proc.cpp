@@ -1,9 +1,12 @@
 // The window procedure and the layered paint dispatcher.
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/game_timer_id.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "app/sound.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
+#include "main/startup.h"
 #include "render/render.h"
 #include "screens/language_combo.h"
 #include "screens/screen_table.h"

@@ -1,13 +1,18 @@
 // Start-up and the program's only message loop.
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/module_path.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "app/sound.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
+#include "main/startup.h"
+#include "platform/win32.h"
+#include "screens/language_combo.h"
 #include "screens/screens.h"
 #include "screens/site_settings.h"
-#include "platform/win32.h"
 
 namespace {
 constexpr WCHAR kAppName[] = u"Tamberlin";
@@ -79,14 +84,6 @@ void ResumeSavedGame(HWND window) {
 
 }  // namespace
 
-void BuildModuleFilePath(const WCHAR* fileName) {
-  int length = 0;
-  for (int i = 0; i < MaxPathLength && ModuleDirectory[i] != 0 && length < FilePathLength - 1; ++i)
-    FilePathBuffer[length++] = ModuleDirectory[i];
-  for (int i = 0; fileName[i] != 0 && length < FilePathLength - 1; ++i) FilePathBuffer[length++] = fileName[i];
-  FilePathBuffer[length] = 0;
-}
-
 void InitApplication(HINSTANCE instance, LPCWSTR className, LPCWSTR title, int showCommand) {
   FindModuleDirectory();
 
@@ -110,6 +107,7 @@ void InitApplication(HINSTANCE instance, LPCWSTR className, LPCWSTR title, int s
   MoveWindow(window, rect.left, rect.top - WindowTopOffset, rect.right, rect.bottom + WindowTopOffset, TRUE);
 
   LoadFontsAndBitmaps();
+  ResetLanguageCombo();
 
   OpenStoredState(window);
 

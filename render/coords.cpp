@@ -1,6 +1,7 @@
 // The coordinate rule and invalidation: a handler invalidates in logical
 // coordinates and finds the new picture on screen when the call returns.
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "render/render.h"
 
 int ScreenFactor() {

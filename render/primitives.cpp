@@ -3,7 +3,8 @@
 // graphics call, creating and releasing its temporary objects around it.
 #include <string>
 
-#include "app/shell.h"
+#include "app/font_bitmap_tables.h"
+#include "app/screen_layout.h"
 #include "render/render.h"
 
 namespace {

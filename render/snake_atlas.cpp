@@ -1,7 +1,7 @@
 // The snake sprite blit.
 #include "render/snake_atlas.h"
 
-#include "app/shell.h"
+#include "app/screen_layout.h"
 
 void DrawSnakeSprite(std::int32_t spriteId, std::int32_t x, std::int32_t y, HDC target, HDC sheet) {
   if (spriteId < FirstSnakeSprite || spriteId > LastSnakeSprite) return;

@@ -1,8 +1,9 @@
 // Widgets shared by several screens: the text button, the overlay frame,
 // the two volume rows and the score box.
 #include "app/bitmap_slots.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
 #include "render/render.h"
 
 namespace {

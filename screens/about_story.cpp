@@ -2,8 +2,10 @@
 #include <iterator>
 
 #include "app/bitmap_slots.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "game/gameplay.h"
 #include "render/render.h"
 #include "screens/screen_table.h"

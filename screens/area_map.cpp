@@ -2,9 +2,11 @@
 // round panel of the chosen area, and the keys and taps that pick a round
 // and start it.
 #include "app/bitmap_slots.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "app/sound.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"

@@ -1,14 +1,17 @@
 // The message box and the question box: a band across the bottom of the
 // layout with one or two buttons, worked by the stylus only.
 #include "app/bitmap_slots.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
+#include "app/game_timer_id.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "app/sound.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "render/render.h"
-#include "screens/high_score_tables.h"
+#include "app/high_score_tables.h"
 #include "screens/screens.h"
 
 namespace {

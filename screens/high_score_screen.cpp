@@ -2,13 +2,15 @@
 // last, the three tabs, the games played, the export and reset icons; its
 // taps and keys.
 #include "app/bitmap_slots.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
+#include "app/high_score_tables.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "app/sound.h"
 #include "game/gameplay.h"
 #include "render/render.h"
-#include "screens/high_score_tables.h"
 #include "screens/hit_test.h"
 #include "screens/screen_table.h"
 #include "screens/screens.h"

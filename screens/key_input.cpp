@@ -3,7 +3,7 @@
 // is found in the screen table). Keys act only while "Use Keys" is on.
 #include "app/game_status.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/screen_state.h"
 #include "app/sound.h"
 #include "game/gameplay.h"
 #include "render/render.h"

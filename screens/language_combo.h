@@ -14,3 +14,7 @@ struct LanguageComboRecord {
 };
 
 extern LanguageComboRecord LanguageCombo;
+
+// At start-up, once the fonts and bitmaps are made, the combo starts closed
+// and unplaced; the first combo draw sets its selection.
+void ResetLanguageCombo();

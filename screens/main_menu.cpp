@@ -1,9 +1,11 @@
 // The main menu: its picture for every screen, the work done when it is
 // entered (the game in progress ends here), its keys and its taps.
 #include "app/bitmap_slots.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "app/sound.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"

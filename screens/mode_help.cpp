@@ -2,9 +2,12 @@
 // when help is on and was not yet closed with "ok" on this visit of the
 // menu, else straight to the area map.
 #include "app/bitmap_slots.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
+#include "app/game_timer_id.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "render/render.h"

@@ -1,11 +1,13 @@
 // Name entry: the panel with the name field, the on-screen keyboard and its
 // two pages, and the black bands around the panel.
 #include "app/bitmap_slots.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "game/gameplay.h"
 #include "render/render.h"
-#include "screens/high_score_tables.h"
+#include "app/high_score_tables.h"
 #include "screens/screens.h"
 
 namespace {
@@ -124,38 +126,6 @@ bool InNameField(std::int32_t x, std::int32_t y) {
 
 }  // namespace
 
-void PlaceNamePanel() {
-  switch (ScreenMode) {
-    case Display240x320:
-    case Display480x640:
-      NamePanelX = 0;
-      NamePanelY = 40;
-      break;
-    case Display320x240:
-    case Display640x480:
-      NamePanelX = 40;
-      NamePanelY = 0;
-      break;
-    case Display240x240:
-    case Display480x480:
-      NamePanelX = 0;
-      NamePanelY = 0;
-      break;
-    case Display320x320:
-      NamePanelX = 40;
-      NamePanelY = 40;
-      break;
-    default:
-      break;
-  }
-  // On over-size screens the panel follows the centred layout.
-  if (ScreenOffsetX == 40 && ScreenOffsetY == 0) {
-    NamePanelX += 40;
-  } else if (ScreenOffsetX == 0 && ScreenOffsetY == 40) {
-    NamePanelY += 40;
-  }
-}
-
 void DrawLetterbox(HWND, HDC dc) {
   switch (ScreenMode) {
     case Display240x320:
@@ -255,21 +225,4 @@ void FinishNameEntry(HWND window) {
   GameStatus.pausedGameMode = ModeNone;
   DialogState = DialogNone;
   RepaintWholeWindow(window);
-}
-
-void OpenNameEntry() {
-  const HighScoreTable* table = HighScoreTableForMode(HighScoreMode);
-  NameLength = 0;
-  if (table) {
-    const std::int32_t last = table->lastInserted >= 0 && table->lastInserted < 5 ? table->lastInserted : 4;
-    while (NameLength < HighScoreNameLength && table->entries[last].name[NameLength] != 0) {
-      NameBuffer[NameLength] = table->entries[last].name[NameLength];
-      ++NameLength;
-    }
-  }
-  NameBuffer[NameLength] = 0;
-  KeyboardShift = 0;
-  PlaceNamePanel();
-  ScreenState = ScreenNameEntry;
-  DialogState = DialogKeyboard;
 }

@@ -2,11 +2,13 @@
 // touch, going on after a pause or a lost life, the three icons of the
 // status strip) and the keys, handed to the game's own key handler. It
 // lives with the screens because its icons ask the screens' questions.
+#include "app/board.h"
 #include "app/game_status.h"
+#include "app/game_timer_id.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "app/sound.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "render/render.h"

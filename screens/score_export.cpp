@@ -2,11 +2,12 @@
 // high-score screen.
 #include <iterator>
 
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/screen_state.h"
 #include "render/render.h"
-#include "screens/high_score_tables.h"
+#include "app/high_score_tables.h"
 #include "screens/screens.h"
 #include "screens/site_settings.h"
 

@@ -1,7 +1,7 @@
 // The screens by ScreenState, and the change from one screen to another.
 #include <array>
 
-#include "app/shell.h"
+#include "app/screen_state.h"
 #include "game/gameplay.h"
 #include "screens/screen_table.h"
 #include "screens/screens.h"

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "app/screen_handover.h"
 #include "platform/win32.h"
 
 // Screen, overlay and dialog painters.
@@ -30,13 +31,7 @@ void OnPointerMove(HWND window, int x, int y);
 void OnOverlayPointerDown(HWND window, int x, int y);
 void OnOverlayPointerUp(HWND window, int x, int y);
 
-// Operations the screens call on one another. NavKey: 1 up, 2 down,
-// 3 left, 4 right, 5 Enter.
-constexpr std::int32_t NavUp = 1;
-constexpr std::int32_t NavDown = 2;
-constexpr std::int32_t NavLeft = 3;
-constexpr std::int32_t NavRight = 4;
-constexpr std::int32_t NavEnter = 5;
+// Operations the screens call on one another.
 void HandleMenuKey(HWND window, std::int32_t navKey);
 void DrawAreaMarkers(HDC dc);
 void DrawAreaRoundPanel(HDC dc, std::int32_t area);
@@ -59,42 +54,27 @@ void OpenLanguageDropDown(HWND window, std::int32_t x, std::int32_t y);
 constexpr int ExportCodeLength = 48;
 extern WCHAR ExportCodeText[ExportCodeLength];
 const WCHAR* BuildScoreExportCode(std::int32_t score, const WCHAR* modeTag, const WCHAR* commonTag);
-// The mode whose high-score table is shown (a GameMode).
-extern std::int32_t HighScoreMode;
 // The tab squares of modes 1 to 3 (x, y each), written by every paint.
 extern std::int32_t HighScoreTabPos[6];
 // "Played: n" of the high-score screen.
 extern WCHAR PlayedText[48];
-// Set when the last boss round is won: the story shows its ending once.
-extern std::uint8_t ShowEnding;
 
 // The settings screen's language combo, closed: nothing when `hidden`.
 void DrawLanguageCombo(HDC dc, std::int32_t hidden, std::int32_t language);
 
-// Name entry: the name typed, its length (0 to 10), the one-shot shift, the
+// Name entry (the name typed, its length and the one-shot shift: app/): the
 // page shown (0 letters, 1 digits and symbols), the field selected, and the
 // keyboard's top left corner.
-extern WCHAR NameBuffer[12];
-extern std::int32_t NameLength;
-extern std::uint8_t KeyboardShift;
 extern std::int32_t KeyboardPage;
 extern std::uint8_t NameFieldSelected;
 extern std::int32_t KeyboardX;
 extern std::int32_t KeyboardY;
-// Opens the name entry for a score of the game that just ended in
-// HighScoreMode: the field holds the name entered last in that mode.
-void OpenNameEntry();
 
 // Every global of the screens is defined in screens/screens_state.cpp and
 // put back to its start value by ResetScreensState.
-// The mode chosen on the main menu (a GameMode); the menu item held down.
+// The mode chosen on the main menu (a GameMode).
 extern std::int32_t ChosenMode;
-extern std::int32_t PressedMenuItem;
 void ResetScreensState();
-
-// The control that the keys have reached: a menu item 1 to 6 (6 the close
-// icon), an area 1 to 4 or the back icon 5, a round cell 1 to 8; 0 none.
-extern std::int32_t KeyFocus;
 
 // ---- main menu (screens/main_menu.cpp)
 constexpr std::int32_t MenuItemEasy = 1;
@@ -147,14 +127,6 @@ void DrawEasyHelpPages(HWND window, HDC dc, HDC sheet);
 void DrawHardHelpPage(HWND window, HDC dc, HDC sheet);
 void DrawAdventureHelpPage(HWND window, HDC dc);
 
-// The prompt above the name field.
-extern const WCHAR* NamePrompt;
-
-// The name-entry panel's place for the current screen mode.
-extern std::int32_t NamePanelX;
-extern std::int32_t NamePanelY;
-void PlaceNamePanel();
-
 // ---- the message and question boxes (screens/dialogs.cpp)
 // QuestionId: which play-screen question is open.
 constexpr std::int32_t QuestionAbandon = 1;
@@ -187,9 +159,5 @@ void InvalidateDialogButton(HWND window, std::int32_t button);
 // Leaves the settings screen for the menu with the new volumes and language.
 void LeaveSettingsScreen(HWND window);
 
-// The area map's level: choose an area, then a round of it.
-constexpr std::int32_t MapPickArea = 1;
-constexpr std::int32_t MapPickRound = 2;
-extern std::int32_t MapLevel;
 // The settings screen's language list: the rows' pitch.
 constexpr std::int32_t LanguageListRowPitch = 20;

@@ -3,11 +3,13 @@
 // screen's own handlers are found in the screen table). The boxes' and
 // overlays' controls act here; those that act on release are marked
 // pressed first.
+#include "app/board.h"
 #include "app/game_status.h"
+#include "app/game_timer_id.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "app/sound.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "render/render.h"

@@ -38,8 +38,9 @@ BUILD_PACKAGES=(
 
 # What the tests need on top: a display server for the real window, the
 # freedesktop sounds the Ogg decoder is tried on, clang for the fuzzers, keys
-# and the damage extension for bench/play_time.sh.
+# and the damage extension for bench/play_time.sh, Python for the include
+# check.
 TEST_PACKAGES=(
   xvfb xauth libx11-dev sound-theme-freedesktop clang libclang-rt-14-dev
-  xdotool libxdamage-dev
+  xdotool libxdamage-dev python3
 )

@@ -25,14 +25,18 @@
 #include <vector>
 
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/game_timer_id.h"
+#include "app/module_path.h"
+#include "app/screen_layout.h"
+#include "app/shell_state.h"
 #include "app/sound.h"
 #include "game/game_state.h"
+#include "main/startup.h"
 #include "platform/backend.h"
 #include "platform/json.h"
 #include "platform/script_hooks.h"
-#include "platform/store.h"
 #include "platform/sound/hss.h"
+#include "platform/store.h"
 #include "render/render.h"
 #include "screens/screens.h"
 

@@ -8,9 +8,10 @@
 #include <string>
 
 #include "app/bitmap_slots.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/screen_state.h"
 #include "game/gameplay.h"
 #include "render/render.h"
 #include "screens/screens.h"

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "app/board.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_state.h"
 #include "app/sound.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "screens/screens.h"

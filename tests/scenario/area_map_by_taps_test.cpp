@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_state.h"
 #include "app/sound.h"
 #include "screens/screens.h"
 #include "tests/support/process.h"

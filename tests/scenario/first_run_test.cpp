@@ -13,7 +13,7 @@
 
 #include "app/game_status.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/screen_state.h"
 #include "tests/support/png_read.h"
 #include "tests/support/process.h"
 #include "tests/support/screen_points.h"

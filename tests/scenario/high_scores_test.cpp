@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "screens/screens.h"
 #include "tests/support/keyboard_taps.h"
 #include "tests/support/png_read.h"

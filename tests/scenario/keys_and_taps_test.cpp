@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_state.h"
 #include "game/game_state.h"
 #include "screens/screens.h"
 #include "tests/support/process.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/board.h"
 #include "app/game_status.h"
 #include "app/sound.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "tests/support/png_read.h"
 #include "tests/support/process.h"

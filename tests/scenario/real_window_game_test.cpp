@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/board.h"
 #include "app/game_status.h"
 #include "app/language.h"
-#include "app/shell.h"
-#include "game/board.h"
+#include "app/screen_state.h"
 #include "game/game_state.h"
 #include "screens/screens.h"
 #include "tests/support/json.h"

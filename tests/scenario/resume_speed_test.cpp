@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_state.h"
 #include "game/game_state.h"
 #include "tests/support/process.h"
 #include "tests/support/saved_game.h"

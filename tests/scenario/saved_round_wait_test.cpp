@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/board.h"
 #include "app/game_status.h"
 #include "app/sound.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "tests/support/process.h"
 #include "tests/support/saved_game.h"

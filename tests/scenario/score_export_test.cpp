@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_state.h"
 #include "screens/site_settings.h"
 #include "tests/support/export_decoder.h"
 #include "tests/support/png_read.h"

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <string>
 
+#include "app/board.h"
 #include "app/game_status.h"
-#include "app/shell.h"
-#include "game/board.h"
+#include "app/screen_state.h"
 #include "game/game_state.h"
 #include "tests/support/autopilot.h"
 #include "tests/support/process.h"

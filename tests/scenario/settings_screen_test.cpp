@@ -12,7 +12,8 @@
 
 #include "app/game_status.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "app/sound.h"
 #include "tests/support/png_read.h"
 #include "tests/support/process.h"

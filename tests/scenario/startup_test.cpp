@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game_status.h"
+#include "game/game_state.h"
 #include "tests/support/process.h"
 #include "tests/support/stored_records.h"
 

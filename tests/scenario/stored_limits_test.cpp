@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_state.h"
 #include "game/gameplay.h"
 #include "screens/screens.h"
 #include "tests/support/png_read.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_state.h"
 #include "tests/support/process.h"
 #include "tests/support/screen_points.h"
 #include "tests/support/stored_records.h"

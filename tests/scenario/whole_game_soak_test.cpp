@@ -23,9 +23,9 @@
 #include <thread>
 #include <vector>
 
+#include "app/board.h"
 #include "app/game_status.h"
-#include "app/shell.h"
-#include "game/board.h"
+#include "app/screen_state.h"
 #include "game/game_state.h"
 #include "screens/screens.h"
 #include "tests/support/autopilot.h"

@@ -5,9 +5,9 @@
 #include <deque>
 #include <set>
 
+#include "app/board.h"
 #include "app/game_status.h"
-#include "app/shell.h"
-#include "game/board.h"
+#include "app/screen_state.h"
 #include "game/game_state.h"
 
 namespace test {

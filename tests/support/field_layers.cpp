@@ -4,10 +4,11 @@
 #include <set>
 #include <string>
 
+#include "app/board.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
 #include "app/sound.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "platform/backend.h"
 #include "platform/gdi_internal.h"

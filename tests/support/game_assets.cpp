@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "app/font_bitmap_tables.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/module_path.h"
+#include "app/screen_layout.h"
+#include "screens/language_combo.h"
 
 namespace test {
 
@@ -63,6 +66,7 @@ void LoadGameAssets() {
   AppInstance = nullptr;
   ForgetGameAssets();
   LoadFontsAndBitmaps();
+  ResetLanguageCombo();
 }
 
 void UseGameMode(int mode) {

@@ -1,9 +1,11 @@
 #include "tests/support/game_window.h"
 
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
 #include "app/sound.h"
 #include "game/game_state.h"
+#include "main/startup.h"
 #include "platform/backend.h"
 #include "render/render.h"
 #include "screens/screens.h"

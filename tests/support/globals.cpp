@@ -1,6 +1,6 @@
 #include "tests/support/globals.h"
 
-#include "app/shell.h"
+#include "app/shell_state.h"
 #include "game/game_state.h"
 #include "render/render.h"
 #include "screens/screens.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell.h"
+#include "app/screen_layout.h"
 
 namespace test {
 

@@ -2,10 +2,11 @@
 
 #include <cstring>
 
+#include "app/board.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
 #include "app/sound.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "game/strip_pictures.h"
 #include "screens/screens.h"

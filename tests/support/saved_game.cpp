@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "game/board.h"
+#include "app/board.h"
 
 namespace test {
 

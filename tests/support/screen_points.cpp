@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell.h"
+#include "app/screen_layout.h"
 #include "screens/screens.h"
 #include "tests/support/process.h"
 #include "tests/support/stored_records.h"

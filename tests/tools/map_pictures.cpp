@@ -9,7 +9,8 @@
 #include <string>
 
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "game/game_state.h"
 #include "game/gameplay.h"
 #include "game/map_layouts.h"
 #include "render/render.h"

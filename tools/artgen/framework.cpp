@@ -1,7 +1,7 @@
 // The picture generator's machinery (see framework.h).
-#include "tools/artgen/framework.h"
 #include "app/bitmap_sources.h"
-#include "render/snake_atlas.h"
+#include "app/snake_atlas_data.h"
+#include "tools/artgen/framework.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>

@@ -22,7 +22,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "render/snake_atlas.h"
+#include "app/snake_atlas_data.h"
 #include "tools/artgen/artgen.h"
 
 namespace {

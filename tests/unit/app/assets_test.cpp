@@ -8,7 +8,9 @@
 #include <string>
 
 #include "app/bitmap_slots.h"
-#include "app/shell.h"
+#include "app/font_bitmap_tables.h"
+#include "app/module_path.h"
+#include "app/screen_layout.h"
 #include "screens/language_combo.h"
 #include "tests/support/art_manifest.h"
 #include "tests/support/game_assets.h"
@@ -77,6 +79,7 @@ class AssetsTest : public ::testing::Test {
     AppInstance = nullptr;
     SetModuleDirectory(BinFolder(backslashes));
     LoadFontsAndBitmaps();
+    ResetLanguageCombo();
   }
   static SlotSize SizeOf(HBITMAP bitmap) {
     BITMAP bm{};

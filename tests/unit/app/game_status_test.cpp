@@ -19,7 +19,7 @@
 #include "platform/backend.h"
 #include "platform/json.h"
 #include "platform/store.h"
-#include "screens/high_score_tables.h"
+#include "app/high_score_tables.h"
 #include "tests/support/saved_game.h"
 #include "tests/support/fresh_store.h"
 #include "tests/support/other_user.h"

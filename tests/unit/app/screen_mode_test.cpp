@@ -1,7 +1,7 @@
 // Screen classification, re-detection and the play layout per mode.
 #include <gtest/gtest.h>
 
-#include "app/shell.h"
+#include "app/screen_layout.h"
 #include "tests/support/test_platform.h"
 
 namespace {

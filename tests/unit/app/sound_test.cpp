@@ -6,7 +6,7 @@
 #include <random>
 
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/module_path.h"
 #include "app/sound.h"
 #include "tests/support/sound_test_support.h"
 

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/game_timer_id.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "platform/backend.h"

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/board.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
 #include "app/sound.h"
-#include "game/board.h"
+#include "game/game_state.h"
 #include "game/gameplay.h"
 #include "game/map_layouts.h"
 #include "render/render.h"

@@ -8,9 +8,9 @@
 #include <set>
 #include <vector>
 
+#include "app/board.h"
 #include "app/game_status.h"
-#include "app/shell.h"
-#include "game/board.h"
+#include "app/screen_layout.h"
 #include "game/gameplay.h"
 #include "game/map_objects.h"
 #include "render/render.h"

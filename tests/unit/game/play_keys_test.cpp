@@ -4,9 +4,8 @@
 
 #include <vector>
 
+#include "app/board.h"
 #include "app/game_status.h"
-#include "app/shell.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "screens/screens.h"

@@ -4,12 +4,16 @@
 
 #include <vector>
 
+#include "app/board.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/game_timer_id.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "app/sound.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
+#include "main/startup.h"
 #include "platform/backend.h"
 #include "screens/screens.h"
 #include "tests/support/game_window.h"

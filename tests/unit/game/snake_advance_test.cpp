@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/board.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "game/item_picture.h"

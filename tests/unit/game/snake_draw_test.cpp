@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board.h"
+#include "app/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "tests/support/field_layers.h"

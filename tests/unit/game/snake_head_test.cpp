@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/board.h"
 #include "app/game_status.h"
 #include "app/sound.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "tests/support/field_layers.h"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "app/board.h"
 #include "app/game_status.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "tests/support/field_layers.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/board.h"
 #include "app/game_status.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "tests/support/field_layers.h"

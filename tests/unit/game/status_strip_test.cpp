@@ -6,9 +6,9 @@
 #include <cstring>
 #include <vector>
 
+#include "app/board.h"
 #include "app/game_status.h"
-#include "app/shell.h"
-#include "game/board.h"
+#include "app/screen_layout.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "game/strip_pictures.h"

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "app/bitmap_slots.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "render/render.h"
 #include "tests/support/test_platform.h"
 

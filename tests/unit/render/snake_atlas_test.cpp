@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell.h"
+#include "app/screen_layout.h"
 #include "platform/win32.h"
 #include "render/snake_atlas.h"
 #include "tests/support/test_platform.h"

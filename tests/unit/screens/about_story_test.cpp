@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/bitmap_slots.h"
-#include "app/shell.h"
+#include "app/font_bitmap_tables.h"
+#include "app/screen_layout.h"
 #include "render/render.h"
 #include "screens/screens.h"
 #include "screens/site_settings.h"

@@ -9,11 +9,14 @@
 #include <string>
 
 #include "app/bitmap_slots.h"
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
+#include "app/game_timer_id.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "game/game_state.h"
-#include "screens/high_score_tables.h"
+#include "app/high_score_tables.h"
 #include "screens/screens.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/game_window.h"

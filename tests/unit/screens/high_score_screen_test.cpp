@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
 #include "app/sound.h"
 #include "render/render.h"
-#include "screens/high_score_tables.h"
+#include "app/high_score_tables.h"
 #include "screens/screens.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/test_platform.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/game_status.h"
-#include "screens/high_score_tables.h"
+#include "app/high_score_tables.h"
 
 namespace {
 

@@ -7,8 +7,9 @@
 
 #include "app/bitmap_slots.h"
 #include "app/game_status.h"
-#include "app/shell.h"
-#include "screens/high_score_tables.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
+#include "app/high_score_tables.h"
 #include "screens/screens.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/test_platform.h"

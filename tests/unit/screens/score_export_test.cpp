@@ -8,7 +8,7 @@
 
 #include "app/game_status.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
 #include "render/render.h"
 #include "screens/screens.h"
 #include "screens/site_settings.h"

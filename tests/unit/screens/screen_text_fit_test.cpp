@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "game/strip_pictures.h"
@@ -22,7 +24,7 @@
 #include "platform/text.h"
 #include "platform/util.h"
 #include "render/render.h"
-#include "screens/high_score_tables.h"
+#include "app/high_score_tables.h"
 #include "screens/language_combo.h"
 #include "screens/screens.h"
 #include "screens/site_settings.h"

@@ -4,7 +4,8 @@
 
 #include "app/bitmap_slots.h"
 #include "app/game_status.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "render/render.h"
 #include "screens/language_combo.h"
 #include "screens/screens.h"

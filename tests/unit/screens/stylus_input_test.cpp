@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "app/board.h"
 #include "app/game_status.h"
+#include "app/game_timer_id.h"
 #include "app/language.h"
-#include "app/shell.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
 #include "app/sound.h"
-#include "game/board.h"
 #include "game/game_state.h"
 #include "render/render.h"
 #include "screens/language_combo.h"

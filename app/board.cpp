@@ -1,4 +1,4 @@
-#include "game/board.h"
+#include "app/board.h"
 
 namespace {
 // From and to directions of turn kinds 1 to 8; element 0 is no turn.

@@ -1,5 +1,5 @@
 // Insertion into the high-score tables and their default contents.
-#include "screens/high_score_tables.h"
+#include "app/high_score_tables.h"
 
 struct DefaultHighScore {
   const WCHAR* name;
