@@ -155,8 +155,9 @@ std::int32_t DialogButtonAt(std::int32_t kind, std::int32_t x, std::int32_t y);
 // Repaints one button of the box as it now stands.
 void InvalidateDialogButton(HWND window, std::int32_t button);
 
-// ---- key and stylus input (screens/key_input.cpp, screens/stylus_input.cpp)
-// Leaves the settings screen for the menu with the new volumes and language.
+// ---- leaving the settings screen (screens/settings.cpp)
+// Leaves the settings screen for the menu with the new volumes and language:
+// its back icon's tap and its Enter key.
 void LeaveSettingsScreen(HWND window);
 
 // The settings screen's language list: the rows' pitch.
