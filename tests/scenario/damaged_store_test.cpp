@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/shell.h"
 #include "tests/support/process.h"
 #include "tests/support/stored_records.h"
 
@@ -23,7 +24,7 @@ TEST(DamagedStore, ANamedPipeForAValueReadsAsMissingAndTheGameStarts) {
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(r.dumps.size(), 1u) << r.out;
   const test::Json& d = r.dumps[0];
-  EXPECT_EQ(d["screenState"].Int(), 9) << "no status stored: the first-run language screen";
+  EXPECT_EQ(d["screenState"].Int(), ScreenLanguagePick) << "no status stored: the first-run language screen";
   EXPECT_EQ(d["status"]["effectsVolume"].Int(), 100) << "the first-run defaults";
   EXPECT_TRUE(d["boxes"].array.empty()) << "the key itself opened";
 }

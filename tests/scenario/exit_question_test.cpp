@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell.h"
 #include "screens/screens.h"
 #include "tests/support/process.h"
 #include "tests/support/screen_points.h"
@@ -34,7 +35,7 @@ std::unique_ptr<test::Child> StartOnTheMenu(const std::string& store, GameStatus
       std::vector<std::string>{test::BinPath("tamberlin-script"), "--screen", "240x320", "--store", store, "-"});
   game->Send("dump\n");
   const test::Json start = test::Json::Parse(game->ReadLine());
-  EXPECT_EQ(start["screenState"].Int(), 0) << "the main menu";
+  EXPECT_EQ(start["screenState"].Int(), ScreenMenu) << "the main menu";
   fs::remove_all(test::StoreKeyFolder(store));
   return game;
 }
@@ -49,7 +50,7 @@ TEST(ExitQuestion, NoLeavesTheGameOnTheMenuWithNothingSaved) {
   EXPECT_EQ(after["boxes"][0]["caption"].string, "Exit the Game?");
   EXPECT_EQ(after["boxes"][0]["answer"].string, "no");
   EXPECT_TRUE(after["exited"].IsNull());
-  EXPECT_EQ(after["screenState"].Int(), 0);
+  EXPECT_EQ(after["screenState"].Int(), ScreenMenu);
   EXPECT_FALSE(after["keyHeld"].boolean) << "the key's release went to the box";
   EXPECT_FALSE(fs::exists(test::StoreKeyFolder(store))) << "nothing written";
   EXPECT_EQ(game->Finish(), 0);
@@ -102,14 +103,14 @@ TEST(ExitQuestion, AnsweredBothWaysOnEveryScreen) {
       const std::string store = test::StoreOn(s, yes ? "exit-yes" : "exit-no", MenuStatus());
       test::Child game({test::BinPath("tamberlin-script"), "--screen", s.size, "--store", store, "-"});
       game.Send("dump\n");
-      ASSERT_EQ(test::Json::Parse(game.ReadLine())["screenState"].Int(), 0);
+      ASSERT_EQ(test::Json::Parse(game.ReadLine())["screenState"].Int(), ScreenMenu);
       std::vector<std::string> written;
       for (const char* v : values) written.push_back(Bytes(test::StoreKeyFolder(store) / v));
       game.Send(test::Tap(test::MenuButton(s, MenuItemEasy)) + test::Tap(test::HelpCheckBox(s)) +
                 test::Tap(test::OverlayCloseBox(s)) + "dump\n");
       const test::Json unticked = test::Json::Parse(game.ReadLine());
       ASSERT_EQ(unticked["status"]["helpEnabled"].Int(), 0);
-      ASSERT_EQ(unticked["overlayState"].Int(), 0);
+      ASSERT_EQ(unticked["overlayState"].Int(), OverlayNone);
       game.Send(std::string("answer ") + (yes ? "yes" : "no") + "\nkey escape\ndump\n");
       const test::Json after = test::Json::Parse(game.ReadLine());
       if (yes) {
@@ -119,7 +120,7 @@ TEST(ExitQuestion, AnsweredBothWaysOnEveryScreen) {
         EXPECT_EQ(after["boxes"][0]["caption"].string, "Exit the Game?");
         EXPECT_EQ(after["boxes"][0]["answer"].string, "no");
         EXPECT_TRUE(after["exited"].IsNull());
-        EXPECT_EQ(after["screenState"].Int(), 0);
+        EXPECT_EQ(after["screenState"].Int(), ScreenMenu);
       }
       EXPECT_EQ(game.Finish(), 0);
       for (std::size_t i = 1; i < std::size(values); ++i)

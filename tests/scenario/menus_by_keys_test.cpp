@@ -45,7 +45,7 @@ TEST(MenusByKeys, FocusWalksTheMenuAndEnterStartsEasyThroughItsHelp) {
 
   const test::Json& help = r.dumps[4];
   EXPECT_EQ(help["overlayState"].Int(), OverlayHelp);
-  EXPECT_EQ(help["helpMode"].Int(), 1);
+  EXPECT_EQ(help["helpMode"].Int(), ModeEasy);
   EXPECT_EQ(help["helpPage"].Int(), 1) << "page 0 is shown";
   EXPECT_EQ(help["timer"]["period"].Int(), 10000);
   EXPECT_EQ(test::Effects(help), std::vector<long long>{EffectAccept});
@@ -54,7 +54,7 @@ TEST(MenusByKeys, FocusWalksTheMenuAndEnterStartsEasyThroughItsHelp) {
   const test::Json& map = r.dumps[6];
   EXPECT_EQ(map["overlayState"].Int(), OverlayNone);
   EXPECT_EQ(map["screenState"].Int(), ScreenAreaMap);
-  EXPECT_EQ(map["chosenMode"].Int(), 1);
+  EXPECT_EQ(map["chosenMode"].Int(), ModeEasy);
   EXPECT_EQ(map["mapLevel"].Int(), 1);
   EXPECT_EQ(map["keyFocus"].Int(), 0);
   EXPECT_EQ(map["helpShown"].Int(), 1);

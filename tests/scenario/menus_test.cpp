@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/game_status.h"
+#include "app/shell.h"
 #include "tests/support/png_read.h"
 #include "tests/support/process.h"
 #include "tests/support/stored_records.h"
@@ -49,9 +50,9 @@ TEST(MenuScenario, AKeptAdventureEndsWhenTheMenuIsShown) {
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(r.dumps.size(), 1u) << r.out;
   const test::Json& d = r.dumps[0];
-  EXPECT_EQ(d["screenState"].Int(), 0);
+  EXPECT_EQ(d["screenState"].Int(), ScreenMenu);
   EXPECT_EQ(d["screenInitialised"].Int(), 1);
-  EXPECT_EQ(d["status"]["gameMode"].Int(), 0);
+  EXPECT_EQ(d["status"]["gameMode"].Int(), ModeNone);
   EXPECT_EQ(d["status"]["carriedScore"].Int(), 0);
   EXPECT_EQ(d["keyFocus"].Int(), 0);
   EXPECT_EQ(d["helpShown"].Int(), 0);

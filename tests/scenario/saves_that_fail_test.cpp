@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell.h"
 #include "tests/support/other_user.h"
 #include "tests/support/process.h"
 #include "tests/support/stored_records.h"
@@ -113,7 +114,7 @@ TEST(SavesThatFail, AValueThatCannotBeReadIsKeptAndNothingIsWritten) {
   ASSERT_EQ(r.dumps.size(), 2u) << r.out;
   const test::Json& start = r.dumps[0];
   EXPECT_EQ(BoxTexts(start), std::vector<std::string>{CannotRead}) << "once, at the start";
-  EXPECT_EQ(start["screenState"].Int(), 0) << "what could be read was: the menu of a returning player";
+  EXPECT_EQ(start["screenState"].Int(), ScreenMenu) << "what could be read was: the menu of a returning player";
   EXPECT_EQ(start["highScores"]["hard"]["entries"][0]["score"].Int(), 77000);
   EXPECT_NE(start["highScores"]["easy"]["entries"][0]["score"].Int(), 99000);
   EXPECT_EQ(BoxTexts(r.dumps[1]), std::vector<std::string>{ExitQuestion}) << "told once is enough";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game_status.h"
+#include "app/shell.h"
 #include "tests/support/process.h"
 #include "tests/support/stored_records.h"
 
@@ -64,7 +65,7 @@ TEST(Startup, EverySupportedSizeGetsItsModeScaleAndOffsets) {
     EXPECT_EQ(d["windowTopOffset"].Int(), k.windowTopOffset) << k.size;
     EXPECT_TRUE(d["exited"].IsNull());
     // A first run goes to the language choice with nothing stored yet.
-    EXPECT_EQ(d["screenState"].Int(), 9) << k.size;
+    EXPECT_EQ(d["screenState"].Int(), ScreenLanguagePick) << k.size;
     EXPECT_FALSE(fs::exists(test::StoreKeyFolder(store) / "GameStatus"));
   }
 }
@@ -86,7 +87,7 @@ TEST(Startup, AResumedGameIsLaidOutForItsScreen) {
     ASSERT_EQ(r.status, 0) << k.size << r.err;
     ASSERT_EQ(r.dumps.size(), 1u);
     const test::Json& d = r.dumps[0];
-    EXPECT_EQ(d["screenState"].Int(), 1) << "the play screen";
+    EXPECT_EQ(d["screenState"].Int(), ScreenPlay) << "the play screen";
     EXPECT_EQ(d["pauseState"].Int(), PausePaused) << "paused by its first paint";
     EXPECT_EQ(d["status"]["score"].Int(), 120);
     const test::Json& l = d["playLayout"];
@@ -177,7 +178,7 @@ TEST(Startup, AStoreThatCannotBeOpenedShowsCannotReadValuesAndGoesOn) {
   const test::Json& d = r.dumps[0];
   ASSERT_EQ(d["boxes"].array.size(), 1u);
   EXPECT_EQ(d["boxes"][0]["text"].string, "Cannot read values");
-  EXPECT_EQ(d["screenState"].Int(), 9) << "a first run follows";
+  EXPECT_EQ(d["screenState"].Int(), ScreenLanguagePick) << "a first run follows";
   EXPECT_EQ(d["status"]["effectsVolume"].Int(), 100);
 }
 
