@@ -27,6 +27,7 @@
 #include "tests/support/keyboard_taps.h"
 #include "tests/support/png_read.h"
 #include "tests/support/process.h"
+#include "tests/support/screen_points.h"
 #include "tests/support/stored_records.h"
 
 namespace {
@@ -55,11 +56,7 @@ class Session {
     game_.Send(commands);
     return pilot_.Dump();
   }
-  test::Json Keys(const char* name, int times) {
-    std::string commands;
-    for (int i = 0; i < times; ++i) commands += std::string("key ") + name + "\n";
-    return Send(commands);
-  }
+  test::Json Keys(const char* name, int times) { return Send(test::Keys(name, times)); }
   test::Json TapAt(test::Point p) { return Send(test::Tap(p)); }
   test::Picture Shot(const std::string& file) {
     Send("shot " + file + "\n");

@@ -15,6 +15,7 @@
 #include "tests/support/keyboard_taps.h"
 #include "tests/support/png_read.h"
 #include "tests/support/process.h"
+#include "tests/support/screen_points.h"
 #include "tests/support/saved_game.h"
 #include "tests/support/stored_records.h"
 
@@ -22,14 +23,8 @@ namespace {
 
 const char* const TestScreens[] = {"240x320", "320x240", "480x640", "320x320", "800x480", "240x400"};
 
-std::string Keys(const char* name, int times) {
-  std::string s;
-  for (int i = 0; i < times; ++i) s += std::string("key ") + name + "\n";
-  return s;
-}
-
 // From the main menu, the Hi-Scores button by the keys.
-const std::string OpenHighScores = Keys("down", MenuItemHighScores) + "key enter\n";
+const std::string OpenHighScores = test::Keys("down", MenuItemHighScores) + "key enter\n";
 
 std::u16string Wide(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
 
@@ -253,7 +248,7 @@ EndingGame GameEndingWithScore(const std::string& name, std::int32_t mode, std::
   if (mode == ModeAdventure) {
     status = test::ReturningPlayerStatus();
     status.helpEnabled = 0;
-    game.script = Keys("down", ModeAdventure) + "key enter\nkey up\nkey enter\nkey enter\n";
+    game.script = test::Keys("down", ModeAdventure) + "key enter\nkey up\nkey enter\nkey enter\n";
     for (int life = 0; life < 3; ++life) game.script += "ticks 1500\nkey right\n";
     game.script += "ticks 1000\n";
   } else {

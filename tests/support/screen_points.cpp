@@ -120,6 +120,12 @@ std::string Release(Point device) { return Stylus("release", device); }
 std::string TapScreen(const ScreenShape& s, Point logical) { return Tap(OnScreen(s, logical)); }
 std::string TapOverlay(const ScreenShape& s, Point logical) { return Tap(OnOverlay(s, logical)); }
 
+std::string Keys(const char* name, int times) {
+  std::string s;
+  for (int i = 0; i < times; ++i) s += std::string("key ") + name + "\n";
+  return s;
+}
+
 Point MenuButton(const ScreenShape& s, int item) {
   const Point b = Layout(s).menuButtons;
   return OnScreen(s, b.x + MenuButtonWidth / 2, b.y + MenuButtonPitch * (item - 1) + MenuButtonHeight / 2);
