@@ -7,38 +7,28 @@
 #include "screens/screens.h"
 #include "screens/site_settings.h"
 #include "tests/support/game_assets.h"
+#include "tests/support/pixel_count.h"
 #include "tests/support/test_platform.h"
 
 namespace {
 
 // Pixels of one colour in a rectangle.
 int Count(const test::Canvas& c, COLORREF color, int left, int top, int right, int bottom) {
-  int n = 0;
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x) n += c.At(x, y) == color;
-  return n;
+  return test::CountColour(c, {left, top, right, bottom}, color);
 }
 
 // Pixels of text drawn light on black, anti-aliased edges included.
 int CountLight(const test::Canvas& c, int left, int top, int right, int bottom) {
-  int n = 0;
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x) {
-      const COLORREF p = c.At(x, y);
-      n += GetRValue(p) > 100 && GetGValue(p) > 100 && GetBValue(p) > 100;
-    }
-  return n;
+  return test::CountPixels(c, {left, top, right, bottom}, [](COLORREF p) {
+    return GetRValue(p) > 100 && GetGValue(p) > 100 && GetBValue(p) > 100;
+  });
 }
 
 // Pixels of text drawn dark on white, anti-aliased edges included.
 int CountDark(const test::Canvas& c, int left, int top, int right, int bottom) {
-  int n = 0;
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x) {
-      const COLORREF p = c.At(x, y);
-      n += GetRValue(p) < 100 && GetGValue(p) < 100 && GetBValue(p) < 100;
-    }
-  return n;
+  return test::CountPixels(c, {left, top, right, bottom}, [](COLORREF p) {
+    return GetRValue(p) < 100 && GetGValue(p) < 100 && GetBValue(p) < 100;
+  });
 }
 
 // The colour of a picture's pixel as the game loaded it.
