@@ -100,15 +100,6 @@ test::Json PlayWhileOnThePlayScreen(test::Autopilot& pilot, test::Json d, RoundP
   return d;
 }
 
-HighScoreTable ReadStoredTable(const std::string& store, const char* value, bool* found) {
-  HighScoreTable table{};
-  std::ifstream in(test::StoreKeyFolder(store) / value, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-  *found = bytes.size() == sizeof table;
-  if (*found) std::memcpy(&table, bytes.data(), sizeof table);
-  return table;
-}
-
 std::string NameOf(const HighScoreEntry& entry) {
   std::string name;
   for (WCHAR unit : entry.name) {
@@ -250,7 +241,7 @@ TEST(Adventure, TheAutopilotBeatsTheForestOpensTheSwampAndEntersItsNameInTheTabl
   EXPECT_EQ(game.Finish(), 0);
 
   bool found = false;
-  const HighScoreTable table = ReadStoredTable(store, "PrefsAdventure", &found);
+  const HighScoreTable table = test::ReadStoredHighScores(store, ModeAdventure, &found);
   ASSERT_TRUE(found) << "the adventure's table is stored";
   ASSERT_EQ(table.lastInserted, 0);
   const HighScoreEntry& entry = table.entries[0];

@@ -16,7 +16,6 @@
 #include "tests/support/png_read.h"
 #include "tests/support/process.h"
 #include "tests/support/screen_points.h"
-#include "tests/support/saved_game.h"
 #include "tests/support/stored_records.h"
 
 namespace {
@@ -433,7 +432,8 @@ TEST(NameEntryScenario, AStoredNameWithoutItsEndOpensCutToTenAndTakesNoMore) {
   HighScoreTable easy = test::MakeHighScoreTable(test::DefaultHighScores(ModeEasy));
   const std::u16string units = u"Abcdefghijkl";
   for (std::size_t unit = 0; unit < units.size(); ++unit) easy.entries[4].name[unit] = units[unit];
-  GameStatusRecord status = test::ReadStoredGame(game.store);
+  bool statusFound = false;
+  GameStatusRecord status = test::ReadStoredStatus(game.store, &statusFound);
   test::StoreSavedGame(game.store, status, easy, test::MakeHighScoreTable(test::DefaultHighScores(ModeHard)),
                        test::MakeHighScoreTable(test::DefaultHighScores(ModeAdventure)));
   const test::ScreenShape shape = test::ShapeOf("240x320");

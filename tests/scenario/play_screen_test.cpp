@@ -13,7 +13,7 @@
 #include "game/game_state.h"
 #include "tests/support/png_read.h"
 #include "tests/support/process.h"
-#include "tests/support/saved_game.h"
+#include "tests/support/stored_records.h"
 #include "tests/support/screen_points.h"
 
 namespace {

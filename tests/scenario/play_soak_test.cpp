@@ -17,7 +17,7 @@
 #include "game/game_state.h"
 #include "tests/support/autopilot.h"
 #include "tests/support/process.h"
-#include "tests/support/saved_game.h"
+#include "tests/support/stored_records.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "app/shell.h"
 #include "game/game_state.h"
 #include "tests/support/process.h"
-#include "tests/support/saved_game.h"
+#include "tests/support/stored_records.h"
 
 namespace {
 

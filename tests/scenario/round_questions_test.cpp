@@ -15,7 +15,6 @@
 #include "game/game_state.h"
 #include "screens/screens.h"
 #include "tests/support/process.h"
-#include "tests/support/saved_game.h"
 #include "tests/support/screen_points.h"
 #include "tests/support/stored_records.h"
 

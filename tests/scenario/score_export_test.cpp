@@ -15,7 +15,6 @@
 #include "tests/support/export_decoder.h"
 #include "tests/support/png_read.h"
 #include "tests/support/process.h"
-#include "tests/support/saved_game.h"
 #include "tests/support/screen_points.h"
 #include "tests/support/stored_records.h"
 

@@ -45,11 +45,6 @@ std::string OpenSettings(const ScreenShape& shape) {
   return test::Tap(test::MenuButton(shape, MenuItemSettings));
 }
 
-std::string StoredBytes(const std::string& store) {
-  std::ifstream in(test::StoreKeyFolder(store) / "GameStatus", std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 // The screen's device pixel at a logical point of the settings layout.
 std::uint32_t PixelAt(const test::Picture& shot, const ScreenShape& shape, Point logical) {
   const Point d = test::OnScreen(shape, logical);
@@ -277,7 +272,7 @@ TEST(SettingsScenario, AVisitThatChangesNothingStoresTheSameBytes) {
     test::Child game({test::BinPath("tamberlin-script"), "--screen", shape.size, "--store", store, "-"});
     game.Send("dump\n");
     ASSERT_NE(game.ReadLine(), "") << "the menu was shown and saved";
-    const std::string before = StoredBytes(store);
+    const std::string before = test::ReadStoredBytes(store, "GameStatus");
     ASSERT_EQ(before.size(), sizeof(GameStatusRecord));
 
     // Every control touched and put back; the list opened twice and closed
@@ -295,7 +290,7 @@ TEST(SettingsScenario, AVisitThatChangesNothingStoresTheSameBytes) {
     EXPECT_EQ(after["screenState"].Int(), ScreenMenu);
     EXPECT_EQ(after["screenInitialised"].Int(), 1) << "the menu's first paint has saved";
     EXPECT_EQ(game.Finish(), 0);
-    EXPECT_TRUE(StoredBytes(store) == before);
+    EXPECT_TRUE(test::ReadStoredBytes(store, "GameStatus") == before);
   }
 }
 

@@ -15,13 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void StoreSavedEasyGame(const std::string& store) {
-  const GameStatusRecord s = test::SavedEasyGame();
-  fs::create_directories(test::StoreKeyFolder(store));
-  std::ofstream out(test::StoreKeyFolder(store) / "GameStatus", std::ios::binary);
-  out.write(reinterpret_cast<const char*>(&s), sizeof s);
-}
-
 TEST(Startup, UnsupportedScreensShowTheWarningAndTouchNothing) {
   for (const char* size : {"320x480", "800x600", "640x640", "240x300"}) {
     const std::string store = test::FreshDir(std::string("unsupported-") + size) + "/store";
@@ -82,7 +75,7 @@ TEST(Startup, AResumedGameIsLaidOutForItsScreen) {
   };
   for (const Case& k : cases) {
     const std::string store = test::FreshDir(std::string("layout-") + k.size);
-    StoreSavedEasyGame(store);
+    test::WriteStoredStatus(store, test::SavedEasyGame());
     test::RunResult r = test::RunScript("dump\n", store, k.size);
     ASSERT_EQ(r.status, 0) << k.size << r.err;
     ASSERT_EQ(r.dumps.size(), 1u);

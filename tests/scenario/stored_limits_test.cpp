@@ -16,7 +16,6 @@
 #include "screens/screens.h"
 #include "tests/support/png_read.h"
 #include "tests/support/process.h"
-#include "tests/support/saved_game.h"
 #include "tests/support/screen_points.h"
 #include "tests/support/stored_records.h"
 

@@ -30,7 +30,6 @@
 #include "screens/screens.h"
 #include "tests/support/autopilot.h"
 #include "tests/support/process.h"
-#include "tests/support/saved_game.h"
 #include "tests/support/stored_records.h"
 
 namespace {
