@@ -14,12 +14,12 @@
 #include "game/gameplay.h"
 #include "render/render.h"
 #include "screens/screens.h"
-#include "tests/support/autopilot.h"
+#include "driver/autopilot.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/png_read.h"
-#include "tests/support/process.h"
+#include "driver/process.h"
 #include "tests/support/screen_points.h"
-#include "tests/support/stored_records.h"
+#include "driver/stored_records.h"
 #include "tests/support/test_platform.h"
 
 namespace {

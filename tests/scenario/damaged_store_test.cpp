@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/shell.h"
-#include "tests/support/process.h"
-#include "tests/support/stored_records.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "screens/screens.h"
 #include "tests/support/keyboard_taps.h"
 #include "tests/support/png_read.h"
-#include "tests/support/process.h"
+#include "driver/process.h"
 #include "tests/support/screen_points.h"
-#include "tests/support/stored_records.h"
+#include "driver/stored_records.h"
 
 namespace {
 

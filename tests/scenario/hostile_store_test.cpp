@@ -9,7 +9,7 @@
 #include <string>
 
 #include "tests/support/other_user.h"
-#include "tests/support/process.h"
+#include "driver/process.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "app/shell.h"
 #include "game/game_state.h"
 #include "screens/screens.h"
-#include "tests/support/process.h"
+#include "driver/process.h"
 #include "tests/support/screen_points.h"
-#include "tests/support/stored_records.h"
+#include "driver/stored_records.h"
 
 namespace {
 

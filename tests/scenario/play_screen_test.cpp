@@ -12,8 +12,8 @@
 #include "game/board.h"
 #include "game/game_state.h"
 #include "tests/support/png_read.h"
-#include "tests/support/process.h"
-#include "tests/support/stored_records.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 #include "tests/support/screen_points.h"
 
 namespace {

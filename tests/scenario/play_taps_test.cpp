@@ -10,8 +10,8 @@
 #include "game/board.h"
 #include "game/game_state.h"
 #include "screens/screens.h"
-#include "tests/support/process.h"
-#include "tests/support/stored_records.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "app/game_status.h"
 #include "app/shell.h"
 #include "game/game_state.h"
-#include "tests/support/process.h"
-#include "tests/support/stored_records.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 
 namespace {
 

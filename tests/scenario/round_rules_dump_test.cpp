@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/game_state.h"
-#include "tests/support/process.h"
+#include "driver/process.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 
 #include "app/shell.h"
 #include "tests/support/other_user.h"
-#include "tests/support/process.h"
-#include "tests/support/stored_records.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 
 namespace {
 

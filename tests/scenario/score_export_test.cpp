@@ -14,9 +14,9 @@
 #include "screens/site_settings.h"
 #include "tests/support/export_decoder.h"
 #include "tests/support/png_read.h"
-#include "tests/support/process.h"
+#include "driver/process.h"
 #include "tests/support/screen_points.h"
-#include "tests/support/stored_records.h"
+#include "driver/stored_records.h"
 
 namespace {
 

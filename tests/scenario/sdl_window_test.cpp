@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/support/png_read.h"
-#include "tests/support/process.h"
+#include "driver/process.h"
 #include "tests/support/x_display.h"
 
 namespace {

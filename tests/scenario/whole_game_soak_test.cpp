@@ -28,9 +28,9 @@
 #include "game/board.h"
 #include "game/game_state.h"
 #include "screens/screens.h"
-#include "tests/support/autopilot.h"
-#include "tests/support/process.h"
-#include "tests/support/stored_records.h"
+#include "driver/autopilot.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "app/game_status.h"
 #include "platform/store.h"
-#include "tests/support/stored_records.h"
+#include "driver/stored_records.h"
 
 namespace test {
 

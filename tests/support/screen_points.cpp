@@ -4,8 +4,8 @@
 
 #include "app/shell.h"
 #include "screens/screens.h"
-#include "tests/support/process.h"
-#include "tests/support/stored_records.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 
 namespace test {
 

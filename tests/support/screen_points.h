@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/game_status.h"
-#include "tests/support/json.h"
+#include "driver/json.h"
 #include "tests/support/png_read.h"
 
 namespace test {

@@ -20,7 +20,7 @@
 #include "platform/json.h"
 #include "platform/store.h"
 #include "screens/high_score_tables.h"
-#include "tests/support/stored_records.h"
+#include "driver/stored_records.h"
 #include "tests/support/fresh_store.h"
 #include "tests/support/other_user.h"
 

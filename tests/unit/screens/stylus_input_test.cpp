@@ -20,7 +20,7 @@
 #include "screens/language_combo.h"
 #include "screens/screens.h"
 #include "tests/support/game_window.h"
-#include "tests/support/stored_records.h"
+#include "driver/stored_records.h"
 
 namespace {
 
