@@ -87,11 +87,6 @@ TEST(ExitQuestion, EscapeWithKeysOffAsksNothing) {
   EXPECT_EQ(game->Finish(), 0);
 }
 
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 // On every screen, with the help switched off on its overlay since the menu
 // saved: No leaves every stored value byte for byte as it was, Yes stores
 // the switch.
@@ -105,7 +100,7 @@ TEST(ExitQuestion, AnsweredBothWaysOnEveryScreen) {
       game.Send("dump\n");
       ASSERT_EQ(test::Json::Parse(game.ReadLine())["screenState"].Int(), ScreenMenu);
       std::vector<std::string> written;
-      for (const char* v : values) written.push_back(Bytes(test::StoreKeyFolder(store) / v));
+      for (const char* v : values) written.push_back(test::ReadStoredBytes(store, v));
       game.Send(test::Tap(test::MenuButton(s, MenuItemEasy)) + test::Tap(test::HelpCheckBox(s)) +
                 test::Tap(test::OverlayCloseBox(s)) + "dump\n");
       const test::Json unticked = test::Json::Parse(game.ReadLine());
@@ -124,14 +119,14 @@ TEST(ExitQuestion, AnsweredBothWaysOnEveryScreen) {
       }
       EXPECT_EQ(game.Finish(), 0);
       for (std::size_t i = 1; i < std::size(values); ++i)
-        EXPECT_EQ(Bytes(test::StoreKeyFolder(store) / values[i]), written[i]) << values[i];
+        EXPECT_EQ(test::ReadStoredBytes(store, values[i]), written[i]) << values[i];
       bool found = false;
       const GameStatusRecord stored = test::ReadStoredStatus(store, &found);
       ASSERT_TRUE(found);
       if (yes) {
         EXPECT_EQ(stored.helpEnabled, 0);
       } else {
-        EXPECT_EQ(Bytes(test::StoreKeyFolder(store) / "GameStatus"), written[0]) << "nothing written";
+        EXPECT_EQ(test::ReadStoredBytes(store, "GameStatus"), written[0]) << "nothing written";
       }
     }
 }

@@ -16,6 +16,7 @@
 #include "screens/high_score_tables.h"
 #include "screens/screens.h"
 #include "tests/support/game_assets.h"
+#include "driver/stored_records.h"
 #include "tests/support/game_window.h"
 #include "tests/support/pixel_count.h"
 
@@ -101,10 +102,7 @@ class Dialogs : public test::GameWindow {
     DialogOnlyPaint = 1;
     RepaintDialogBand(window);
   }
-  std::string Stored(const char* value) {
-    std::ifstream in(StoreFolder() / value, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string Stored(const char* value) { return test::ReadStoredBytes(storeRoot, value); }
 };
 
 TEST_F(Dialogs, TheBandCoversTheBottomHundredRowsOfEveryScreenInFourStripes) {
