@@ -265,13 +265,9 @@ EndingGame GameEndingWithScore(const std::string& name, std::int32_t mode, std::
 }
 
 int RedInk(const test::Picture& p, test::PixelRect box) {
-  int n = 0;
-  for (int y = box.top; y < box.bottom; ++y)
-    for (int x = box.left; x < box.right; ++x) {
-      const std::uint32_t c = p.At(x, y);
-      n += (c >> 16 & 0xFF) >= 200 && (c >> 8 & 0xFF) <= 90 && (c & 0xFF) <= 90;
-    }
-  return n;
+  return test::CountPixels(p, box, [](std::uint32_t c) {
+    return (c >> 16 & 0xFF) >= 200 && (c >> 8 & 0xFF) <= 90 && (c & 0xFF) <= 90;
+  });
 }
 
 TEST(NameEntryScenario, ANewScoreEntersItsTableWithTheNameTypedOnTheKeyboard) {

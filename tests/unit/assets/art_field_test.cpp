@@ -240,8 +240,8 @@ TEST(ArtField, BonusLettersAreRedWhenCollectedAndGreyOtherwise) {
     Image r = Resource(red[i]), g = Resource(grey[i]);
     ASSERT_GT(r.width, 0);
     ASSERT_GT(g.width, 0);
-    int reds = 0, greys = 0, greyColoured = 0;
-    for (const Rgb& p : r.pixels) reds += p != kSprite && Reddish(p);
+    const int reds = test::CountPixels(r, {0, 0, r.width, r.height}, [](Rgb p) { return p != kSprite && Reddish(p); });
+    int greys = 0, greyColoured = 0;
     for (const Rgb& p : g.pixels) {
       if (p == kSprite) continue;
       greys += Greyish(p);

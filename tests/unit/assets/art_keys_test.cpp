@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/pixel_count.h"
+
 namespace {
 
 const std::string kResDir = std::string(TAMBERLIN_BIN_DIR) + "/../res";
@@ -187,8 +189,7 @@ TEST(ArtKeys, OpaquePicturesHaveNoKeyHoles) {
     Bmp bmp;
     std::string why;
     ASSERT_TRUE(ReadBmp(FileOf(e), &bmp, &why)) << e.name << ": " << why;
-    int holes = 0;
-    for (const Rgb& c : bmp.pixels) holes += c == pink;
+    const int holes = test::CountColour(bmp, {0, 0, bmp.width, bmp.height}, pink);
     EXPECT_EQ(holes, 0) << e.name << " (" << e.role << ")";
   }
 }
