@@ -17,18 +17,14 @@ int Count(const test::Canvas& c, COLORREF color, int left, int top, int right, i
   return test::CountColour(c, {left, top, right, bottom}, color);
 }
 
-// Pixels of text drawn light on black, anti-aliased edges included.
+// Text drawn light on black and dark on white, anti-aliased edges included.
+bool Light(COLORREF p) { return GetRValue(p) > 100 && GetGValue(p) > 100 && GetBValue(p) > 100; }
+bool Dark(COLORREF p) { return GetRValue(p) < 100 && GetGValue(p) < 100 && GetBValue(p) < 100; }
 int CountLight(const test::Canvas& c, int left, int top, int right, int bottom) {
-  return test::CountPixels(c, {left, top, right, bottom}, [](COLORREF p) {
-    return GetRValue(p) > 100 && GetGValue(p) > 100 && GetBValue(p) > 100;
-  });
+  return test::CountPixels(c, {left, top, right, bottom}, Light);
 }
-
-// Pixels of text drawn dark on white, anti-aliased edges included.
 int CountDark(const test::Canvas& c, int left, int top, int right, int bottom) {
-  return test::CountPixels(c, {left, top, right, bottom}, [](COLORREF p) {
-    return GetRValue(p) < 100 && GetGValue(p) < 100 && GetBValue(p) < 100;
-  });
+  return test::CountPixels(c, {left, top, right, bottom}, Dark);
 }
 
 // The colour of a picture's pixel as the game loaded it.
