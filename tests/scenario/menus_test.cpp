@@ -9,6 +9,7 @@
 
 #include "app/game_status.h"
 #include "app/shell.h"
+#include "app/sound.h"
 #include "tests/support/png_read.h"
 #include "driver/process.h"
 #include "driver/stored_records.h"
@@ -43,7 +44,7 @@ TEST(MenuScenario, AKeptAdventureEndsWhenTheMenuIsShown) {
   EXPECT_EQ(d["status"]["carriedScore"].Int(), 0);
   EXPECT_EQ(d["keyFocus"].Int(), 0);
   EXPECT_EQ(d["helpShown"].Int(), 0);
-  EXPECT_EQ(d["music"].Int(), 1) << "the intro plays";
+  EXPECT_EQ(d["music"].Int(), TrackIntro) << "the intro plays";
   bool found = false;
   const GameStatusRecord saved = test::ReadStoredStatus(store, &found);
   EXPECT_EQ(saved.gameMode, ModeNone);

@@ -8,6 +8,7 @@
 
 #include "app/game_status.h"
 #include "app/shell.h"
+#include "app/sound.h"
 #include "driver/process.h"
 #include "driver/stored_records.h"
 
@@ -254,7 +255,7 @@ TEST(Startup, SoundPullsTheMixersOutputIntoAWaveFile) {
   EXPECT_EQ(bytes.find_first_not_of('\0', 44), std::string::npos) << "nothing plays on the first screen";
   ASSERT_EQ(r.dumps.size(), 1u);
   EXPECT_TRUE(r.dumps[0]["effects"].array.empty());
-  EXPECT_EQ(r.dumps[0]["music"].Int(), 0);
+  EXPECT_EQ(r.dumps[0]["music"].Int(), TrackNone);
 }
 
 }  // namespace
