@@ -14,9 +14,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/support/autopilot.h"
-#include "tests/support/process.h"
-#include "tests/support/saved_game.h"
+#include "driver/autopilot.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 
 namespace {
 

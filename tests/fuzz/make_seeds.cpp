@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/stored_records.h"
+#include "driver/stored_records.h"
 
 namespace {
 

@@ -12,15 +12,15 @@
 #include "app/game_status.h"
 #include "app/language.h"
 #include "app/screen_state.h"
+#include "driver/autopilot.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 #include "game/gameplay.h"
 #include "render/render.h"
 #include "screens/screens.h"
-#include "tests/support/autopilot.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/png_read.h"
-#include "tests/support/process.h"
 #include "tests/support/screen_points.h"
-#include "tests/support/stored_records.h"
 #include "tests/support/test_platform.h"
 
 namespace {

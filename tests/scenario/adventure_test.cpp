@@ -20,14 +20,15 @@
 #include "app/game_status.h"
 #include "app/screen_state.h"
 #include "app/sound.h"
+#include "driver/autopilot.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "screens/screens.h"
-#include "tests/support/autopilot.h"
 #include "tests/support/keyboard_taps.h"
 #include "tests/support/png_read.h"
-#include "tests/support/process.h"
-#include "tests/support/stored_records.h"
+#include "tests/support/screen_points.h"
 
 namespace {
 
@@ -55,11 +56,7 @@ class Session {
     game_.Send(commands);
     return pilot_.Dump();
   }
-  test::Json Keys(const char* name, int times) {
-    std::string commands;
-    for (int i = 0; i < times; ++i) commands += std::string("key ") + name + "\n";
-    return Send(commands);
-  }
+  test::Json Keys(const char* name, int times) { return Send(test::Keys(name, times)); }
   test::Json TapAt(test::Point p) { return Send(test::Tap(p)); }
   test::Picture Shot(const std::string& file) {
     Send("shot " + file + "\n");
@@ -101,15 +98,6 @@ test::Json PlayWhileOnThePlayScreen(test::Autopilot& pilot, test::Json d, RoundP
     d = pilot.Dump();
   }
   return d;
-}
-
-HighScoreTable ReadStoredTable(const std::string& store, const char* value, bool* found) {
-  HighScoreTable table{};
-  std::ifstream in(test::StoreKeyFolder(store) / value, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-  *found = bytes.size() == sizeof table;
-  if (*found) std::memcpy(&table, bytes.data(), sizeof table);
-  return table;
 }
 
 std::string NameOf(const HighScoreEntry& entry) {
@@ -253,7 +241,7 @@ TEST(Adventure, TheAutopilotBeatsTheForestOpensTheSwampAndEntersItsNameInTheTabl
   EXPECT_EQ(game.Finish(), 0);
 
   bool found = false;
-  const HighScoreTable table = ReadStoredTable(store, "PrefsAdventure", &found);
+  const HighScoreTable table = test::ReadStoredHighScores(store, ModeAdventure, &found);
   ASSERT_TRUE(found) << "the adventure's table is stored";
   ASSERT_EQ(table.lastInserted, 0);
   const HighScoreEntry& entry = table.entries[0];

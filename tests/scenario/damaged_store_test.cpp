@@ -7,8 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/process.h"
-#include "tests/support/stored_records.h"
+#include "app/screen_state.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST(DamagedStore, ANamedPipeForAValueReadsAsMissingAndTheGameStarts) {
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(r.dumps.size(), 1u) << r.out;
   const test::Json& d = r.dumps[0];
-  EXPECT_EQ(d["screenState"].Int(), 9) << "no status stored: the first-run language screen";
+  EXPECT_EQ(d["screenState"].Int(), ScreenLanguagePick) << "no status stored: the first-run language screen";
   EXPECT_EQ(d["status"]["effectsVolume"].Int(), 100) << "the first-run defaults";
   EXPECT_TRUE(d["boxes"].array.empty()) << "the key itself opened";
 }

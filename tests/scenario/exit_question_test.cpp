@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/screen_state.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 #include "screens/screens.h"
-#include "tests/support/process.h"
 #include "tests/support/screen_points.h"
-#include "tests/support/stored_records.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ std::unique_ptr<test::Child> StartOnTheMenu(const std::string& store, GameStatus
       std::vector<std::string>{test::BinPath("tamberlin-script"), "--screen", "240x320", "--store", store, "-"});
   game->Send("dump\n");
   const test::Json start = test::Json::Parse(game->ReadLine());
-  EXPECT_EQ(start["screenState"].Int(), 0) << "the main menu";
+  EXPECT_EQ(start["screenState"].Int(), ScreenMenu) << "the main menu";
   fs::remove_all(test::StoreKeyFolder(store));
   return game;
 }
@@ -49,7 +50,7 @@ TEST(ExitQuestion, NoLeavesTheGameOnTheMenuWithNothingSaved) {
   EXPECT_EQ(after["boxes"][0]["caption"].string, "Exit the Game?");
   EXPECT_EQ(after["boxes"][0]["answer"].string, "no");
   EXPECT_TRUE(after["exited"].IsNull());
-  EXPECT_EQ(after["screenState"].Int(), 0);
+  EXPECT_EQ(after["screenState"].Int(), ScreenMenu);
   EXPECT_FALSE(after["keyHeld"].boolean) << "the key's release went to the box";
   EXPECT_FALSE(fs::exists(test::StoreKeyFolder(store))) << "nothing written";
   EXPECT_EQ(game->Finish(), 0);
@@ -86,11 +87,6 @@ TEST(ExitQuestion, EscapeWithKeysOffAsksNothing) {
   EXPECT_EQ(game->Finish(), 0);
 }
 
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 // On every screen, with the help switched off on its overlay since the menu
 // saved: No leaves every stored value byte for byte as it was, Yes stores
 // the switch.
@@ -102,14 +98,14 @@ TEST(ExitQuestion, AnsweredBothWaysOnEveryScreen) {
       const std::string store = test::StoreOn(s, yes ? "exit-yes" : "exit-no", MenuStatus());
       test::Child game({test::BinPath("tamberlin-script"), "--screen", s.size, "--store", store, "-"});
       game.Send("dump\n");
-      ASSERT_EQ(test::Json::Parse(game.ReadLine())["screenState"].Int(), 0);
+      ASSERT_EQ(test::Json::Parse(game.ReadLine())["screenState"].Int(), ScreenMenu);
       std::vector<std::string> written;
-      for (const char* v : values) written.push_back(Bytes(test::StoreKeyFolder(store) / v));
+      for (const char* v : values) written.push_back(test::ReadStoredBytes(store, v));
       game.Send(test::Tap(test::MenuButton(s, MenuItemEasy)) + test::Tap(test::HelpCheckBox(s)) +
                 test::Tap(test::OverlayCloseBox(s)) + "dump\n");
       const test::Json unticked = test::Json::Parse(game.ReadLine());
       ASSERT_EQ(unticked["status"]["helpEnabled"].Int(), 0);
-      ASSERT_EQ(unticked["overlayState"].Int(), 0);
+      ASSERT_EQ(unticked["overlayState"].Int(), OverlayNone);
       game.Send(std::string("answer ") + (yes ? "yes" : "no") + "\nkey escape\ndump\n");
       const test::Json after = test::Json::Parse(game.ReadLine());
       if (yes) {
@@ -119,18 +115,18 @@ TEST(ExitQuestion, AnsweredBothWaysOnEveryScreen) {
         EXPECT_EQ(after["boxes"][0]["caption"].string, "Exit the Game?");
         EXPECT_EQ(after["boxes"][0]["answer"].string, "no");
         EXPECT_TRUE(after["exited"].IsNull());
-        EXPECT_EQ(after["screenState"].Int(), 0);
+        EXPECT_EQ(after["screenState"].Int(), ScreenMenu);
       }
       EXPECT_EQ(game.Finish(), 0);
       for (std::size_t i = 1; i < std::size(values); ++i)
-        EXPECT_EQ(Bytes(test::StoreKeyFolder(store) / values[i]), written[i]) << values[i];
+        EXPECT_EQ(test::ReadStoredBytes(store, values[i]), written[i]) << values[i];
       bool found = false;
       const GameStatusRecord stored = test::ReadStoredStatus(store, &found);
       ASSERT_TRUE(found);
       if (yes) {
         EXPECT_EQ(stored.helpEnabled, 0);
       } else {
-        EXPECT_EQ(Bytes(test::StoreKeyFolder(store) / "GameStatus"), written[0]) << "nothing written";
+        EXPECT_EQ(test::ReadStoredBytes(store, "GameStatus"), written[0]) << "nothing written";
       }
     }
 }

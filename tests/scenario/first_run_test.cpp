@@ -14,10 +14,10 @@
 #include "app/game_status.h"
 #include "app/language.h"
 #include "app/screen_state.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 #include "tests/support/png_read.h"
-#include "tests/support/process.h"
 #include "tests/support/screen_points.h"
-#include "tests/support/stored_records.h"
 
 namespace {
 
@@ -34,11 +34,9 @@ const char* const TableValues[3] = {"Prefs", "PrefsHard", "PrefsAdventure"};
 constexpr std::int16_t PickedLanguage[] = {LangGerman, LangGreek, LangPortuguese, LangFrench, LangSpanish};
 
 bool StoredTable(const std::string& store, const char* value, HighScoreTable* out) {
-  std::ifstream in(test::StoreKeyFolder(store) / value, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-  if (bytes.size() != sizeof *out) return false;
-  std::memcpy(out, bytes.data(), sizeof *out);
-  return true;
+  bool found = false;
+  *out = test::ReadStoredRecord<HighScoreTable>(store, value, &found);
+  return found;
 }
 
 TEST(FirstRunScenario, ATappedRowChoosesTheLanguageTheMenuStoresAndTheTextsUse) {

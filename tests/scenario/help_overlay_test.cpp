@@ -8,10 +8,10 @@
 
 #include "app/game_status.h"
 #include "app/screen_state.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 #include "screens/screens.h"
-#include "tests/support/process.h"
 #include "tests/support/screen_points.h"
-#include "tests/support/stored_records.h"
 
 namespace {
 
@@ -26,13 +26,9 @@ test::PixelRect OkRect(const test::ScreenShape& s) { return test::OnOverlay(s, 1
 
 // The blue of "-Click for Replay-", blended or not.
 int BlueInk(const test::Picture& p, test::PixelRect r) {
-  int n = 0;
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x) {
-      const std::uint32_t c = p.At(x, y);
-      n += (c >> 16 & 0xFF) < 100 && (c >> 8 & 0xFF) < 100 && (c & 0xFF) > 200;
-    }
-  return n;
+  return test::CountPixels(p, r, [](std::uint32_t c) {
+    return (c >> 16 & 0xFF) < 100 && (c >> 8 & 0xFF) < 100 && (c & 0xFF) > 200;
+  });
 }
 
 TEST(HelpOverlay, EasyPagesTurnEveryTenSecondsOrOnATapAndReplayFromTheLast) {

@@ -12,25 +12,19 @@
 #include "app/game_status.h"
 #include "app/screen_layout.h"
 #include "app/screen_state.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 #include "screens/screens.h"
 #include "tests/support/keyboard_taps.h"
 #include "tests/support/png_read.h"
-#include "tests/support/process.h"
-#include "tests/support/saved_game.h"
-#include "tests/support/stored_records.h"
+#include "tests/support/screen_points.h"
 
 namespace {
 
 const char* const TestScreens[] = {"240x320", "320x240", "480x640", "320x320", "800x480", "240x400"};
 
-std::string Keys(const char* name, int times) {
-  std::string s;
-  for (int i = 0; i < times; ++i) s += std::string("key ") + name + "\n";
-  return s;
-}
-
 // From the main menu, the Hi-Scores button by the keys.
-const std::string OpenHighScores = Keys("down", MenuItemHighScores) + "key enter\n";
+const std::string OpenHighScores = test::Keys("down", MenuItemHighScores) + "key enter\n";
 
 std::u16string Wide(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
 
@@ -254,7 +248,7 @@ EndingGame GameEndingWithScore(const std::string& name, std::int32_t mode, std::
   if (mode == ModeAdventure) {
     status = test::ReturningPlayerStatus();
     status.helpEnabled = 0;
-    game.script = Keys("down", ModeAdventure) + "key enter\nkey up\nkey enter\nkey enter\n";
+    game.script = test::Keys("down", ModeAdventure) + "key enter\nkey up\nkey enter\nkey enter\n";
     for (int life = 0; life < 3; ++life) game.script += "ticks 1500\nkey right\n";
     game.script += "ticks 1000\n";
   } else {
@@ -272,13 +266,9 @@ EndingGame GameEndingWithScore(const std::string& name, std::int32_t mode, std::
 }
 
 int RedInk(const test::Picture& p, test::PixelRect box) {
-  int n = 0;
-  for (int y = box.top; y < box.bottom; ++y)
-    for (int x = box.left; x < box.right; ++x) {
-      const std::uint32_t c = p.At(x, y);
-      n += (c >> 16 & 0xFF) >= 200 && (c >> 8 & 0xFF) <= 90 && (c & 0xFF) <= 90;
-    }
-  return n;
+  return test::CountPixels(p, box, [](std::uint32_t c) {
+    return (c >> 16 & 0xFF) >= 200 && (c >> 8 & 0xFF) <= 90 && (c & 0xFF) <= 90;
+  });
 }
 
 TEST(NameEntryScenario, ANewScoreEntersItsTableWithTheNameTypedOnTheKeyboard) {
@@ -439,7 +429,8 @@ TEST(NameEntryScenario, AStoredNameWithoutItsEndOpensCutToTenAndTakesNoMore) {
   HighScoreTable easy = test::MakeHighScoreTable(test::DefaultHighScores(ModeEasy));
   const std::u16string units = u"Abcdefghijkl";
   for (std::size_t unit = 0; unit < units.size(); ++unit) easy.entries[4].name[unit] = units[unit];
-  GameStatusRecord status = test::ReadStoredGame(game.store);
+  bool statusFound = false;
+  GameStatusRecord status = test::ReadStoredStatus(game.store, &statusFound);
   test::StoreSavedGame(game.store, status, easy, test::MakeHighScoreTable(test::DefaultHighScores(ModeHard)),
                        test::MakeHighScoreTable(test::DefaultHighScores(ModeAdventure)));
   const test::ScreenShape shape = test::ShapeOf("240x320");

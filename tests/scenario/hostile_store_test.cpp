@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "driver/process.h"
 #include "tests/support/other_user.h"
-#include "tests/support/process.h"
 
 namespace {
 

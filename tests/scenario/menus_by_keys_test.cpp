@@ -9,19 +9,13 @@
 #include "app/game_status.h"
 #include "app/screen_state.h"
 #include "app/sound.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 #include "screens/screens.h"
 #include "tests/support/png_read.h"
-#include "tests/support/process.h"
 #include "tests/support/screen_points.h"
-#include "tests/support/stored_records.h"
 
 namespace {
-
-std::string Keys(const char* name, int times) {
-  std::string s;
-  for (int i = 0; i < times; ++i) s += std::string("key ") + name + "\n";
-  return s;
-}
 
 test::RunResult RunFromStore(const std::string& name, const GameStatusRecord& status, const std::string& script,
                     const std::string& screen = "240x320") {
@@ -31,7 +25,7 @@ test::RunResult RunFromStore(const std::string& name, const GameStatusRecord& st
 }
 
 TEST(MenusByKeys, FocusWalksTheMenuAndEnterStartsEasyThroughItsHelp) {
-  const std::string script = "dump\n" + Keys("down", 6) + "dump\nkey down\ndump\n" + Keys("up", 5) +
+  const std::string script = "dump\n" + test::Keys("down", 6) + "dump\nkey down\ndump\n" + test::Keys("up", 5) +
                              "dump\nkey enter\ndump\nwait 10000\ndump\nkey enter\ndump\n";
   test::RunResult r = RunFromStore("menus-easy-help", test::ReturningPlayerStatus(), script);
   ASSERT_EQ(r.status, 0) << r.err;
@@ -45,7 +39,7 @@ TEST(MenusByKeys, FocusWalksTheMenuAndEnterStartsEasyThroughItsHelp) {
 
   const test::Json& help = r.dumps[4];
   EXPECT_EQ(help["overlayState"].Int(), OverlayHelp);
-  EXPECT_EQ(help["helpMode"].Int(), 1);
+  EXPECT_EQ(help["helpMode"].Int(), ModeEasy);
   EXPECT_EQ(help["helpPage"].Int(), 1) << "page 0 is shown";
   EXPECT_EQ(help["timer"]["period"].Int(), 10000);
   EXPECT_EQ(test::Effects(help), std::vector<long long>{EffectAccept});
@@ -54,7 +48,7 @@ TEST(MenusByKeys, FocusWalksTheMenuAndEnterStartsEasyThroughItsHelp) {
   const test::Json& map = r.dumps[6];
   EXPECT_EQ(map["overlayState"].Int(), OverlayNone);
   EXPECT_EQ(map["screenState"].Int(), ScreenAreaMap);
-  EXPECT_EQ(map["chosenMode"].Int(), 1);
+  EXPECT_EQ(map["chosenMode"].Int(), ModeEasy);
   EXPECT_EQ(map["mapLevel"].Int(), 1);
   EXPECT_EQ(map["keyFocus"].Int(), 0);
   EXPECT_EQ(map["helpShown"].Int(), 1);
@@ -73,8 +67,8 @@ TEST(MenusByKeys, ARoundStartsInEveryModeAndCountsTheGame) {
     status.helpEnabled = 0;
     status.gamesPlayed = 3;
     status.roundProgress[29] = RoundOpen;  // the forest's boss
-    const std::string script = Keys("down", k.menuItem) + "key enter\n" + "key up\nkey enter\ndump\n" +
-                               Keys("right", k.cell - 1) + "key enter\ndump\n";
+    const std::string script = test::Keys("down", k.menuItem) + "key enter\n" + "key up\nkey enter\ndump\n" +
+                               test::Keys("right", k.cell - 1) + "key enter\ndump\n";
     test::RunResult r = RunFromStore("menus-round-" + std::to_string(k.menuItem), status, script);
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.dumps.size(), 2u) << r.out;
@@ -100,7 +94,7 @@ TEST(MenusByKeys, LockedRoundsAndBossesOutsideTheAdventureAreRefused) {
   status.roundProgress[29] = RoundCompleted;
   // HARD, the forest's boss: refused; then up twice to the countryside, its
   // first round: locked.
-  const std::string script = "key down\nkey down\nkey enter\nkey up\nkey enter\n" + Keys("right", 8) +
+  const std::string script = "key down\nkey down\nkey enter\nkey up\nkey enter\n" + test::Keys("right", 8) +
                              "key enter\ndump\nkey up\nkey up\nkey enter\nkey enter\ndump\n";
   test::RunResult r = RunFromStore("menus-refused", status, script);
   ASSERT_EQ(r.status, 0) << r.err;
@@ -171,8 +165,8 @@ TEST(MenusByKeys, TheFocusWalksAndStopsAtBothEndsOnEveryScreen) {
     SCOPED_TRACE(s.size);
     const std::string dir = test::StoreOn(s, "keys-focus-walk", test::ReturningPlayerStatus());
     const std::string script = "shot " + dir + "/none.png\nkey down\ndump\nshot " + dir + "/easy.png\n" +
-                               Keys("down", 5) + "dump\nshot " + dir + "/close.png\nkey down\ndump\n" +
-                               Keys("up", 6) + "dump\nkey up\ndump\nshot " + dir + "/back.png\n";
+                               test::Keys("down", 5) + "dump\nshot " + dir + "/close.png\nkey down\ndump\n" +
+                               test::Keys("up", 6) + "dump\nkey up\ndump\nshot " + dir + "/back.png\n";
     test::RunResult r = test::RunScript(script, dir, s.size);
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.dumps.size(), 5u) << r.out;
@@ -219,7 +213,7 @@ TEST(MenusByKeys, EnterPerformsEachItemOnEveryScreen) {
       game.Send("dump\n");
       ASSERT_EQ(test::Json::Parse(game.ReadLine())["screenState"].Int(), ScreenMenu);
       std::filesystem::remove_all(test::StoreKeyFolder(dir));
-      game.Send(Keys("down", k.item) + "key enter\ndump\n");
+      game.Send(test::Keys("down", k.item) + "key enter\ndump\n");
       const test::Json after = test::Json::Parse(game.ReadLine());
       if (k.screen < 0) {
         EXPECT_EQ(after["exited"].Int(), 0);

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "app/game_status.h"
+#include "app/screen_state.h"
+#include "app/sound.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 #include "tests/support/png_read.h"
-#include "tests/support/process.h"
-#include "tests/support/stored_records.h"
 
 namespace {
 
@@ -25,38 +27,26 @@ GameStatusRecord ReturningPlayer() {
   return s;
 }
 
-void Store(const std::string& store, const GameStatusRecord& s) {
-  fs::create_directories(test::StoreKeyFolder(store));
-  std::ofstream out(test::StoreKeyFolder(store) / "GameStatus", std::ios::binary);
-  out.write(reinterpret_cast<const char*>(&s), sizeof s);
-}
-
-GameStatusRecord Stored(const std::string& store) {
-  GameStatusRecord s{};
-  std::ifstream in(test::StoreKeyFolder(store) / "GameStatus", std::ios::binary);
-  in.read(reinterpret_cast<char*>(&s), sizeof s);
-  return s;
-}
-
 TEST(MenuScenario, AKeptAdventureEndsWhenTheMenuIsShown) {
   GameStatusRecord kept = ReturningPlayer();
   kept.gameMode = ModeAdventure;  // an adventure is never resumed at start
   kept.carriedScore = 900;
   kept.gamesPlayed = 6;
   const std::string store = test::FreshDir("menu-kept-adventure");
-  Store(store, kept);
+  test::WriteStoredStatus(store, kept);
   test::RunResult r = test::RunScript("dump\n", store);
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(r.dumps.size(), 1u) << r.out;
   const test::Json& d = r.dumps[0];
-  EXPECT_EQ(d["screenState"].Int(), 0);
+  EXPECT_EQ(d["screenState"].Int(), ScreenMenu);
   EXPECT_EQ(d["screenInitialised"].Int(), 1);
-  EXPECT_EQ(d["status"]["gameMode"].Int(), 0);
+  EXPECT_EQ(d["status"]["gameMode"].Int(), ModeNone);
   EXPECT_EQ(d["status"]["carriedScore"].Int(), 0);
   EXPECT_EQ(d["keyFocus"].Int(), 0);
   EXPECT_EQ(d["helpShown"].Int(), 0);
-  EXPECT_EQ(d["music"].Int(), 1) << "the intro plays";
-  const GameStatusRecord saved = Stored(store);
+  EXPECT_EQ(d["music"].Int(), TrackIntro) << "the intro plays";
+  bool found = false;
+  const GameStatusRecord saved = test::ReadStoredStatus(store, &found);
   EXPECT_EQ(saved.gameMode, ModeNone);
   EXPECT_EQ(saved.carriedScore, 0);
   EXPECT_EQ(saved.gamesPlayed, 6);
@@ -73,7 +63,7 @@ TEST(MenuScenario, TheLayoutFollowsTheScreen) {
   };
   for (const Case& k : cases) {
     const std::string store = test::FreshDir(std::string("menu-layout-") + k.size);
-    Store(store, ReturningPlayer());
+    test::WriteStoredStatus(store, ReturningPlayer());
     const std::string shot = store + "/menu.png";
     test::RunResult r = test::RunScript("dump\nshot " + shot + "\n", store, k.size);
     ASSERT_EQ(r.status, 0) << k.size << r.err;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/process.h"
+#include "driver/process.h"
 
 namespace {
 

@@ -8,11 +8,12 @@
 
 #include "app/board.h"
 #include "app/game_status.h"
+#include "app/screen_state.h"
 #include "app/sound.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 #include "game/game_state.h"
 #include "tests/support/png_read.h"
-#include "tests/support/process.h"
-#include "tests/support/saved_game.h"
 #include "tests/support/screen_points.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST(PlayScreen, ASavedRoundComesBackPausedAndWaitsForAKey) {
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(r.dumps.size(), 2u);
   const test::Json& first = r.dumps[0];
-  EXPECT_EQ(first["screenState"].Int(), 1);
+  EXPECT_EQ(first["screenState"].Int(), ScreenPlay);
   EXPECT_EQ(first["pauseState"].Int(), PausePaused);
   EXPECT_EQ(first["status"]["gameMode"].Int(), ModeNone) << "the mode is parked";
   EXPECT_EQ(first["status"]["pausedGameMode"].Int(), ModeEasy);
@@ -210,7 +211,7 @@ TEST(PlayScreen, AGameSavedDuringItsGameOverIsNotResumed) {
   test::RunResult r = test::RunScript("dump\n", store);
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(r.dumps.size(), 1u);
-  EXPECT_EQ(r.dumps[0]["screenState"].Int(), 0) << "the main menu";
+  EXPECT_EQ(r.dumps[0]["screenState"].Int(), ScreenMenu) << "the main menu";
   EXPECT_FALSE(r.dumps[0]["timer"]["armed"].boolean);
 }
 
@@ -304,7 +305,7 @@ TEST(PlayScreen, ARoundSavedWhileItsLostLifeShowedComesBackWithoutLosingAnother)
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(r.dumps.size(), 2u);
   const test::Json& loaded = r.dumps[0];
-  EXPECT_EQ(loaded["screenState"].Int(), 1);
+  EXPECT_EQ(loaded["screenState"].Int(), ScreenPlay);
   EXPECT_EQ(loaded["pauseState"].Int(), PausePaused);
   EXPECT_EQ(loaded["status"]["lives"].Int(), 2);
   EXPECT_EQ(loaded["status"]["playState"].Int(), PlayRunning);
@@ -388,7 +389,7 @@ TEST(PlayScreen, TheLastLifeLostToTimeEndsTheGameThroughItsSequence) {
   const test::Json& stopped = r.dumps[6];
   EXPECT_FALSE(stopped["timer"]["armed"].boolean);
   EXPECT_EQ(stopped["timerKillRequest"].Int(), 0);
-  EXPECT_NE(stopped["screenState"].Int(), 1) << "the high scores or the name entry";
+  EXPECT_NE(stopped["screenState"].Int(), ScreenPlay) << "the high scores or the name entry";
 }
 
 }  // namespace

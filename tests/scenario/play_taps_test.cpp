@@ -8,10 +8,10 @@
 #include "app/board.h"
 #include "app/game_status.h"
 #include "app/screen_state.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 #include "game/game_state.h"
 #include "screens/screens.h"
-#include "tests/support/process.h"
-#include "tests/support/stored_records.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include "app/game_status.h"
 #include "app/language.h"
 #include "app/screen_state.h"
+#include "driver/json.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 #include "game/game_state.h"
 #include "screens/screens.h"
-#include "tests/support/json.h"
 #include "tests/support/png_read.h"
-#include "tests/support/process.h"
 #include "tests/support/screen_points.h"
-#include "tests/support/stored_records.h"
 #include "tests/support/x_display.h"
 
 namespace {

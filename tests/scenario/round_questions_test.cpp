@@ -13,12 +13,11 @@
 #include "app/game_status.h"
 #include "app/screen_layout.h"
 #include "app/screen_state.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 #include "game/game_state.h"
 #include "screens/screens.h"
-#include "tests/support/process.h"
-#include "tests/support/saved_game.h"
 #include "tests/support/screen_points.h"
-#include "tests/support/stored_records.h"
 
 namespace {
 
@@ -52,11 +51,6 @@ test::Point IconPoint(const test::ScreenShape& s, Icon icon) {
   return test::OnScreen(s, e.x + (icon == SaveAndExit ? 8 : -10), e.y + 9);
 }
 
-
-std::string Bytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
 
 GameStatusRecord UprightSnakeGame() {
   GameStatusRecord s = test::BuildSavedGame();
@@ -194,7 +188,7 @@ TEST(RoundQuestions, NoToEitherQuestionLetsARunningRoundGoOnAndKeepsAPausedOnePa
       const std::string dir = test::FreshDir("question-no-" + std::to_string(k.question) + (k.paused ? "p-" : "-") +
                                              s.size);
       test::StoreSavedGame(dir, test::BuildSavedGame());
-      const std::string stored = Bytes(test::StoreKeyFolder(dir) / "GameStatus");
+      const std::string stored = test::ReadStoredBytes(dir, "GameStatus");
       // A paused round is watched for 500 ticks' time; a running one is
       // given 64 ticks to move.
       const std::string after = k.paused ? "wait 1000\ndump\nshot " + dir + "/after.png\n" : "ticks 64\ndump\n";
@@ -207,7 +201,7 @@ TEST(RoundQuestions, NoToEitherQuestionLetsARunningRoundGoOnAndKeepsAPausedOnePa
       const test::Json& answered = r.dumps[2];
       EXPECT_EQ(answered["dialogState"].Int(), DialogNone);
       EXPECT_EQ(answered["screenState"].Int(), ScreenPlay);
-      EXPECT_EQ(Bytes(test::StoreKeyFolder(dir) / "GameStatus"), stored) << "nothing saved";
+      EXPECT_EQ(test::ReadStoredBytes(dir, "GameStatus"), stored) << "nothing saved";
       const test::Json& later = r.dumps[3];
       if (!k.paused) {
         EXPECT_EQ(answered["pauseState"].Int(), PauseNone);

@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "tests/support/process.h"
+#include "driver/process.h"
+#include "game/game_state.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ TEST(RoundRulesDump, RoundGlobalsAreReportedAtTheirStartValues) {
   ASSERT_EQ(d["itemCensus"].array.size(), 5u);
   for (const test::Json& count : d["itemCensus"].array) EXPECT_EQ(count.Int(), 0);
   EXPECT_EQ(d["bonusRollRange"].Int(), 100);
-  EXPECT_EQ(d["eventState"].Int(), 0);
+  EXPECT_EQ(d["eventState"].Int(), EventNone);
   EXPECT_EQ(d["eventCountdown"].Int(), 0);
   EXPECT_EQ(d["fruitCreditRound"].Int(), 0);
   EXPECT_TRUE(d.Has("roundStartPending"));

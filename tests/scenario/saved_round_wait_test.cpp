@@ -11,9 +11,9 @@
 #include "app/board.h"
 #include "app/game_status.h"
 #include "app/sound.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 #include "game/game_state.h"
-#include "tests/support/process.h"
-#include "tests/support/saved_game.h"
 #include "tests/support/screen_points.h"
 
 namespace {

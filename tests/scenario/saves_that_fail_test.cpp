@@ -15,9 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "app/screen_state.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 #include "tests/support/other_user.h"
-#include "tests/support/process.h"
-#include "tests/support/stored_records.h"
 
 namespace {
 
@@ -54,11 +55,6 @@ class SmallDisk {
   std::string why_;
 };
 
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 // The texts of the boxes shown since the dump before, in order.
 std::vector<std::string> BoxTexts(const test::Json& dump) {
   std::vector<std::string> texts;
@@ -76,7 +72,7 @@ TEST(SavesThatFail, AFullDiskShowsTheBoxAtEverySaveAndKeepsWhatWasStored) {
   GameStatusRecord status = test::ReturningPlayerStatus();
   status.gamesPlayed = 58;
   test::WriteStoredStatus(store, status);
-  const std::string stored = Bytes(test::StoreKeyFolder(store) / "GameStatus");
+  const std::string stored = test::ReadStoredBytes(store, "GameStatus");
   disk.Fill();
 
   // The menu saves when it first shows; Escape's question saves and ends.
@@ -86,7 +82,7 @@ TEST(SavesThatFail, AFullDiskShowsTheBoxAtEverySaveAndKeepsWhatWasStored) {
   EXPECT_EQ(BoxTexts(r.dumps[0]), std::vector<std::string>{CannotRead}) << "the menu's save";
   EXPECT_EQ(BoxTexts(r.dumps[1]), (std::vector<std::string>{ExitQuestion, CannotRead})) << "the save before the end";
   EXPECT_EQ(r.dumps[1]["exited"].Int(), 0);
-  EXPECT_EQ(Bytes(test::StoreKeyFolder(store) / "GameStatus"), stored);
+  EXPECT_EQ(test::ReadStoredBytes(store, "GameStatus"), stored);
   for (const auto& entry : fs::directory_iterator(test::StoreKeyFolder(store)))
     EXPECT_EQ(entry.path().filename(), "GameStatus") << "nothing else is left behind";
 }
@@ -98,11 +94,12 @@ TEST(SavesThatFail, AValueThatCannotBeReadIsKeptAndNothingIsWritten) {
   const fs::path folder = test::StoreKeyFolder(store);
   const HighScoreTable easy = test::MakeHighScoreTable({{u"Mine", 99000}, {u"Also", 88000}});
   const HighScoreTable hard = test::MakeHighScoreTable({{u"Hardy", 77000}});
-  std::ofstream(folder / "Prefs", std::ios::binary).write(reinterpret_cast<const char*>(&easy), sizeof easy);
-  std::ofstream(folder / "PrefsHard", std::ios::binary).write(reinterpret_cast<const char*>(&hard), sizeof hard);
+  test::WriteStoredValue(store, "Prefs", &easy, sizeof easy);
+  test::WriteStoredValue(store, "PrefsHard", &hard, sizeof hard);
   fs::permissions(folder / "Prefs", fs::perms::none);
   test::GiveToOtherUser(store);
-  const std::string before[] = {Bytes(folder / "Prefs"), Bytes(folder / "GameStatus"), Bytes(folder / "PrefsHard")};
+  const std::string before[] = {test::ReadStoredBytes(store, "Prefs"), test::ReadStoredBytes(store, "GameStatus"),
+                                test::ReadStoredBytes(store, "PrefsHard")};
 
   const test::RunResult r =
       test::Run({"/usr/bin/setpriv", "--reuid=" + std::to_string(test::OtherUser),
@@ -113,14 +110,15 @@ TEST(SavesThatFail, AValueThatCannotBeReadIsKeptAndNothingIsWritten) {
   ASSERT_EQ(r.dumps.size(), 2u) << r.out;
   const test::Json& start = r.dumps[0];
   EXPECT_EQ(BoxTexts(start), std::vector<std::string>{CannotRead}) << "once, at the start";
-  EXPECT_EQ(start["screenState"].Int(), 0) << "what could be read was: the menu of a returning player";
+  EXPECT_EQ(start["screenState"].Int(), ScreenMenu) << "what could be read was: the menu of a returning player";
   EXPECT_EQ(start["highScores"]["hard"]["entries"][0]["score"].Int(), 77000);
   EXPECT_NE(start["highScores"]["easy"]["entries"][0]["score"].Int(), 99000);
   EXPECT_EQ(BoxTexts(r.dumps[1]), std::vector<std::string>{ExitQuestion}) << "told once is enough";
   EXPECT_EQ(r.dumps[1]["exited"].Int(), 0);
 
   const char* const names[] = {"Prefs", "GameStatus", "PrefsHard"};
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Bytes(folder / names[i]) == before[i]) << names[i] << " was overwritten";
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(test::ReadStoredBytes(store, names[i]) == before[i]) << names[i] << " was overwritten";
   EXPECT_EQ(fs::status(folder / "Prefs").permissions() & fs::perms::all, fs::perms::none);
   EXPECT_FALSE(fs::exists(folder / "PrefsAdventure")) << "nothing is written";
 }

@@ -11,13 +11,12 @@
 
 #include "app/game_status.h"
 #include "app/screen_state.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 #include "screens/site_settings.h"
 #include "tests/support/export_decoder.h"
 #include "tests/support/png_read.h"
-#include "tests/support/process.h"
-#include "tests/support/saved_game.h"
 #include "tests/support/screen_points.h"
-#include "tests/support/stored_records.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/process.h"
+#include "driver/process.h"
 
 namespace {
 

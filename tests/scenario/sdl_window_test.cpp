@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "driver/process.h"
 #include "tests/support/png_read.h"
-#include "tests/support/process.h"
 #include "tests/support/x_display.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "app/screen_layout.h"
 #include "app/screen_state.h"
 #include "app/sound.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 #include "tests/support/png_read.h"
-#include "tests/support/process.h"
 #include "tests/support/screen_points.h"
-#include "tests/support/stored_records.h"
 
 namespace {
 
@@ -44,11 +44,6 @@ std::string PlayerStore(const ScreenShape& shape, const std::string& name, std::
 
 std::string OpenSettings(const ScreenShape& shape) {
   return test::Tap(test::MenuButton(shape, MenuItemSettings));
-}
-
-std::string StoredBytes(const std::string& store) {
-  std::ifstream in(test::StoreKeyFolder(store) / "GameStatus", std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
 // The screen's device pixel at a logical point of the settings layout.
@@ -278,7 +273,7 @@ TEST(SettingsScenario, AVisitThatChangesNothingStoresTheSameBytes) {
     test::Child game({test::BinPath("tamberlin-script"), "--screen", shape.size, "--store", store, "-"});
     game.Send("dump\n");
     ASSERT_NE(game.ReadLine(), "") << "the menu was shown and saved";
-    const std::string before = StoredBytes(store);
+    const std::string before = test::ReadStoredBytes(store, "GameStatus");
     ASSERT_EQ(before.size(), sizeof(GameStatusRecord));
 
     // Every control touched and put back; the list opened twice and closed
@@ -296,7 +291,7 @@ TEST(SettingsScenario, AVisitThatChangesNothingStoresTheSameBytes) {
     EXPECT_EQ(after["screenState"].Int(), ScreenMenu);
     EXPECT_EQ(after["screenInitialised"].Int(), 1) << "the menu's first paint has saved";
     EXPECT_EQ(game.Finish(), 0);
-    EXPECT_TRUE(StoredBytes(store) == before);
+    EXPECT_TRUE(test::ReadStoredBytes(store, "GameStatus") == before);
   }
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/json.h"
-#include "tests/support/process.h"
+#include "driver/json.h"
+#include "driver/process.h"
 
 TEST(SnakeDump, ReportsTheStepStateAtItsStartValues) {
   test::RunResult r = test::RunScript("dump\n", test::FreshDir("snake-dump"));

@@ -7,20 +7,16 @@
 #include <string>
 
 #include "app/game_status.h"
+#include "app/screen_layout.h"
+#include "app/screen_state.h"
+#include "app/sound.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 #include "game/game_state.h"
-#include "tests/support/process.h"
-#include "tests/support/stored_records.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void StoreSavedEasyGame(const std::string& store) {
-  const GameStatusRecord s = test::SavedEasyGame();
-  fs::create_directories(test::StoreKeyFolder(store));
-  std::ofstream out(test::StoreKeyFolder(store) / "GameStatus", std::ios::binary);
-  out.write(reinterpret_cast<const char*>(&s), sizeof s);
-}
 
 TEST(Startup, UnsupportedScreensShowTheWarningAndTouchNothing) {
   for (const char* size : {"320x480", "800x600", "640x640", "240x300"}) {
@@ -65,7 +61,7 @@ TEST(Startup, EverySupportedSizeGetsItsModeScaleAndOffsets) {
     EXPECT_EQ(d["windowTopOffset"].Int(), k.windowTopOffset) << k.size;
     EXPECT_TRUE(d["exited"].IsNull());
     // A first run goes to the language choice with nothing stored yet.
-    EXPECT_EQ(d["screenState"].Int(), 9) << k.size;
+    EXPECT_EQ(d["screenState"].Int(), ScreenLanguagePick) << k.size;
     EXPECT_FALSE(fs::exists(test::StoreKeyFolder(store) / "GameStatus"));
   }
 }
@@ -82,12 +78,12 @@ TEST(Startup, AResumedGameIsLaidOutForItsScreen) {
   };
   for (const Case& k : cases) {
     const std::string store = test::FreshDir(std::string("layout-") + k.size);
-    StoreSavedEasyGame(store);
+    test::WriteStoredStatus(store, test::SavedEasyGame());
     test::RunResult r = test::RunScript("dump\n", store, k.size);
     ASSERT_EQ(r.status, 0) << k.size << r.err;
     ASSERT_EQ(r.dumps.size(), 1u);
     const test::Json& d = r.dumps[0];
-    EXPECT_EQ(d["screenState"].Int(), 1) << "the play screen";
+    EXPECT_EQ(d["screenState"].Int(), ScreenPlay) << "the play screen";
     EXPECT_EQ(d["pauseState"].Int(), PausePaused) << "paused by its first paint";
     EXPECT_EQ(d["status"]["score"].Int(), 120);
     const test::Json& l = d["playLayout"];
@@ -178,7 +174,7 @@ TEST(Startup, AStoreThatCannotBeOpenedShowsCannotReadValuesAndGoesOn) {
   const test::Json& d = r.dumps[0];
   ASSERT_EQ(d["boxes"].array.size(), 1u);
   EXPECT_EQ(d["boxes"][0]["text"].string, "Cannot read values");
-  EXPECT_EQ(d["screenState"].Int(), 9) << "a first run follows";
+  EXPECT_EQ(d["screenState"].Int(), ScreenLanguagePick) << "a first run follows";
   EXPECT_EQ(d["status"]["effectsVolume"].Int(), 100);
 }
 
@@ -261,7 +257,7 @@ TEST(Startup, SoundPullsTheMixersOutputIntoAWaveFile) {
   EXPECT_EQ(bytes.find_first_not_of('\0', 44), std::string::npos) << "nothing plays on the first screen";
   ASSERT_EQ(r.dumps.size(), 1u);
   EXPECT_TRUE(r.dumps[0]["effects"].array.empty());
-  EXPECT_EQ(r.dumps[0]["music"].Int(), 0);
+  EXPECT_EQ(r.dumps[0]["music"].Int(), TrackNone);
 }
 
 }  // namespace

@@ -11,14 +11,13 @@
 #include "app/game_status.h"
 #include "app/screen_layout.h"
 #include "app/screen_state.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 #include "game/game_state.h"
 #include "screens/screens.h"
 #include "tests/support/keyboard_taps.h"
 #include "tests/support/png_read.h"
-#include "tests/support/process.h"
-#include "tests/support/saved_game.h"
 #include "tests/support/screen_points.h"
-#include "tests/support/stored_records.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "app/game_status.h"
 #include "app/screen_state.h"
-#include "tests/support/process.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 #include "tests/support/screen_points.h"
-#include "tests/support/stored_records.h"
 
 namespace {
 

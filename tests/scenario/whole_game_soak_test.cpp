@@ -26,12 +26,11 @@
 #include "app/board.h"
 #include "app/game_status.h"
 #include "app/screen_state.h"
+#include "driver/autopilot.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 #include "game/game_state.h"
 #include "screens/screens.h"
-#include "tests/support/autopilot.h"
-#include "tests/support/process.h"
-#include "tests/support/saved_game.h"
-#include "tests/support/stored_records.h"
 
 namespace {
 

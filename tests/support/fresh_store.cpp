@@ -5,6 +5,7 @@
 
 #include "app/game_status.h"
 #include "platform/store.h"
+#include "driver/stored_records.h"
 
 namespace test {
 
@@ -31,12 +32,10 @@ FreshStore::~FreshStore() {
   plat::SetStoreRoot(previous_);
 }
 
-std::filesystem::path FreshStore::KeyFolder() const {
-  return root / "registry" / "Software" / "Farrowdel" / "Velmora" / "Tamberlin2";
-}
+std::filesystem::path FreshStore::KeyFolder() const { return StoreKeyFolder(root); }
 
 std::filesystem::path StoredValue(const std::filesystem::path& root, const char* value) {
-  return root / "registry" / "Software" / "Farrowdel" / "Velmora" / "Tamberlin2" / value;
+  return StoreKeyFolder(root) / value;
 }
 
 unsigned char* RecordImage(int i) {

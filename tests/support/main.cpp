@@ -7,7 +7,7 @@
 #include "tests/support/script_recorder.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/globals.h"
-#include "tests/support/process.h"
+#include "driver/process.h"
 
 namespace {
 

@@ -39,16 +39,6 @@ bool ReadPng(const std::string& path, Picture* out) {
   return true;
 }
 
-int CountPixels(const Picture& picture, PixelRect rect, bool (*match)(std::uint32_t)) {
-  // A rectangle may reach past the picture (a box laid out for a taller
-  // screen): only the part inside is counted.
-  int n = 0;
-  for (int y = std::max(rect.top, 0); y < std::min(rect.bottom, picture.height); ++y)
-    for (int x = std::max(rect.left, 0); x < std::min(rect.right, picture.width); ++x)
-      n += match(picture.At(x, y)) ? 1 : 0;
-  return n;
-}
-
 PixelRect InkBounds(const Picture& picture, PixelRect rect, std::uint32_t background) {
   PixelRect ink{rect.right, rect.bottom, -1, -1};
   for (int y = rect.top; y < rect.bottom; ++y)
@@ -89,13 +79,6 @@ bool SameInside(const Picture& a, const Picture& b, PixelRect rect) {
     for (int x = rect.left; x < rect.right; ++x)
       if (a.At(x, y) != b.At(x, y)) return false;
   return true;
-}
-
-int CountColour(const Picture& p, PixelRect r, std::uint32_t colour) {
-  int n = 0;
-  for (int y = std::max(r.top, 0); y < r.bottom && y < p.height; ++y)
-    for (int x = std::max(r.left, 0); x < r.right && x < p.width; ++x) n += p.At(x, y) == colour;
-  return n;
 }
 
 }  // namespace test

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/pixel_count.h"
+
 namespace test {
 
 struct Picture {
@@ -15,12 +17,6 @@ struct Picture {
 
 // False when the file is missing or not a PNG.
 bool ReadPng(const std::string& path, Picture* out);
-
-// A rectangle of device pixels, [left, right) x [top, bottom).
-struct PixelRect {
-  int left, top, right, bottom;
-  bool Holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-};
 
 // The PNG at `path`; a failed read fails the calling test.
 Picture LoadShot(const std::string& path);
@@ -35,11 +31,6 @@ PictureDiff Compare(const Picture& a, const Picture& b, const std::vector<PixelR
 // True when the two pictures agree on every pixel of the rectangle.
 bool SameInside(const Picture& a, const Picture& b, PixelRect rect);
 
-// Pixels of `p` inside `r` (clipped to the picture) that are exactly `colour`.
-int CountColour(const Picture& p, PixelRect r, std::uint32_t colour);
-
-// How many pixels of the rectangle (clipped to the picture) `match` accepts.
-int CountPixels(const Picture& picture, PixelRect rect, bool (*match)(std::uint32_t));
 // The first and last columns and rows of the rectangle holding a pixel
 // unlike `background` (drawn text, say); right and bottom are -1 when none.
 PixelRect InkBounds(const Picture& picture, PixelRect rect, std::uint32_t background);

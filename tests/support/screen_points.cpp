@@ -4,8 +4,8 @@
 
 #include "app/screen_layout.h"
 #include "screens/screens.h"
-#include "tests/support/process.h"
-#include "tests/support/stored_records.h"
+#include "driver/process.h"
+#include "driver/stored_records.h"
 
 namespace test {
 
@@ -119,6 +119,12 @@ std::string Release(Point device) { return Stylus("release", device); }
 
 std::string TapScreen(const ScreenShape& s, Point logical) { return Tap(OnScreen(s, logical)); }
 std::string TapOverlay(const ScreenShape& s, Point logical) { return Tap(OnOverlay(s, logical)); }
+
+std::string Keys(const char* name, int times) {
+  std::string s;
+  for (int i = 0; i < times; ++i) s += std::string("key ") + name + "\n";
+  return s;
+}
 
 Point MenuButton(const ScreenShape& s, int item) {
   const Point b = Layout(s).menuButtons;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/game_status.h"
-#include "tests/support/json.h"
+#include "driver/json.h"
 #include "tests/support/png_read.h"
 
 namespace test {
@@ -69,6 +69,8 @@ std::string Release(Point device);
 // A tap at a logical point of a screen or of an overlay.
 std::string TapScreen(const ScreenShape& s, Point logical);
 std::string TapOverlay(const ScreenShape& s, Point logical);
+// Script lines pressing the key `name` ("down", "enter", ...) `times` times.
+std::string Keys(const char* name, int times);
 
 // ---- the main menu and the overlays, device pixels
 

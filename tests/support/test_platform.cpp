@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/util.h"
+#include "tests/support/pixel_count.h"
 
 namespace test {
 
@@ -49,12 +50,7 @@ RECT Canvas::InkBounds(COLORREF background) const {
   return r;
 }
 
-int Canvas::Count(COLORREF color) const {
-  int n = 0;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) n += At(x, y) == color;
-  return n;
-}
+int Canvas::Count(COLORREF color) const { return CountColour(*this, {0, 0, width, height}, color); }
 
 HBITMAP MakeBitmap(int w, int h, const std::function<COLORREF(int, int)>& fn) {
   HDC dc = CreateCompatibleDC(nullptr);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/support/png_read.h"
-#include "tests/support/process.h"
+#include "driver/process.h"
 
 namespace test {
 

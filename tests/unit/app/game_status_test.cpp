@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "app/game_status.h"
+#include "app/high_score_tables.h"
+#include "driver/stored_records.h"
 #include "game/game_state.h"
 #include "platform/backend.h"
 #include "platform/json.h"
 #include "platform/store.h"
-#include "app/high_score_tables.h"
-#include "tests/support/saved_game.h"
 #include "tests/support/fresh_store.h"
 #include "tests/support/other_user.h"
 

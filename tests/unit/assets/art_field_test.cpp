@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/resources.h"
+#include "tests/support/pixel_count.h"
 
 namespace {
 
@@ -70,10 +71,7 @@ Image Beside(const std::string& name) {
 
 // Pixels of the rectangle [x0, x1) x [y0, y1) that are not the key.
 int Drawn(const Image& img, Rgb key, int x0, int y0, int x1, int y1) {
-  int n = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) n += img.At(x, y) != key;
-  return n;
+  return test::CountPixels(img, {x0, y0, x1, y1}, [key](Rgb c) { return c != key; });
 }
 
 // Colours that differ visibly, not by the rounding of a smoothed edge.
@@ -242,8 +240,8 @@ TEST(ArtField, BonusLettersAreRedWhenCollectedAndGreyOtherwise) {
     Image r = Resource(red[i]), g = Resource(grey[i]);
     ASSERT_GT(r.width, 0);
     ASSERT_GT(g.width, 0);
-    int reds = 0, greys = 0, greyColoured = 0;
-    for (const Rgb& p : r.pixels) reds += p != kSprite && Reddish(p);
+    const int reds = test::CountPixels(r, {0, 0, r.width, r.height}, [](Rgb p) { return p != kSprite && Reddish(p); });
+    int greys = 0, greyColoured = 0;
     for (const Rgb& p : g.pixels) {
       if (p == kSprite) continue;
       greys += Greyish(p);

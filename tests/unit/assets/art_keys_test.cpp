@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/art_manifest.h"
+#include "tests/support/pixel_count.h"
 
 namespace {
 
@@ -138,8 +139,7 @@ TEST(ArtKeys, OpaquePicturesHaveNoKeyHoles) {
     Bmp bmp;
     std::string why;
     ASSERT_TRUE(ReadBmp(test::ArtFilePath(e), &bmp, &why)) << e.name << ": " << why;
-    int holes = 0;
-    for (const Rgb& c : bmp.pixels) holes += c == pink;
+    const int holes = test::CountColour(bmp, {0, 0, bmp.width, bmp.height}, pink);
     EXPECT_EQ(holes, 0) << e.name << " (" << e.role << ")";
   }
 }

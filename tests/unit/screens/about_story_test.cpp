@@ -8,38 +8,24 @@
 #include "screens/screens.h"
 #include "screens/site_settings.h"
 #include "tests/support/game_assets.h"
+#include "tests/support/pixel_count.h"
 #include "tests/support/test_platform.h"
 
 namespace {
 
 // Pixels of one colour in a rectangle.
 int Count(const test::Canvas& c, COLORREF color, int left, int top, int right, int bottom) {
-  int n = 0;
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x) n += c.At(x, y) == color;
-  return n;
+  return test::CountColour(c, {left, top, right, bottom}, color);
 }
 
-// Pixels of text drawn light on black, anti-aliased edges included.
+// Text drawn light on black and dark on white, anti-aliased edges included.
+bool Light(COLORREF p) { return GetRValue(p) > 100 && GetGValue(p) > 100 && GetBValue(p) > 100; }
+bool Dark(COLORREF p) { return GetRValue(p) < 100 && GetGValue(p) < 100 && GetBValue(p) < 100; }
 int CountLight(const test::Canvas& c, int left, int top, int right, int bottom) {
-  int n = 0;
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x) {
-      const COLORREF p = c.At(x, y);
-      n += GetRValue(p) > 100 && GetGValue(p) > 100 && GetBValue(p) > 100;
-    }
-  return n;
+  return test::CountPixels(c, {left, top, right, bottom}, Light);
 }
-
-// Pixels of text drawn dark on white, anti-aliased edges included.
 int CountDark(const test::Canvas& c, int left, int top, int right, int bottom) {
-  int n = 0;
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x) {
-      const COLORREF p = c.At(x, y);
-      n += GetRValue(p) < 100 && GetGValue(p) < 100 && GetBValue(p) < 100;
-    }
-  return n;
+  return test::CountPixels(c, {left, top, right, bottom}, Dark);
 }
 
 // The colour of a picture's pixel as the game loaded it.

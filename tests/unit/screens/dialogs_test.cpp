@@ -19,7 +19,9 @@
 #include "app/high_score_tables.h"
 #include "screens/screens.h"
 #include "tests/support/game_assets.h"
+#include "driver/stored_records.h"
 #include "tests/support/game_window.h"
+#include "tests/support/pixel_count.h"
 
 namespace {
 
@@ -103,10 +105,7 @@ class Dialogs : public test::GameWindow {
     DialogOnlyPaint = 1;
     RepaintDialogBand(window);
   }
-  std::string Stored(const char* value) {
-    std::ifstream in(StoreFolder() / value, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string Stored(const char* value) { return test::ReadStoredBytes(storeRoot, value); }
 };
 
 TEST_F(Dialogs, TheBandCoversTheBottomHundredRowsOfEveryScreenInFourStripes) {
@@ -415,9 +414,7 @@ TEST(DialogsWithTheGamesArt, TheButtonsAndWordsOnBothScreenClasses) {
     EXPECT_GT(GetBValue(no), GetRValue(no) + 40) << "mode " << mode << ": the pressed No is blue";
     EXPECT_LT(std::abs(GetBValue(yes) - GetRValue(yes)), 40) << "mode " << mode << ": the released Yes is grey";
     EXPECT_LT(GetRValue(yes), 128) << "mode " << mode << ": and dark";
-    int white = 0;
-    for (int y = (253 + 5) * f; y < (253 + 25) * f; ++y)
-      for (int x = 100 * f; x < 140 * f; ++x) white += canvas.At(x, y) == RGB(255, 255, 255);
+    const int white = test::CountColour(canvas, {100 * f, (253 + 5) * f, 140 * f, (253 + 25) * f}, RGB(255, 255, 255));
     EXPECT_GT(white, 5 * f) << "mode " << mode << ": the word yes";
     DialogButtonPressed = DialogButtonNone;
   }

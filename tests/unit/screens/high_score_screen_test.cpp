@@ -9,15 +9,13 @@
 #include "app/high_score_tables.h"
 #include "screens/screens.h"
 #include "tests/support/game_assets.h"
+#include "tests/support/pixel_count.h"
 #include "tests/support/test_platform.h"
 
 namespace {
 
 int CountNear(const test::Canvas& c, COLORREF color, int left, int top, int right, int bottom) {
-  int n = 0;
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x) n += c.At(x, y) == color;
-  return n;
+  return test::CountColour(c, {left, top, right, bottom}, color);
 }
 
 class HighScoreScreen : public ::testing::Test {

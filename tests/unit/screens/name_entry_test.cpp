@@ -12,6 +12,7 @@
 #include "app/high_score_tables.h"
 #include "screens/screens.h"
 #include "tests/support/game_assets.h"
+#include "tests/support/pixel_count.h"
 #include "tests/support/test_platform.h"
 
 namespace {
@@ -170,9 +171,7 @@ TEST(NameEntryPanel, PictureNameAndShiftKey) {
       EXPECT_EQ(KeyboardY, 118);
       EXPECT_NE(c.At(120, 41), RGB(1, 2, 3)) << "the panel top";
       EXPECT_NE(c.At(120, 250), RGB(1, 2, 3)) << "the keyboard";
-      int red = 0;
-      for (int y = 85; y < 113; ++y)
-        for (int x = 18; x < 220; ++x) red += c.At(x, y) == RGB(255, 0, 0);
+      const int red = test::CountColour(c, {18, 85, 220, 113}, RGB(255, 0, 0));
       EXPECT_GT(red, 10) << "the name in red";
       test::Canvas plain(240, 320, RGB(1, 2, 3));
       KeyboardShift = 0;
@@ -186,9 +185,7 @@ TEST(NameEntryPanel, PictureNameAndShiftKey) {
   NameFieldSelected = 1;
   test::Canvas selected(240, 320, RGB(1, 2, 3));
   DrawNameEntryPanel(selected.dc);
-  int white = 0;
-  for (int y = 85; y < 113; ++y)
-    for (int x = 18; x < 220; ++x) white += selected.At(x, y) == RGB(255, 255, 255);
+  const int white = test::CountColour(selected, {18, 85, 220, 113}, RGB(255, 255, 255));
   EXPECT_GT(white, 10) << "white on black when selected";
   EXPECT_EQ(selected.At(200, 100), RGB(0, 0, 0));
 }

@@ -14,6 +14,7 @@
 #include "screens/site_settings.h"
 #include "tests/support/export_decoder.h"
 #include "tests/support/game_assets.h"
+#include "tests/support/pixel_count.h"
 #include "tests/support/test_platform.h"
 
 namespace {
@@ -114,10 +115,7 @@ class ExportOverlay : public ::testing::Test {
   }
   // Counts pixels of one colour inside a band of the overlay.
   static int Count(const test::Canvas& c, COLORREF color, int top, int bottom) {
-    int n = 0;
-    for (int y = top; y < bottom; ++y)
-      for (int x = 0; x < c.width; ++x) n += c.At(x, y) == color;
-    return n;
+    return test::CountColour(c, {0, top, c.width, bottom}, color);
   }
   test::PlatformScope scope;
 };

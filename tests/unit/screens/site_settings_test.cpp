@@ -12,7 +12,7 @@
 #include "screens/screens.h"
 #include "screens/site_settings.h"
 #include "tests/support/export_decoder.h"
-#include "tests/support/process.h"
+#include "driver/process.h"
 
 namespace fs = std::filesystem;
 

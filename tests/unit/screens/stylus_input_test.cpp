@@ -22,6 +22,7 @@
 #include "screens/language_combo.h"
 #include "screens/screens.h"
 #include "tests/support/game_window.h"
+#include "driver/stored_records.h"
 
 namespace {
 
@@ -65,14 +66,7 @@ class Stylus : public test::GameWindow {
     ComputeScreenLayout();
     SetTimer(window, GameTimerId, 2, nullptr);
   }
-  GameStatusRecord StoredStatus(bool* found) {
-    std::ifstream in(StoreFolder() / "GameStatus", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    GameStatusRecord s{};
-    *found = bytes.size() == sizeof s;
-    if (*found) std::memcpy(&s, bytes.data(), sizeof s);
-    return s;
-  }
+  GameStatusRecord StoredStatus(bool* found) { return test::ReadStoredStatus(storeRoot, found); }
 };
 
 // ---- the way to logical coordinates

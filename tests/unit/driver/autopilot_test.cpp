@@ -1,6 +1,6 @@
 // The tests' autopilot: its choice of the next turn and its snake checks, on
 // boards written by hand.
-#include "tests/support/autopilot.h"
+#include "driver/autopilot.h"
 
 #include <gtest/gtest.h>
 

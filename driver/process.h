@@ -1,4 +1,4 @@
-// Running the game's programs from tests.
+// Running the game's programs from tests and benchmarks.
 #pragma once
 
 #include <sys/types.h>
@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "json.h"
+#include "driver/json.h"
 
 namespace test {
 

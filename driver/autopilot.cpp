@@ -1,4 +1,4 @@
-#include "tests/support/autopilot.h"
+#include "driver/autopilot.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/support/process.h"
+#include "driver/process.h"
 
 namespace {
 

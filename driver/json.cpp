@@ -1,4 +1,4 @@
-#include "json.h"
+#include "driver/json.h"
 
 #include <cstdlib>
 

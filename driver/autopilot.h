@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/json.h"
-#include "tests/support/process.h"
+#include "driver/json.h"
+#include "driver/process.h"
 
 namespace test {
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # Checks that the code's folders form one stack and every `#include "..."`
 # runs down it: a file includes only its own folder and the folders below.
-#   scripts/check_includes.sh [ROOT]            fails on an upward include,
+#   scripts/check_includes.py [ROOT]            fails on an upward include,
 #                                               naming file:line
-#   scripts/check_includes.sh --counts [ROOT]   also prints the includes that
+#   scripts/check_includes.py --counts [ROOT]   also prints the includes that
 #                                               cross folders, by direction
 # An include without a folder is the file's own folder.
 import os
@@ -22,15 +22,10 @@ ALLOWED = {
     "main": set(STACK),
     # The generators take only header-only constant data from below.
     "tools": {"platform", "app", "tools"},
-    "bench": set(STACK) | {"tools", "bench"},
-}
-
-# TEMPORARY: bench still borrows these test helpers; they move out of
-# tests/support in another branch. Remove this list when it is merged.
-TEMPORARY_ALLOWED = {
-    ("bench/play_minute.cpp", "tests/support/autopilot.h"),
-    ("bench/play_minute.cpp", "tests/support/process.h"),
-    ("bench/play_minute.cpp", "tests/support/saved_game.h"),
+    # Drives the programs from outside, for tests and benchmarks: it reads
+    # the stored record's layout and the states a dump names.
+    "driver": set(STACK[:4]) | {"driver"},
+    "bench": set(STACK) | {"tools", "driver", "bench"},
 }
 
 SOURCE_ENDINGS = (".h", ".hpp", ".c", ".cc", ".cpp", ".inc")
@@ -66,7 +61,7 @@ def main(argv):
                         to = included_folder(folder, rel, target)
                         if to != folder:
                             counts[(folder, to)] = counts.get((folder, to), 0) + 1
-                        if to not in ALLOWED[folder] and (rel, target) not in TEMPORARY_ALLOWED:
+                        if to not in ALLOWED[folder]:
                             bad.append(f"{rel}:{number}: {folder}/ includes {target}, above it")
     if counts_wanted:
         for (source, to), n in sorted(counts.items()):
