@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace test {
@@ -15,8 +15,18 @@ namespace {
 
 // Test folders carry the suite's process id.
 std::string WithoutProcessId(const std::string& text) {
-  static const std::regex testFolder("tamberlin-test-[0-9]+-");
-  return std::regex_replace(text, testFolder, "tamberlin-test-PID-");
+  const std::string prefix = "tamberlin-test-";
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find(prefix, from)) != std::string::npos;) {
+    std::size_t digits = at + prefix.size();
+    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
+    out.append(text, from, at - from).append(prefix);
+    if (digits > at + prefix.size() && digits < text.size() && text[digits] == '-') out.append("PID");
+    else out.append(text, at + prefix.size(), digits - at - prefix.size());
+    from = digits;
+  }
+  return out.append(text, from, std::string::npos);
 }
 
 std::string FileBytesHex(const std::string& path) {
