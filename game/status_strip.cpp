@@ -107,7 +107,7 @@ int ItemPictureSlot(std::int32_t boardValue) {
 }
 
 void DrawStripBackground(HDC dc) {
-  DrawStripPicture(dc, SlotStripBackground, StatusStripRect.right - StatusStripRect.left,
+  DrawStripPicture(dc, SlotStatusBar, StatusStripRect.right - StatusStripRect.left,
                    StatusStripRect.bottom - StatusStripRect.top, StatusStripRect.left, StatusStripRect.top);
 }
 

@@ -13,7 +13,6 @@ constexpr int SlotRock1 = SlotBossRocks;                   // 1266, boss of roun
 constexpr int SlotRock2 = SlotBossRocks + 1;               // 1318
 constexpr int SlotRock3 = SlotBossRocks + 2;               // 1366
 constexpr int SlotRock4 = SlotBossRocks + 3;               // 1414
-constexpr int SlotStripBackground = SlotStatusBar;         // 986
 constexpr int SlotBossFruit = SlotFruitAndItems;           // 1011
 constexpr int SlotTimeLabel = SlotFruitAndItems + 1;       // 1009
 constexpr int SlotFruitLabel = SlotFruitAndItems + 2;      // 1013

@@ -10,6 +10,7 @@
 #include "app/screen_state.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
+#include "game/strip_pictures.h"
 #include "render/render.h"
 #include "render/snake_atlas.h"
 #include "screens/screens.h"
@@ -83,7 +84,7 @@ constexpr HelpSprite kEasyPage1Snake[] = {
 };
 constexpr HelpPicture kEasyPage1Pictures[] = {
     {SlotHelpObstacle, 16, 16, 98, 157, kObstacleKey},
-    {SlotHelpFruit, 8, 8, 162, 157, kIconKey},
+    {SlotFruitStage1, 8, 8, 162, 157, kIconKey},
 };
 
 constexpr HelpText kEasyBonusTexts[] = {
@@ -95,9 +96,9 @@ constexpr HelpText kReplayText = {kBoldTextFont, nullptr, u"-Click for Replay-",
 // Beside the lines of the list: extra life, much points and size, reduce
 // size, more time, letter.
 constexpr HelpPicture kBonusPictures[] = {
-    {SlotItemExtraLife, 8, 8, 12, 73, kIconKey},   {SlotItemMuchPoints, 8, 8, 12, 87, kIconKey},
-    {SlotItemReduceSize, 8, 8, 12, 101, kIconKey}, {SlotItemMoreTime, 8, 8, 12, 114, kIconKey},
-    {SlotItemLetter, 8, 8, 12, 127, kIconKey},
+    {SlotExtraLife, 8, 8, 12, 73, kIconKey},   {SlotMuchPoints, 8, 8, 12, 87, kIconKey},
+    {SlotReduceSize, 8, 8, 12, 101, kIconKey}, {SlotClock, 8, 8, 12, 114, kIconKey},
+    {SlotLetter, 8, 8, 12, 127, kIconKey},
 };
 
 constexpr HelpText kHardTexts[] = {

@@ -23,7 +23,7 @@ struct SlotSize {
 // 240-class sizes of the slots the rules and the strip draw.
 constexpr SlotSize kSlots[] = {
     {SlotRock1, 8, 8},         {SlotRock2, 8, 8},        {SlotRock3, 8, 8},         {SlotRock4, 8, 8},
-    {SlotStripBackground, 154, 19}, {SlotBossFruit, 8, 8}, {SlotTimeLabel, 9, 8},   {SlotFruitLabel, 9, 8},
+    {SlotStatusBar, 154, 19}, {SlotBossFruit, 8, 8}, {SlotTimeLabel, 9, 8},   {SlotFruitLabel, 9, 8},
     {195, 8, 8}, {196, 8, 8}, {197, 8, 8}, {198, 8, 8}, {199, 8, 8}, {200, 8, 8}, {201, 8, 8}, {202, 8, 8},
     {203, 8, 8}, {SlotClock, 8, 8}, {205, 8, 8}, {SlotLifeDot, 4, 4}, {SlotNoLifeDot, 4, 4},
     {208, 8, 8}, {209, 8, 8}, {210, 8, 8}, {211, 8, 8}, {212, 8, 8},

@@ -306,7 +306,7 @@ TEST_F(Eating, LetterCutsAStageBannerShortAndRedrawsTheStrip) {
   EXPECT_EQ(EventState, EventLetter2);
   EXPECT_EQ(EventCountdown, 40);
   // Background, then the pieces over it (panel (40, 83)).
-  EXPECT_EQ(screen.At(165, 240), SlotColour(SlotStripBackground));
+  EXPECT_EQ(screen.At(165, 240), SlotColour(SlotStatusBar));
   EXPECT_EQ(screen.At(139, 233), SlotColour(SlotRedLetterB));
   EXPECT_EQ(screen.At(186, 232), SlotColour(SlotMultiplier1 + 2)) << "the multiplier is not lost";
   EXPECT_EQ(screen.At(50, 227), SlotColour(SlotLifeDot));

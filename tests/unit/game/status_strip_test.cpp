@@ -141,7 +141,7 @@ TEST_P(StripOnMode, RoundHudDrawsTheWholeStripAndTheCounters) {
   test::Canvas buffer(world.FieldWidth(), world.FieldHeight(), kField);
   DrawRoundHud(2, 1, nullptr, screen.dc, buffer.dc, nullptr);
   // The background box shows where no piece covers it.
-  EXPECT_EQ(Middle(125, 157, 1, 1), SlotColour(SlotStripBackground));
+  EXPECT_EQ(Middle(125, 157, 1, 1), SlotColour(SlotStatusBar));
   EXPECT_EQ(Middle(7, 142, 4, 4), SlotColour(SlotLifeDot));
   EXPECT_EQ(Middle(12, 142, 4, 4), SlotColour(SlotLifeDot));
   EXPECT_EQ(Middle(17, 142, 4, 4), SlotColour(SlotNoLifeDot));

@@ -13,6 +13,7 @@
 #include "app/screen_state.h"
 #include "app/sound.h"
 #include "game/game_state.h"
+#include "game/strip_pictures.h"
 #include "platform/backend.h"
 #include "render/render.h"
 #include "screens/screens.h"
@@ -27,8 +28,8 @@ constexpr COLORREF kBoxOff = RGB(90, 0, 0);
 constexpr COLORREF kStone = RGB(120, 120, 120);
 constexpr COLORREF kFruit = RGB(220, 30, 30);
 constexpr COLORREF kItems[5] = {RGB(201, 1, 1), RGB(202, 2, 2), RGB(203, 3, 3), RGB(204, 4, 4), RGB(205, 5, 5)};
-constexpr int kItemSlots[5] = {SlotItemExtraLife, SlotItemMuchPoints, SlotItemReduceSize, SlotItemMoreTime,
-                               SlotItemLetter};
+constexpr int kItemSlots[5] = {SlotExtraLife, SlotMuchPoints, SlotReduceSize, SlotClock,
+                               SlotLetter};
 constexpr int kItemY[5] = {73, 87, 101, 114, 127};
 
 bool LeftHalf16(int x, int) { return x < 8; }
@@ -42,7 +43,7 @@ class ModeHelp : public test::GameWindow {
     SolidSlot(SlotCheckBoxChecked, 19, 16, kBoxOn);
     SolidSlot(SlotCheckBox, 19, 16, kBoxOff);
     SolidSlot(SlotHelpObstacle, 16, 16, kStone, field);
-    SolidSlot(SlotHelpFruit, 8, 8, kFruit, field);
+    SolidSlot(SlotFruitStage1, 8, 8, kFruit, field);
     for (int i = 0; i < 5; ++i) SolidSlot(kItemSlots[i], 8, 8, kItems[i], field);
     GameStatus.initialised = 1;
     GameStatus.useKeys = 1;
