@@ -89,9 +89,6 @@ void DrawStoryScreen(HWND, HDC dc) {
 void StoryTap(HWND window, std::int32_t, std::int32_t) {
   MapLevel = MapPickArea;
   KeyFocus = 0;
-  ScreenInitialised = 0;
   ChosenMode = ModeAdventure;
-  PressedMenuItem = 0;
-  ScreenState = ScreenAreaMap;
-  RepaintWholeWindow(window);
+  SwitchToScreen(window, ScreenAreaMap);
 }

@@ -182,11 +182,8 @@ bool OnBackIcon(std::int32_t x, std::int32_t y) {
 void StartRound(HWND window, std::int32_t round, std::int32_t mode) {
   GameStatus.roundNumber = round;
   GameStatus.gameMode = mode;
-  PressedMenuItem = 0;
   RoundStartPending = 1;
-  ScreenState = ScreenPlay;
-  ScreenInitialised = 0;
-  RepaintWholeWindow(window);
+  SwitchToScreen(window, ScreenPlay);
   // A carried adventure score means the game goes on: only new games count.
   if (GameStatus.score == 0) AddCapped(GameStatus.gamesPlayed, 1);
   PlaySoundEffect(EffectAccept);
@@ -367,10 +364,7 @@ void StartChosenRound(HWND window, std::int32_t round, std::int32_t mode) {
   GameStatus.roundNumber = round;
   GameStatus.gameMode = mode;
   RoundStartPending = 1;
-  ScreenInitialised = 0;
-  PressedMenuItem = 0;
-  ScreenState = ScreenPlay;
-  RepaintWholeWindow(window);
+  SwitchToScreen(window, ScreenPlay);
   if (GameStatus.score == 0) AddCapped(GameStatus.gamesPlayed, 1);
   PlaySoundEffect(EffectAccept);
 }
@@ -420,5 +414,5 @@ void AreaMapKey(HWND window, WPARAM, std::int32_t navKey) {
 void AreaMapTap(HWND window, std::int32_t x, std::int32_t y) {
   if (MapLevel == MapPickRound) RoundChooserTap(window, x, y);
   else if (MapLevel == MapPickArea) AreaChoiceTap(window, x, y);
-  if (OnBackIcon(x, y)) BackToMenu(window);
+  if (OnBackIcon(x, y)) SwitchToScreen(window, ScreenMenu);
 }

@@ -4,6 +4,7 @@
 #include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
 #include "app/game_timer_id.h"
+#include "app/high_score_tables.h"
 #include "app/language.h"
 #include "app/screen_layout.h"
 #include "app/screen_state.h"
@@ -11,7 +12,7 @@
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "render/render.h"
-#include "app/high_score_tables.h"
+#include "screens/screen_table.h"
 #include "screens/screens.h"
 
 namespace {
@@ -170,11 +171,8 @@ void AnswerDialogYes(HWND window) {
     GameStatus.playState = PlayAbandoned;
     GameStatus.gameMode = ModeNone;
     GameStatus.pausedGameMode = ModeNone;
-    ScreenInitialised = 0;
-    PressedMenuItem = 0;
     KeyFocus = 0;
-    ScreenState = ScreenMenu;
-    RepaintWholeWindow(window);
+    SwitchToScreen(window, ScreenMenu);
   } else if (ScreenState == ScreenPlay && QuestionId == QuestionSaveExit) {
     // A paused round has parked its mode: store the round with its mode so
     // that the next start resumes it.

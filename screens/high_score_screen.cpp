@@ -169,7 +169,7 @@ std::int32_t PreviousHighScoreMode(std::int32_t mode) { return mode == ModeEasy 
 void HighScoreKey(HWND window, WPARAM, std::int32_t navKey) {
   switch (navKey) {
     case NavEnter:
-      BackToMenu(window);
+      SwitchToScreen(window, ScreenMenu);
       GameStatus.gameMode = ModeNone;
       break;
     case NavUp:
@@ -213,6 +213,6 @@ void HighScoreTap(HWND window, std::int32_t x, std::int32_t y) {
     RepaintDialogBand(window);
     return;
   }
-  BackToMenu(window);
+  SwitchToScreen(window, ScreenMenu);
   GameStatus.gameMode = ModeNone;
 }

@@ -13,6 +13,7 @@
 #include "game/strip_pictures.h"
 #include "render/render.h"
 #include "render/snake_atlas.h"
+#include "screens/screen_table.h"
 #include "screens/screens.h"
 
 namespace {
@@ -200,11 +201,8 @@ void StartGameMode(HWND window, std::int32_t mode) {
   if (mode < ModeEasy || mode > ModeAdventure) return;
   MapLevel = MapPickArea;
   KeyFocus = 0;
-  ScreenState = ScreenAreaMap;
   ChosenMode = mode;
-  ScreenInitialised = 0;
-  PressedMenuItem = 0;
-  RepaintWholeWindow(window);
+  SwitchToScreen(window, ScreenAreaMap);
 }
 
 void CloseHelpAndStartMode(HWND window) {

@@ -48,10 +48,3 @@ void SwitchToScreen(HWND window, std::int32_t screen) {
   PressedMenuItem = 0;
   RepaintWholeWindow(window);
 }
-
-void BackToMenu(HWND window) {
-  ScreenInitialised = 0;
-  PressedMenuItem = 0;
-  ScreenState = ScreenMenu;
-  RepaintWholeWindow(window);
-}

@@ -27,8 +27,6 @@ const ScreenHandlers* FindScreen(std::int32_t screen);
 
 // Shows another screen: its next paint does the screen's entry work.
 void SwitchToScreen(HWND window, std::int32_t screen);
-// Leaves for the main menu, whose next paint does the menu's entry work.
-void BackToMenu(HWND window);
 
 // Input handlers of the screens.
 void MenuTap(HWND window, std::int32_t x, std::int32_t y);
