@@ -360,15 +360,6 @@ std::int32_t RoundCellAt(std::int32_t x, std::int32_t y) {
   return 0;
 }
 
-void StartChosenRound(HWND window, std::int32_t round, std::int32_t mode) {
-  GameStatus.roundNumber = round;
-  GameStatus.gameMode = mode;
-  RoundStartPending = 1;
-  SwitchToScreen(window, ScreenPlay);
-  if (GameStatus.score == 0) AddCapped(GameStatus.gamesPlayed, 1);
-  PlaySoundEffect(EffectAccept);
-}
-
 void RoundChooserTap(HWND window, std::int32_t x, std::int32_t y) {
   if (!Within(x, RoundPanelX, RoundPanelX + kPanelWidth) || !Within(y, RoundPanelY, RoundPanelY + kPanelHeight)) {
     KeyFocus = 0;
@@ -383,9 +374,9 @@ void RoundChooserTap(HWND window, std::int32_t x, std::int32_t y) {
   if (GameStatus.roundProgress[round - 1] == RoundLocked) {
     PlaySoundEffect(EffectRefuse);
   } else if (cell != BossCell) {
-    StartChosenRound(window, round, ChosenMode);
+    StartRound(window, round, ChosenMode);
   } else if (ChosenMode == ModeAdventure) {
-    StartChosenRound(window, round, ModeAdventure);
+    StartRound(window, round, ModeAdventure);
   } else {
     PlaySoundEffect(EffectRefuse);  // bosses are fought only in the adventure
   }
