@@ -110,8 +110,8 @@ void ApplyFirstRunDefaults() {
   HighScoresHard.lastInserted = 4;
   HighScoresAdventure.lastInserted = 4;
 
-  for (int i = 0; i < 33; ++i) GameStatus.roundProgress[i] = RoundLocked;
-  for (int i = 0; i < 7; ++i) GameStatus.roundProgress[i] = RoundOpen;
+  for (std::int16_t& progress : GameStatus.roundProgress) progress = RoundLocked;
+  for (int i = 0; i < RoundsPerArea; ++i) GameStatus.roundProgress[i] = RoundOpen;  // the first area
 }
 
 void ClearRoundCounters() {
