@@ -43,7 +43,7 @@ inline GameStatusRecord ReturningPlayerStatus() {
   s.scoreMultiplier = 1;
   s.fruitsLeft = 30;
   s.fruitTimeLeft = 20;
-  for (int i = 0; i < 7; ++i) s.roundProgress[i] = RoundOpen;
+  for (int i = 0; i < RoundsPerArea; ++i) s.roundProgress[i] = RoundOpen;
   return s;
 }
 
@@ -103,7 +103,6 @@ struct SavedGameSpec {
 // where a round starts it (row 7 heading right, or column 2 heading up on the
 // boss rounds), just arrived in its head cell.
 inline GameStatusRecord BuildSavedGame(const SavedGameSpec& spec = {}) {
-  const std::int32_t bossRoundFirst = 30;
   GameStatusRecord s = ReturningPlayerStatus();
   s.gamesPlayed = 1;
   s.reserved3c = 1;
@@ -117,8 +116,8 @@ inline GameStatusRecord BuildSavedGame(const SavedGameSpec& spec = {}) {
   s.frameRound = spec.round;
   s.fruitsLeft = 36;
   s.fruitTimeLeft = spec.mode == ModeHard ? 14 : 24;
-  s.requestedDirection = spec.round >= bossRoundFirst ? DirUp : DirRight;
-  if (spec.round >= bossRoundFirst) {
+  s.requestedDirection = spec.round >= FirstBossRound ? DirUp : DirRight;
+  if (spec.round >= FirstBossRound) {
     PlaceSavedSnake(s, BossStartHeadCell, UprightSnakeStates,
                     {BossStartHeadCell, BossStartHeadCell + BoardColumns, BossStartHeadCell + 2 * BoardColumns,
                      BossStartHeadCell + 3 * BoardColumns});
