@@ -49,6 +49,11 @@ struct HWND__ {
   bool alive = true;
   bool remote = false;  // stands for the window of another running copy
   RECT rect{};
+  // Made at its size on first use: zeroing a fresh device screen costs
+  // milliseconds of page faults, which start-up should not pay before its
+  // window shows.
+  int framebufferWidth = 0, framebufferHeight = 0;
+  bool framebufferResized = false;
   plat::Surface framebuffer;
   std::vector<RECT> update;  // disjoint rectangles
   bool erase = false;
@@ -128,7 +133,7 @@ void AddToRegion(std::vector<RECT>& region, RECT r) {
   region.insert(region.end(), pieces.begin(), pieces.end());
 }
 
-RECT Client(HWND window) { return RECT{0, 0, window->framebuffer.width, window->framebuffer.height}; }
+RECT Client(HWND window) { return RECT{0, 0, window->framebufferWidth, window->framebufferHeight}; }
 
 void InvalidateWhole(HWND window, bool erase) {
   window->update.clear();
@@ -142,7 +147,10 @@ void SizeFramebuffer(HWND window) {
   if (S().backend) S().backend->ScreenSize(&w, &h);
   w = std::clamp(w, 1, kMaxSurfaceSide);
   h = std::clamp(h, 1, kMaxSurfaceSide);
-  if (window->framebuffer.width != w || window->framebuffer.height != h) window->framebuffer = Surface(w, h, 0);
+  if (window->framebufferWidth == w && window->framebufferHeight == h) return;
+  window->framebufferWidth = w;
+  window->framebufferHeight = h;
+  window->framebufferResized = true;
 }
 
 void Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD modifiers) {
@@ -163,7 +171,16 @@ void SetBackend(Backend* backend) { S().backend = backend; }
 Backend* CurrentBackend() { return S().backend; }
 HWND MainWindow() { return Alive(S().mainWindow) ? S().mainWindow : nullptr; }
 
-Surface* WindowSurface(HWND window) { return Alive(window) ? &window->framebuffer : nullptr; }
+Surface* WindowSurface(HWND window) {
+  if (!Alive(window)) return nullptr;
+  Surface& frame = window->framebuffer;
+  // A new size starts black, as a new window does.
+  if (window->framebufferResized) {
+    frame = Surface(window->framebufferWidth, window->framebufferHeight, 0);
+    window->framebufferResized = false;
+  }
+  return &frame;
+}
 
 void PostInput(UINT message, WPARAM wParam, LPARAM lParam, DWORD modifiers) {
   if (message == WM_KEYDOWN) S().keysDown.insert(wParam);
@@ -258,7 +275,7 @@ HWND CreateWindowExW(DWORD, LPCWSTR className, LPCWSTR title, DWORD style, int x
   SizeFramebuffer(w);
   // The game's window always covers the device screen.
   if (x == CW_USEDEFAULT || width == CW_USEDEFAULT) {
-    w->rect = RECT{0, 0, w->framebuffer.width, w->framebuffer.height};
+    w->rect = RECT{0, 0, w->framebufferWidth, w->framebufferHeight};
   } else {
     w->rect = RECT{x, y, x + width, y + height};
   }
@@ -419,7 +436,7 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM) {
       HDC dc = reinterpret_cast<HDC>(wParam);
       HGDIOBJ oldBrush = SelectObject(dc, window->background);
       HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
-      Rectangle(dc, 0, 0, window->framebuffer.width + 1, window->framebuffer.height + 1);
+      Rectangle(dc, 0, 0, window->framebufferWidth + 1, window->framebufferHeight + 1);
       SelectObject(dc, oldBrush);
       SelectObject(dc, oldPen);
       return 1;

@@ -131,7 +131,31 @@ std::uint64_t SdlBackend::NowMicros() { return SteadyMicros(); }
 
 DWORD SdlBackend::TickCount() { return static_cast<DWORD>(SteadyMicros() / 1000); }
 
-void SdlBackend::Sleep(DWORD ms) { PreciseSleepUntil(SteadyMicros() + std::uint64_t(ms) * 1000); }
+void SdlBackend::Sleep(DWORD ms) {
+  const std::uint64_t until = SteadyMicros() + std::uint64_t(ms) * 1000;
+  // The start-up's pause: time the game waits anyway goes to work its first
+  // frame would otherwise wait for. The pause still ends when it is due.
+  PreparePresent();
+  while (SteadyMicros() + kDecodeSlackMicros < until && DecodeWaitingBitmap()) {
+  }
+  PreciseSleepUntil(until);
+}
+
+void SdlBackend::PreparePresent() {
+  if (presentPrepared_ || !window_ || !hwnd_) return;
+  presentPrepared_ = true;
+  // Fresh memory costs a page fault a page: the device frame, the copy of
+  // what is shown and the window's surface are touched once here.
+  const Surface* frame = WindowSurface(hwnd_);
+  if (!frame) return;
+  if (shown_.width != frame->width || shown_.height != frame->height) shown_ = Surface(frame->width, frame->height, 0);
+  SDL_Surface* out = SDL_GetWindowSurface(window_);
+  if (!out) return;
+  // Black is what the window shows until the first paint; the display
+  // server's first put of the shared picture is its slowest.
+  SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+  SDL_UpdateWindowSurface(window_);
+}
 
 void SdlBackend::PreciseSleepUntil(std::uint64_t micros) {
   for (;;) {
@@ -176,7 +200,6 @@ bool SdlBackend::EnsureWindow(const char* title) {
   if (display_.fd >= 0) WatchQuitSignals();
   SDL_ShowWindow(window_);
   TraceStart("window-shown");
-  dirty_ = true;
   return true;
 }
 
@@ -249,6 +272,7 @@ bool SdlBackend::ToDevice(int windowX, int windowY, int* x, int* y) {
 
 void SdlBackend::FrameChanged(HWND, const RECT& painted) {
   dirty_ = true;
+  painted_ = true;
   if (painted.left >= painted.right || painted.top >= painted.bottom) return;
   auto join = [](RECT& into, const RECT& r) {
     into.left = std::min(into.left, r.left);
@@ -281,7 +305,11 @@ void SdlBackend::SendScaled(const Surface& frame, SDL_Surface* out, bool whole) 
   auto* pixels = static_cast<std::uint32_t*>(out->pixels);
   if (whole) {
     ScaleFrame(frame, layout_, layout_.view, pixels, out->pitch, out->format->Amask);
-    shown_ = frame;
+    // Copied into the memory it already has: a new copy would fault in fresh pages each time.
+    if (shown_.width == frame.width && shown_.height == frame.height)
+      std::copy(frame.pixels.begin(), frame.pixels.end(), shown_.pixels.begin());
+    else
+      shown_ = frame;
   } else {
     // A paint often redraws far more than it changes (the whole field for a
     // step of the snake): only the pixels that differ from the shown picture go.
@@ -343,7 +371,7 @@ void SdlBackend::Present(const Surface& frame, bool whole) {
 
 void SdlBackend::PresentIfDue(std::uint64_t now) {
   // At most once per display refresh, and only when something changed.
-  if (!dirty_ || now < lastPresent_ + frameInterval_) return;
+  if (!PresentWaiting() || now < lastPresent_ + frameInterval_) return;
   const Surface* frame = WindowSurface(hwnd_);
   if (!frame) return;
   dirty_ = false;
@@ -529,7 +557,7 @@ bool SdlBackend::WaitForInput(std::optional<std::uint64_t> deadline) {
     const std::uint64_t now = SteadyMicros();
     if (deadline && now >= *deadline) return true;
     std::optional<std::uint64_t> wake = deadline;
-    if (dirty_) {
+    if (PresentWaiting()) {
       std::uint64_t presentAt = lastPresent_ + frameInterval_;
       if (!wake || presentAt < *wake) wake = presentAt;
     }

@@ -46,6 +46,10 @@ class SdlBackend : public Backend {
   void FocusChanged(bool active);
   void Post(UINT message, WPARAM wParam, LPARAM lParam, DWORD modifiers = 0);
   void PresentIfDue(std::uint64_t now);
+  // A changed, painted frame waits to be presented.
+  bool PresentWaiting() const { return dirty_ && painted_; }
+  // Pays the first present's one-time costs ahead, while the game waits.
+  void PreparePresent();
   // Sends the changed parts of `frame` to the window, or all of it when
   // `whole` or when the window's layout changed.
   void Present(const Surface& frame, bool whole);
@@ -80,7 +84,12 @@ class SdlBackend : public Backend {
   std::uint64_t lastLook_ = 0;
   HWND hwnd_ = nullptr;
   bool dirty_ = false;
+  // Nothing is presented before the game's first paint: until then the
+  // frame holds no picture.
+  bool painted_ = false;
   bool framePresented_ = false;
+  // The window's one-time costs (fresh surfaces, the server's first put) were paid.
+  bool presentPrepared_ = false;
   std::uint64_t lastPresent_ = 0;
   std::uint64_t frameInterval_ = 16667;
   bool inputPosted_ = false;

@@ -248,4 +248,46 @@ TEST_F(Messages, DestroyedWindowsStopReceiving) {
   EXPECT_FALSE(InvalidateRect(window, nullptr, FALSE));
 }
 
+TEST_F(Messages, AScreenOfANewSizeStartsBlackAndTheSameSizeKeepsItsPicture) {
+  auto mark = [&] {
+    plat::Surface* fb = plat::WindowSurface(window);
+    fb->Row(fb->height - 1)[fb->width - 1] = 0xFF0000u;
+  };
+  auto lit = [&] {
+    const plat::Surface* fb = plat::WindowSurface(window);
+    int n = 0;
+    for (std::uint32_t p : fb->pixels) n += p != 0;
+    return n;
+  };
+  auto resize = [&](int w, int h) {
+    scope.backend.width = w;
+    scope.backend.height = h;
+    plat::ScreenSizeChanged();
+  };
+  mark();
+  resize(240, 320);  // the same size
+  EXPECT_EQ(lit(), 1) << "the picture stays";
+  // From 240x320 through the sizes given, with no paint between.
+  const std::vector<std::vector<POINT>> paths = {
+      {{480, 640}},
+      {{480, 640}, {240, 320}},  // away and straight back
+      {{640, 480}, {320, 240}},
+  };
+  for (const auto& path : paths) {
+    resize(240, 320);
+    mark();
+    for (POINT size : path) resize(size.x, size.y);
+    const POINT last = path.back();
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, last.x);
+    EXPECT_EQ(client.bottom, last.y);
+    const plat::Surface* fb = plat::WindowSurface(window);
+    EXPECT_EQ(fb->width, last.x);
+    EXPECT_EQ(fb->height, last.y);
+    EXPECT_EQ(fb->pixels.size(), std::size_t(last.x) * std::size_t(last.y));
+    EXPECT_EQ(lit(), 0) << "black after " << path.size() << " change(s), ending at " << last.x << "x" << last.y;
+  }
+}
+
 }  // namespace
