@@ -243,10 +243,21 @@ void ForgetProgramPages(std::span<const std::uint8_t> bytes) {
   if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
 }
 
+// How many of a picture's first bytes ReadLayout may look at: the file
+// header, the info header, three masks and a palette of 256 entries (all of
+// it while the info header's size is not known). `start` holds `got` bytes.
+std::size_t LayoutPrefix(const std::uint8_t* start, std::size_t got, std::size_t size) {
+  if (got < 18) return size;
+  return static_cast<std::size_t>(std::min<std::uint64_t>(size, 14 + std::uint64_t(U32(start + 14)) + 12 + 256 * 4));
+}
+
 // A checked picture whose pixels are decoded on first use; `owned` keeps the
-// bytes alive until then.
-HBITMAP LoadBmpLater(std::shared_ptr<const std::uint8_t[]> owned, std::span<const std::uint8_t> bytes) {
-  auto layout = ReadLayout(bytes.data(), bytes.size());
+// bytes alive until then. Its layout is read from `head`, a copy of its first
+// bytes, when that holds all ReadLayout looks at.
+HBITMAP LoadBmpLater(std::shared_ptr<const std::uint8_t[]> owned, std::span<const std::uint8_t> bytes,
+                     std::span<const std::uint8_t> head) {
+  if (head.size() < LayoutPrefix(head.data(), head.size(), bytes.size())) head = bytes;
+  auto layout = ReadLayout(head.data(), bytes.size());
   if (!layout) return nullptr;
   auto shared = std::make_shared<const BmpLayout>(*layout);
   return AdoptLaterSurface(static_cast<int>(layout->width), static_cast<int>(layout->height),
@@ -306,16 +317,9 @@ HBITMAP SHLoadDIBitmap(LPCWSTR fileName) {
     ::close(fd);
     return nullptr;
   }
-  // Everything ReadLayout looks at lies within the file header, the info
-  // header, three masks and a palette of 256 entries.
   const std::size_t size = static_cast<std::size_t>(info.st_size);
   std::uint8_t start[18] = {};
-  std::size_t head = ReadAt(fd, start, sizeof start, 0);
-  std::size_t prefix = size;
-  if (head == sizeof start) {
-    const std::uint64_t headerSize = U32(start + 14);
-    prefix = static_cast<std::size_t>(std::min<std::uint64_t>(size, 14 + headerSize + 12 + 256 * 4));
-  }
+  const std::size_t prefix = LayoutPrefix(start, ReadAt(fd, start, sizeof start, 0), size);
   std::vector<std::uint8_t> bytes(prefix);
   const std::size_t got = ReadAt(fd, bytes.data(), prefix, 0);
   ::close(fd);
@@ -343,5 +347,6 @@ HBITMAP LoadBitmapW(HINSTANCE, LPCWSTR name) {
   if (id == 0 || id > 0xFFFF) return nullptr;  // resources are found by number only
   auto bytes = FindResource(ResourceType::Bitmap, static_cast<int>(id));
   if (bytes.empty()) return nullptr;
-  return LoadBmpLater(nullptr, bytes);  // resources stay in the program's image
+  // Resources stay in the program's image.
+  return LoadBmpLater(nullptr, bytes, FindResourceHead(ResourceType::Bitmap, static_cast<int>(id)));
 }

@@ -12,4 +12,9 @@ enum class ResourceType : std::uint32_t { Bitmap = 1, Icon = 2, Wave = 3, Accele
 // type and id. The bytes live for the whole run.
 std::span<const std::uint8_t> FindResource(ResourceType type, int id);
 
+// The first bytes of a resource, for a picture its headers and palette kept
+// apart from its pixels (reading them touches no pixel); the whole resource
+// when the program keeps no such copy; empty when there is no such resource.
+std::span<const std::uint8_t> FindResourceHead(ResourceType type, int id);
+
 }  // namespace plat

@@ -135,9 +135,9 @@ void SdlBackend::Sleep(DWORD ms) {
   const std::uint64_t until = SteadyMicros() + std::uint64_t(ms) * 1000;
   // The start-up's pause: time the game waits anyway goes to work its first
   // frame would otherwise wait for. The pause still ends when it is due.
+  // (Pictures are not decoded ahead here: those a round never shows would
+  // stay in memory.)
   PreparePresent();
-  while (SteadyMicros() + kDecodeSlackMicros < until && DecodeWaitingBitmap()) {
-  }
   PreciseSleepUntil(until);
 }
 

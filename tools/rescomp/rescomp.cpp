@@ -1,12 +1,14 @@
 // Builds the assembly file that compiles the game's resources into the
 // program: every listed file with .incbin, accelerator tables inline, and a
-// table of (type, id, address, size) that the platform searches by id.
+// table of (type, id, address, size, head address, head size) that the
+// platform searches by id.
 //
 //   tamberlin-rescomp OUT.S BASE_DIR LIST...
 //
 // List lines:  bitmap ID FILE | icon ID FILE | wave ID FILE
 //              accelerator ID ctrl+KEY:COMMAND ...
 // FILE is relative to BASE_DIR. '#' starts a comment.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +34,10 @@ struct Resource {
   std::vector<AccelEntry> accel;
   std::string where;
 };
+
+// A picture's file header, the largest info header, three masks and a
+// palette of 256 entries: all that is read of a picture before it is drawn.
+constexpr std::uintmax_t kPictureHeadBytes = 14 + 124 + 12 + 256 * 4;
 
 int TypeCode(const std::string& word) {
   if (word == "bitmap") return 1;
@@ -159,6 +165,14 @@ int main(int argc, char** argv) {
     }
     s << ".Lres" << i << "_end:\n";
   }
+  // A copy of each picture's headers and palette, all together: loading the
+  // pictures reads these and touches none of the pixels until they are drawn.
+  for (size_t i = 0; i < resources.size(); ++i) {
+    const Resource& r = resources[i];
+    if (r.type != 1) continue;
+    const std::uintmax_t head = std::min<std::uintmax_t>(std::filesystem::file_size(r.file), kPictureHeadBytes);
+    s << ".Lhead" << i << ":\n\t.incbin " << AsmQuote(r.file) << ", 0, " << head << "\n.Lhead" << i << "_end:\n";
+  }
   // The table holds addresses, so it lives where the loader may relocate it.
   s << "\t.section .data.rel.ro,\"aw\"\n";
   s << "\t.balign 8\n\t.globl tamberlin_resource_table\n\t.type tamberlin_resource_table, @object\n";
@@ -166,8 +180,12 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < resources.size(); ++i) {
     s << "\t.long " << resources[i].type << ", " << resources[i].id << "\n";
     s << "\t.quad .Lres" << i << ", .Lres" << i << "_end - .Lres" << i << "\n";
+    if (resources[i].type == 1)
+      s << "\t.quad .Lhead" << i << ", .Lhead" << i << "_end - .Lhead" << i << "\n";
+    else
+      s << "\t.quad 0, 0\n";
   }
-  s << "\t.long 0, 0\n\t.quad 0, 0\n";
+  s << "\t.long 0, 0\n\t.quad 0, 0, 0, 0\n";
   s << "\t.section .note.GNU-stack,\"\",@progbits\n";
 
   std::ofstream out(argv[1]);

@@ -2,6 +2,7 @@
 // the right pixels, malformed ones give no picture and never read past the data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "platform/gdi_internal.h"
+#include "platform/resources.h"
 #include "platform/win32.h"
+#include "tests/support/art_manifest.h"
 
 namespace {
 
@@ -321,3 +324,41 @@ TEST(Bmp, FilePixelsAreReadOnFirstUse) {
   }
   std::filesystem::remove_all(dir);
 }
+
+namespace {
+
+// The program keeps a copy of each picture's headers and palette with the
+// others, so loading the pictures touches none of their pixels; the copy is
+// the picture's own first bytes and the picture loads at its size from it.
+TEST(Bmp, PicturesInTheProgramKeepTheirHeadersApartFromTheirPixels) {
+  constexpr std::size_t kHeadBytes = 14 + 124 + 12 + 256 * 4;  // every header a picture may have, a full palette
+  int pictures = 0;
+  for (const test::ArtEntry& e : test::ReadArtManifest()) {
+    if (e.path.rfind("res:bitmap/", 0) != 0) continue;
+    ++pictures;
+    const int id = std::stoi(e.name);
+    const auto whole = plat::FindResource(plat::ResourceType::Bitmap, id);
+    const auto head = plat::FindResourceHead(plat::ResourceType::Bitmap, id);
+    ASSERT_FALSE(whole.empty()) << e.name;
+    EXPECT_EQ(head.size(), std::min(whole.size(), kHeadBytes)) << e.name;
+    EXPECT_TRUE(head.data() + head.size() <= whole.data() || whole.data() + whole.size() <= head.data())
+        << e.name << ": the copy lies apart";
+    EXPECT_TRUE(std::equal(head.begin(), head.end(), whole.begin())) << e.name;
+    HBITMAP picture = LoadBitmapW(nullptr, MAKEINTRESOURCEW(id));
+    BITMAP info{};
+    ASSERT_NE(picture, nullptr) << e.name;
+    GetObjectW(picture, sizeof info, &info);
+    EXPECT_EQ(info.bmWidth, e.width) << e.name;
+    EXPECT_EQ(info.bmHeight, e.height) << e.name;
+    DeleteObject(picture);
+  }
+  EXPECT_GT(pictures, 100) << "the manifest lists the program's pictures";
+  // Other resources have no copy: the whole resource, or nothing.
+  const auto wave = plat::FindResource(plat::ResourceType::Wave, 2000);
+  ASSERT_FALSE(wave.empty());
+  EXPECT_EQ(plat::FindResourceHead(plat::ResourceType::Wave, 2000).data(), wave.data());
+  EXPECT_EQ(plat::FindResourceHead(plat::ResourceType::Wave, 2000).size(), wave.size());
+  EXPECT_TRUE(plat::FindResourceHead(plat::ResourceType::Bitmap, 1).empty());
+}
+
+}  // namespace
