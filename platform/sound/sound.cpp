@@ -37,7 +37,8 @@ hssSound::hssSound() = default;
 hssSound::~hssSound() { plat::sound::ForgetSound(this); }
 
 int hssSound::load(HINSTANCE, int resourceId, unsigned) {
-  data_ = plat::sound::ParseWave(plat::FindResource(plat::ResourceType::Wave, resourceId));
+  // Resources live as long as the program: their samples are read where they lie.
+  data_ = plat::sound::ParseLastingWave(plat::FindResource(plat::ResourceType::Wave, resourceId));
   return data_ ? hssOk : hssErrorData;
 }
 

@@ -20,6 +20,10 @@ struct SoundData {
   int rate = 0;               // frames per second
   std::int64_t frames = 0;    // length in frames
   std::vector<std::int16_t> pcm;   // WAVE sounds: the decoded frames, interleaved
+  // 8-bit WAVE sounds whose bytes live for the whole run (the program's own):
+  // their unsigned samples where they lie, read while playing instead of
+  // decoded at load.
+  std::span<const std::uint8_t> pcm8;
   std::vector<std::uint8_t> ogg;   // Ogg sounds: the compressed stream, decoded while it plays
 
   bool streamed() const { return !ogg.empty(); }
@@ -38,6 +42,8 @@ bool CheckOggStream(std::span<const std::uint8_t> bytes);
 
 // Each returns null for data it cannot play; neither trusts a single byte.
 std::shared_ptr<const SoundData> ParseWave(std::span<const std::uint8_t> bytes);
+// As ParseWave, for bytes that live for the whole run: 8-bit samples stay where they lie.
+std::shared_ptr<const SoundData> ParseLastingWave(std::span<const std::uint8_t> bytes);
 std::shared_ptr<const SoundData> ParseOgg(std::span<const std::uint8_t> bytes);
 
 // Stereo frames of one playing sound, in order. Read fills up to `frames`

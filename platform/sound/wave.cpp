@@ -21,6 +21,8 @@ constexpr std::array<std::uint8_t, 14> PcmGuidTail = {0x00, 0x00, 0x00, 0x00, 0x
 
 std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 std::int16_t S16(const std::uint8_t* p) { return static_cast<std::int16_t>(U16(p)); }
+// An unsigned 8-bit sample as a 16-bit one.
+std::int16_t Widen(std::uint8_t sample) { return static_cast<std::int16_t>((sample - 128) * 256); }
 std::uint32_t U32(const std::uint8_t* p) {
   return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
          (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -78,7 +80,7 @@ void DecodePcm(const Format& f, const std::uint8_t* data, std::size_t frames, st
   const std::size_t samples = frames * f.channels;
   out.resize(samples);
   if (f.bits == 8) {
-    for (std::size_t i = 0; i < samples; ++i) out[i] = static_cast<std::int16_t>((data[i] - 128) * 256);
+    for (std::size_t i = 0; i < samples; ++i) out[i] = Widen(data[i]);
   } else {
     for (std::size_t i = 0; i < samples; ++i) out[i] = S16(data + 2 * i);
   }
@@ -150,7 +152,9 @@ bool DecodeAdpcm(const Format& f, const std::uint8_t* data, std::size_t size, st
 
 }  // namespace
 
-std::shared_ptr<const SoundData> ParseWave(std::span<const std::uint8_t> bytes) {
+namespace {
+
+std::shared_ptr<const SoundData> ParseWaveBytes(std::span<const std::uint8_t> bytes, bool lasting) {
   const std::uint8_t* p = bytes.data();
   const std::size_t size = bytes.size();
   if (size < 12 || !Tag(p, "RIFF") || !Tag(p + 8, "WAVE")) return nullptr;
@@ -185,7 +189,10 @@ std::shared_ptr<const SoundData> ParseWave(std::span<const std::uint8_t> bytes) 
   std::size_t frames = 0;
   if (format.tag == FormatPcm) {
     frames = dataSize / format.blockAlign;
-    DecodePcm(format, data, frames, sound->pcm);
+    if (lasting && format.bits == 8)
+      sound->pcm8 = std::span<const std::uint8_t>(data, frames * static_cast<std::size_t>(format.channels));
+    else
+      DecodePcm(format, data, frames, sound->pcm);
   } else {
     const std::size_t whole = dataSize / format.blockAlign;
     const std::size_t rest = dataSize % format.blockAlign;
@@ -199,6 +206,14 @@ std::shared_ptr<const SoundData> ParseWave(std::span<const std::uint8_t> bytes) 
   if (frames == 0) return nullptr;
   sound->frames = static_cast<std::int64_t>(frames);
   return sound;
+}
+
+}  // namespace
+
+std::shared_ptr<const SoundData> ParseWave(std::span<const std::uint8_t> bytes) { return ParseWaveBytes(bytes, false); }
+
+std::shared_ptr<const SoundData> ParseLastingWave(std::span<const std::uint8_t> bytes) {
+  return ParseWaveBytes(bytes, true);
 }
 
 namespace {
@@ -218,7 +233,14 @@ class PcmSource final : public Source {
       }
       const std::size_t take = std::min(frames - done, total - position_);
       std::int16_t* out = stereo + 2 * done;
-      if (data_->channels == 2) {
+      if (!data_->pcm8.empty()) {
+        const std::uint8_t* in = data_->pcm8.data() + position_ * data_->channels;
+        if (data_->channels == 2) {
+          for (std::size_t i = 0; i < 2 * take; ++i) out[i] = Widen(in[i]);
+        } else {
+          for (std::size_t i = 0; i < take; ++i) out[2 * i] = out[2 * i + 1] = Widen(in[i]);
+        }
+      } else if (data_->channels == 2) {
         std::memcpy(out, pcm + 2 * position_, take * 2 * sizeof(std::int16_t));
       } else {
         for (std::size_t i = 0; i < take; ++i) out[2 * i] = out[2 * i + 1] = pcm[position_ + i];

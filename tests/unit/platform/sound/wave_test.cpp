@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "platform/sound/sound_data.h"
 #include "tests/support/sound_test_support.h"
 
 namespace {
@@ -120,6 +121,41 @@ TEST_F(WaveTest, SixteenBitStereoAndEightBitMonoDecodeExactly) {
   ASSERT_GE(speaker.playSound(&mono, hssPlayAnyChannel), 0);
   EXPECT_EQ(PlayToEnd(speaker, mono, 100),
             (std::vector<std::int16_t>{-31383, -31383, 0, 0, 31316, 31316, -31316, -31316}));
+}
+
+// The program's own 8-bit sounds are read where they lie: they play exactly
+// as a decoded copy does, mono and stereo, looping, read in any chunks.
+TEST(WaveInPlace, EightBitSamplesReadWhereTheyLiePlayAsDecodedOnes) {
+  std::vector<std::uint8_t> samples;
+  for (int i = 0; i < 301; ++i) samples.push_back(static_cast<std::uint8_t>((i * 37) & 0xFF));
+  for (int channels : {1, 2}) {
+    SCOPED_TRACE(channels);
+    const Bytes wave = Wave8(std::vector<std::uint8_t>(samples.begin(), samples.end() - (channels == 2)), channels, 22050);
+    const auto decoded = plat::sound::ParseWave(wave);
+    const auto lasting = plat::sound::ParseLastingWave(wave);
+    ASSERT_TRUE(decoded && lasting);
+    EXPECT_TRUE(lasting->pcm.empty()) << "no copy is made";
+    EXPECT_TRUE(lasting->pcm8.data() > wave.data() && lasting->pcm8.data() < wave.data() + wave.size())
+        << "the samples where they lie";
+    EXPECT_EQ(lasting->pcm8.size(), std::size_t(lasting->frames) * std::size_t(channels));
+    EXPECT_EQ(lasting->frames, decoded->frames);
+    EXPECT_EQ(lasting->channels, decoded->channels);
+    auto a = plat::sound::OpenPcmSource(decoded, true), b = plat::sound::OpenPcmSource(lasting, true);
+    std::vector<std::int16_t> fromCopy, inPlace;
+    for (std::size_t chunk : {1u, 7u, 64u, 300u, 513u}) {
+      std::vector<std::int16_t> x(2 * chunk), y(2 * chunk);
+      ASSERT_EQ(a->Read(x.data(), chunk), chunk);
+      ASSERT_EQ(b->Read(y.data(), chunk), chunk);
+      fromCopy.insert(fromCopy.end(), x.begin(), x.end());
+      inPlace.insert(inPlace.end(), y.begin(), y.end());
+    }
+    EXPECT_EQ(inPlace, fromCopy);
+  }
+  // Other formats are decoded as before.
+  const auto sixteen = plat::sound::ParseLastingWave(Wave16({100, -100, 5, 7}, 2, 44100));
+  ASSERT_TRUE(sixteen);
+  EXPECT_TRUE(sixteen->pcm8.empty());
+  EXPECT_EQ(sixteen->pcm, (std::vector<std::int16_t>{100, -100, 5, 7}));
 }
 
 TEST_F(WaveTest, ExtensibleFormatWithPcmSubformatLoads) {
