@@ -98,6 +98,43 @@ bool DeviceAt(const FrameLayout& layout, int x, int y, int* deviceX, int* device
   return inside;
 }
 
+namespace {
+
+RECT Joined(const RECT& a, const RECT& b) {
+  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+              std::max(a.bottom, b.bottom)};
+}
+
+long long Area(const RECT& r) { return static_cast<long long>(r.right - r.left) * (r.bottom - r.top); }
+
+}  // namespace
+
+void AddDamage(RECT* damage, std::size_t* count, std::size_t capacity, const RECT& painted) {
+  if (painted.left >= painted.right || painted.top >= painted.bottom || capacity == 0) return;
+  for (std::size_t i = 0; i < *count; ++i) {
+    RECT& d = damage[i];
+    if (painted.left <= d.right && d.left <= painted.right && painted.top <= d.bottom && d.top <= painted.bottom) {
+      d = Joined(d, painted);
+      return;
+    }
+  }
+  if (*count < capacity) {
+    damage[(*count)++] = painted;
+    return;
+  }
+  // Too many apart: one rectangle grows, by as little as it can.
+  std::size_t best = 0;
+  long long bestGrowth = -1;
+  for (std::size_t i = 0; i < *count; ++i) {
+    const long long growth = Area(Joined(damage[i], painted)) - Area(damage[i]);
+    if (bestGrowth < 0 || growth < bestGrowth) {
+      best = i;
+      bestGrowth = growth;
+    }
+  }
+  damage[best] = Joined(damage[best], painted);
+}
+
 std::size_t ChangedParts(const Surface& frame, Surface& shown, const RECT& painted, RECT* parts, std::size_t capacity) {
   if (capacity == 0 || shown.width != frame.width || shown.height != frame.height) return 0;
   const int x0 = std::max(0, int(painted.left)), x1 = std::min(frame.width, int(painted.right));

@@ -38,6 +38,11 @@ RECT WindowRectOf(const FrameLayout& layout, const RECT& device);
 // where the result is the nearest edge pixel.
 bool DeviceAt(const FrameLayout& layout, int x, int y, int* deviceX, int* deviceY);
 
+// Adds `painted` to the `count` rectangles at `damage` (room for `capacity`):
+// joined to one it overlaps or touches, else kept apart, else, when all are
+// taken, joined to the one whose area it grows least. Empty ones add nothing.
+void AddDamage(RECT* damage, std::size_t* count, std::size_t capacity, const RECT& painted);
+
 // Device rows looked at together when narrowing a painted rectangle down to
 // what changed in it: the parts found in one band are one rectangle.
 constexpr int kChangeBandRows = 16;

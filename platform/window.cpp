@@ -372,8 +372,17 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
 }
 
 BOOL EndPaint(HWND window, const PAINTSTRUCT* paint) {
+  if (Alive(window) && S().backend) {
+    // Each rectangle of the paint's clip, which is all it could change: far
+    // less than their bounds when they lie apart (a snake's head and tail).
+    const HDC dc = paint ? paint->hdc : nullptr;
+    if (dc && IsLiveDc(dc) && dc->clipped && !dc->clip.empty()) {
+      for (const RECT& r : dc->clip) S().backend->FrameChanged(window, r);
+    } else {
+      S().backend->FrameChanged(window, paint ? paint->rcPaint : Client(window));
+    }
+  }
   if (paint) DeleteDC(paint->hdc);
-  if (Alive(window) && S().backend) S().backend->FrameChanged(window, paint ? paint->rcPaint : Client(window));
   return TRUE;
 }
 

@@ -273,28 +273,7 @@ bool SdlBackend::ToDevice(int windowX, int windowY, int* x, int* y) {
 void SdlBackend::FrameChanged(HWND, const RECT& painted) {
   dirty_ = true;
   painted_ = true;
-  if (painted.left >= painted.right || painted.top >= painted.bottom) return;
-  auto join = [](RECT& into, const RECT& r) {
-    into.left = std::min(into.left, r.left);
-    into.top = std::min(into.top, r.top);
-    into.right = std::max(into.right, r.right);
-    into.bottom = std::max(into.bottom, r.bottom);
-  };
-  for (std::size_t i = 0; i < damageCount_; ++i) {
-    RECT& d = damage_[i];
-    if (painted.left <= d.right && d.left <= painted.right && painted.top <= d.bottom && d.top <= painted.bottom) {
-      join(d, painted);
-      return;
-    }
-  }
-  if (damageCount_ == kDamageSlots) {
-    // Too many apart: one rectangle round them all.
-    for (std::size_t i = 1; i < damageCount_; ++i) join(damage_[0], damage_[i]);
-    join(damage_[0], painted);
-    damageCount_ = 1;
-    return;
-  }
-  damage_[damageCount_++] = painted;
+  AddDamage(damage_.data(), &damageCount_, damage_.size(), painted);
 }
 
 void SdlBackend::SendScaled(const Surface& frame, SDL_Surface* out, bool whole) {

@@ -34,6 +34,9 @@ class ManualBackend : public plat::Backend {
     return false;
   }
   void Sleep(DWORD ms) override { clock += std::uint64_t(ms) * 1000; }
+  // What each paint reported as changed, in order.
+  std::vector<RECT> changed;
+  void FrameChanged(HWND, const RECT& painted) override { changed.push_back(painted); }
   int ShowMessageBox(HWND, std::u16string_view text, std::u16string_view caption, UINT) override;
 };
 

@@ -246,4 +246,42 @@ TEST(FrameLayout, ShrunkScreensAverageSoThinLinesStay) {
   EXPECT_EQ(window.At(l.view.left, l.view.top), kWhite);
 }
 
+// Painted rectangles gather in a few: touching ones join, ones apart stay
+// apart, and when all are taken the new one joins where it adds least, so
+// two far corners never grow into the whole screen.
+TEST(FrameLayout, PaintedRectanglesGatherWhereTheyGrowLeast) {
+  struct Case {
+    const char* what;
+    std::vector<RECT> painted;
+    std::size_t capacity;
+    std::vector<RECT> expected;
+  };
+  const std::vector<Case> cases = {
+      {"overlapping ones join", {{0, 0, 10, 10}, {5, 5, 20, 20}}, 4, {{0, 0, 20, 20}}},
+      {"touching ones join", {{0, 0, 10, 10}, {10, 0, 20, 10}}, 4, {{0, 0, 20, 10}}},
+      {"ones apart stay apart", {{0, 0, 10, 10}, {100, 100, 110, 110}}, 4, {{0, 0, 10, 10}, {100, 100, 110, 110}}},
+      {"an empty one adds nothing", {{0, 0, 10, 10}, {50, 50, 50, 60}}, 4, {{0, 0, 10, 10}}},
+      {"when full, the nearest grows",
+       {{0, 0, 10, 10}, {400, 600, 410, 610}, {12, 0, 20, 10}},
+       2,
+       {{0, 0, 20, 10}, {400, 600, 410, 610}}},
+      {"when full, the far corner grows",
+       {{0, 0, 10, 10}, {400, 600, 410, 610}, {420, 600, 430, 610}},
+       2,
+       {{0, 0, 10, 10}, {400, 600, 430, 610}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<RECT> damage(c.capacity);
+    std::size_t count = 0;
+    for (const RECT& r : c.painted) plat::AddDamage(damage.data(), &count, c.capacity, r);
+    ASSERT_EQ(count, c.expected.size()) << c.what;
+    for (std::size_t i = 0; i < count; ++i) {
+      EXPECT_EQ(damage[i].left, c.expected[i].left) << c.what;
+      EXPECT_EQ(damage[i].top, c.expected[i].top) << c.what;
+      EXPECT_EQ(damage[i].right, c.expected[i].right) << c.what;
+      EXPECT_EQ(damage[i].bottom, c.expected[i].bottom) << c.what;
+    }
+  }
+}
+
 }  // namespace

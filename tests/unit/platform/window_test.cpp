@@ -151,6 +151,20 @@ TEST_F(Messages, PaintClipIsTheUpdateRegionNotItsBoundingBox) {
   EXPECT_EQ(at(35, 5), 0u);
 }
 
+// A paint tells the back end each rectangle it may have changed, not their
+// bounds: two far corners are two small rectangles.
+TEST_F(Messages, APaintReportsEachRectangleOfItsClip) {
+  RECT a{0, 0, 10, 10}, b{200, 300, 240, 320};
+  InvalidateRect(window, &a, FALSE);
+  InvalidateRect(window, &b, FALSE);
+  scope.backend.changed.clear();
+  EXPECT_EQ(Drain(), (std::vector<UINT>{WM_PAINT}));
+  ASSERT_EQ(scope.backend.changed.size(), 2u);
+  long long area = 0;
+  for (const RECT& r : scope.backend.changed) area += (r.right - r.left) * (r.bottom - r.top);
+  EXPECT_EQ(area, 10 * 10 + 40 * 20);
+}
+
 TEST_F(Messages, NestedPaintFinishesInsideTheCallAndTheOuterKeepsItsClip) {
   RECT outer{0, 0, 20, 20};
   InvalidateRect(window, &outer, FALSE);
