@@ -5,7 +5,8 @@
 // as one script, without the dumps and the round trips of the steering, and
 // timed against a start-up alone. Fails on nothing.
 //   bench-play-minute [TICKS] [RUNS]
-//   bench-play-minute --store DIR       only writes a round at its start into the store DIR
+//   bench-play-minute --store DIR       only writes a round at its start, with time for minutes
+//                                        of play, into the store DIR
 #include <sys/resource.h>
 #include <time.h>
 
@@ -83,11 +84,18 @@ void PlayMinute(const char* screen, int mode, int ticks, int runs) {
               mode, screen, played, real, livesLost, score, same ? "the same" : "DIFFERENT", startup.wall, wall, cpu, real / wall, real / cpu);
 }
 
+// Steps of fruit time in the round written for the real window: longer than
+// bench/play_time.sh plays it.
+constexpr std::int32_t kWindowRoundTime = 300;
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--store") {
-    test::StoreSavedGame(argv[2], test::BuildSavedGame());
+    // Time for the whole of a window's measurement: the steering never eats.
+    test::SavedGameSpec round;
+    round.fruitTimeLeft = kWindowRoundTime;
+    test::StoreSavedGame(argv[2], test::BuildSavedGame(round));
     return 0;
   }
   const int ticks = argc > 1 ? std::atoi(argv[1]) : 30000;

@@ -4,7 +4,8 @@
 #   start:    bench-startup-window, event-timed, median of 10 runs at 480x640
 #   window:   bin/tamberlin under Xvfb at 480x640 playing a round for SECONDS with a key from
 #             xdotool every 300 ms: CPU of the game and of the X server (in its first window
-#             and at 1200x900), resident memory, presents and wake-ups a second
+#             and at 1200x900), resident memory, presents (over 10 s of their own) and wake-ups
+#             a second; the stored round has time for all of it
 # Usage: bench/play_time.sh [BUILD_DIR] [SECONDS]
 #   PLAY_TIME_TICKS: ticks of the headless minute (30000); PLAY_TIME_WAKE_SECONDS: how long
 #   wake-ups are counted (15); PLAY_TIME_SHOT=FILE.png keeps a picture of the window.
@@ -12,6 +13,7 @@ set -euo pipefail
 build=${1:-build}
 seconds=${2:-10}
 wake_seconds=${PLAY_TIME_WAKE_SECONDS:-15}
+present_seconds=10
 pause_ms=50  # the start-up's designed pause before the window shows
 
 rows=()
@@ -81,11 +83,13 @@ cpu_row() {  # label, "game server", goal
 # The saved round waits paused: the first key resumes it.
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 xdotool key Right
-"$build/bench/bench-present-count" "$window" "$seconds" >"$home/presents" &
-counter=$!
 cpu_480=$(measure_cpu "$seconds")
-wait $counter
 rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$game/status")
+# Counted apart from the CPU: the counter's damage reports are work for the X server.
+"$build/bench/bench-present-count" "$window" "$present_seconds" >"$home/presents" &
+counter=$!
+play_for "$present_seconds"
+wait $counter
 read -r presents rate <"$home/presents"
 
 # Wake-ups: every return from a call that waits, over the whole process.
@@ -102,7 +106,7 @@ cpu_1200=$(measure_cpu "$seconds")
 
 cpu_row "game + X server CPU playing, 480x640 window (${seconds} s)" "$cpu_480" "< 3.5% of one core"
 cpu_row "game + X server CPU playing, 1200x900 window (${seconds} s)" "$cpu_1200" "< 5% of one core"
-row "presents a second (X damage reports)" "$rate ($presents in ${seconds} s)" "~56"
+row "presents a second (X damage reports)" "$rate ($presents in ${present_seconds} s)" "~56"
 row "wake-ups a second (strace -c -f, ${wake_seconds} s)" \
   "$(awk -v n="$wakeups" -v s="$wake_seconds" 'BEGIN { printf "%.0f", n / s }')" "< 700"
 row "resident memory playing, 480x640" "$((rss / 1024)) MB" "< 30 MB"

@@ -96,6 +96,7 @@ struct SavedGameSpec {
   std::int32_t playState = PlayRunning;
   std::int32_t score = 120;
   std::int32_t fruitCell = 171;  // open ground in the middle of round 1; 0: no fruit
+  std::int32_t fruitTimeLeft = -1;  // -1: the mode's full time
 };
 
 // Settings of a player who has played before, and a round in progress: stage
@@ -115,7 +116,7 @@ inline GameStatusRecord BuildSavedGame(const SavedGameSpec& spec = {}) {
   s.roundNumber = spec.round;
   s.frameRound = spec.round;
   s.fruitsLeft = 36;
-  s.fruitTimeLeft = spec.mode == ModeHard ? 14 : 24;
+  s.fruitTimeLeft = spec.fruitTimeLeft >= 0 ? spec.fruitTimeLeft : spec.mode == ModeHard ? 14 : 24;
   s.requestedDirection = spec.round >= FirstBossRound ? DirUp : DirRight;
   if (spec.round >= FirstBossRound) {
     PlaceSavedSnake(s, BossStartHeadCell, UprightSnakeStates,
