@@ -228,8 +228,8 @@ TEST_F(PlayPainter, ARoundGoingOnInAnInactiveWindowSpendsTimeOnlyAtTheTimersPeri
   ASSERT_EQ(PauseState, PauseNone);
   ASSERT_TRUE(TimerArmed());
   ASSERT_EQ(Suspended, 1);
-  // 200 ticks paint the strip 40 times and the field 25 times; the period
-  // of 400 ticks brings one status step at most.
+  // 200 ticks paint the strip and the field dozens of times; the period of
+  // 400 ticks brings one status step at most.
   for (int tick = 0; tick < 200; ++tick) SendMessageW(window, WM_TIMER, GameTimerId, 0);
   EXPECT_GE(GameStatus.fruitTimeLeft, time - 1);
   EXPECT_EQ(GameStatus.lives, lives);
