@@ -182,12 +182,10 @@ void RedrawWholePlayScreen(HWND window, HDC dc) {
   ComputeScreenLayout();
   DrawPlayScreenChrome(GameStatus.roundNumber, window, dc);
   DrawStripPictures(window, dc);
-  // A paused round, or one held by a question, shows its counters as they
-  // stand: a status step here would spend time, credit points or take a
-  // life while nobody plays.
-  const bool halted = PauseState != PauseNone || DialogState != DialogNone;
-  if (!halted) PeriodRequest = 1;
-  if (halted) DrawStatusCounters(dc);
+  // The counters as they stand: the round's time runs at the timer's period
+  // only, and a repaint (a deactivated window repaints whole every time)
+  // must not spend time, credit points or take a life.
+  DrawStatusCounters(dc);
   if (PauseState == PausePaused) WritePaused(dc);
   // A deactivated window keeps the request for its next paint.
   if (!Suspended) PlayRedraw = 0;
@@ -321,7 +319,7 @@ void ShowField(HDC dc) {
 }  // namespace
 
 // The fruit and time counters and the score as they stand, without a status
-// step: what a full redraw shows while the round is paused.
+// step: what a full redraw shows.
 void DrawStatusCounters(HDC dc) {
   HGDIOBJ oldFont = SelectObject(dc, FontTable[ResultFontSlot()]);
   DrawStripCounters(dc);

@@ -142,6 +142,7 @@ void HeadlessBackend::Fail(const std::string& message) {
 
 bool HeadlessBackend::CheckInstanceRequests() {
   if (!instance::TakeRequests()) return false;
+  active_ = true;
   PostInput(WM_ACTIVATE, WA_ACTIVE, 0);
   return true;
 }
@@ -231,6 +232,11 @@ void HeadlessBackend::Pointer(UINT message, const std::vector<std::string>& word
       y > 0xFFFF)
     Fail("usage: " + words[0] + " X Y (device pixels)");
   const LPARAM position = MAKELPARAM(static_cast<int>(x), static_cast<int>(y));
+  // A tap on an inactive window activates it first, as on the handheld.
+  if (!active_ && (message == 0 || message == WM_LBUTTONDOWN)) {
+    active_ = true;
+    PostInput(WM_ACTIVATE, WA_CLICKACTIVE, 0);
+  }
   if (message == 0) {  // tap
     PostInput(WM_LBUTTONDOWN, MK_LBUTTON, position);
     PostInput(WM_LBUTTONUP, 0, position);
@@ -297,7 +303,11 @@ bool HeadlessBackend::Execute(const std::vector<std::string>& words) {
   }
   if (command == "activate" || command == "deactivate") {
     if (words.size() != 1) Fail("usage: " + command);
-    PostInput(WM_ACTIVATE, command == "activate" ? WA_ACTIVE : WA_INACTIVE, 0);
+    // Focus news that changes nothing is no news, as in the real window.
+    const bool active = command == "activate";
+    if (active == active_) return false;
+    active_ = active;
+    PostInput(WM_ACTIVATE, active_ ? WA_ACTIVE : WA_INACTIVE, 0);
     return true;
   }
   if (command == "screen") {

@@ -62,6 +62,7 @@ class HeadlessBackend : public Backend {
   std::deque<std::string> answers_;
   std::vector<Box> boxes_;
   std::vector<WPARAM> keysDown_;
+  bool active_ = true;  // the window has the focus
 };
 
 }  // namespace plat

@@ -431,6 +431,14 @@ void SdlBackend::Handle(const SDL_Event& e) {
     }
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT) {
+        // A click on an inactive window activates it before the click, as
+        // a tap on the handheld does. The display server's word that the
+        // focus came may arrive later (X11 holds it back for a while) and
+        // is then no news.
+        if (!active_) {
+          active_ = true;
+          Post(WM_ACTIVATE, WA_CLICKACTIVE, 0);
+        }
         int x, y;
         // A click in the letterbox is off the device screen.
         if (ToDevice(e.button.x, e.button.y, &x, &y)) {

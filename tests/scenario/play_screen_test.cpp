@@ -161,6 +161,54 @@ TEST(PlayScreen, DeactivationPausesTheRoundAndReactivationKeepsItPaused) {
   EXPECT_TRUE(r.dumps[4]["timer"]["armed"].boolean);
 }
 
+TEST(PlayScreen, ATapOnAnInactiveWindowActivatesItAndTheTimeRunsOnlyAtItsPeriod) {
+  struct Case {
+    const char* size;
+    bool paused;  // by Enter before the window loses the focus
+  };
+  const Case cases[] = {{"240x320", false}, {"240x320", true}, {"480x640", false}, {"480x640", true}};
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.size) + (c.paused ? " paused" : " running");
+    SCOPED_TRACE(name);
+    const test::ScreenShape shape = test::ShapeOf(c.size);
+    const std::string store = StoreWith("inactive-tap-" + std::to_string(&c - cases), test::BuildSavedGame());
+    // Below the icons, on the field. Then two seconds of play, the snake
+    // going round a small square to stay on the field.
+    const test::Point field{shape.width / 2, shape.height / 2};
+    const std::string script = std::string("key right\nticks 10\n") + (c.paused ? "key enter\nticks 1\n" : "") +
+                               "dump\ndeactivate\n" + test::Tap(field) + "dump\n" +
+                               "wait 500\nkey up\nwait 500\nkey left\nwait 500\nkey down\nwait 500\ndump\n";
+    test::RunResult r = test::RunScript(script, store, c.size);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 3u);
+    const test::Json &before = r.dumps[0], &tapped = r.dumps[1], &after = r.dumps[2];
+    ASSERT_EQ(before["pauseState"].Int(), c.paused ? PausePaused : PauseNone);
+    EXPECT_FALSE(tapped["suspended"].boolean) << "the tap activated the window first";
+    // A round paused by Enter goes on; a running one comes back paused, as
+    // any return of the focus brings it, and the first key resumes it.
+    EXPECT_EQ(tapped["pauseState"].Int(), c.paused ? PauseNone : PausePaused);
+    EXPECT_EQ(tapped["timer"]["armed"].boolean, c.paused);
+    const long long spent = before["status"]["fruitTimeLeft"].Int() - after["status"]["fruitTimeLeft"].Int();
+    EXPECT_LE(spent, 3) << "two seconds are two or three status steps";
+    EXPECT_EQ(after["status"]["lives"].Int(), before["status"]["lives"].Int());
+    EXPECT_EQ(after["status"]["playState"].Int(), PlayRunning);
+    EXPECT_NE(after["status"]["headCell"].Int(), tapped["status"]["headCell"].Int()) << "the snake moves on";
+  }
+}
+
+TEST(PlayScreen, OnlyAPressActivatesAndFocusNewsThatChangesNothingIsNoNews) {
+  const std::string store = StoreWith("focus-news", test::BuildSavedGame());
+  test::RunResult r = test::RunScript("key right\nticks 10\nactivate\nticks 1\ndump\ndeactivate\n"
+                                      "move 120 150\nrelease 120 150\ndump\npress 120 150\ndump\n",
+                                      store);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.dumps.size(), 3u);
+  EXPECT_EQ(r.dumps[0]["pauseState"].Int(), PauseNone) << "the window had the focus already";
+  EXPECT_TRUE(r.dumps[0]["timer"]["armed"].boolean);
+  EXPECT_TRUE(r.dumps[1]["suspended"].boolean) << "a move or a release is no click";
+  EXPECT_FALSE(r.dumps[2]["suspended"].boolean);
+}
+
 TEST(PlayScreen, AFullRedrawWhilePausedCostsNoTimeNoPointsAndNoLife) {
   // One second of time left: a status step would take the life.
   GameStatusRecord s = test::BuildSavedGame();

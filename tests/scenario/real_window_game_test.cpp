@@ -4,10 +4,14 @@
 // judged by what it leaves in the store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/board.h"
@@ -85,6 +89,35 @@ bool ShowsAt(const test::Picture& window, const test::Picture& device, const std
   for (const Point& p : places) {
     const test::WindowPoint w = test::WindowPointOf(view, device.width, device.height, p.x, p.y);
     if (window.At(w.x, w.y) != device.At(p.x, p.y)) return false;
+  }
+  return true;
+}
+
+// SDL's disk audio driver writes what the game's speaker plays to a file, at
+// the pace of a sound card: 44100 frames of two 16-bit samples a second.
+// Whether its newest quarter of a second sounds tells whether the speaker
+// plays or is suspended.
+constexpr std::uintmax_t kQuarterSecondOfSound = 44100 * 4 / 4;
+enum class Speaker { Sounding, Silent };
+
+bool SpeakerIs(const std::string& path, Speaker wanted) {
+  std::error_code ignored;
+  const std::uintmax_t size = std::filesystem::file_size(path, ignored);
+  if (ignored || size < kQuarterSecondOfSound) return false;
+  std::ifstream in(path, std::ios::binary);
+  in.seekg(static_cast<std::streamoff>(size - kQuarterSecondOfSound));
+  std::vector<char> newest(kQuarterSecondOfSound);
+  in.read(newest.data(), static_cast<std::streamsize>(newest.size()));
+  if (in.gcount() != static_cast<std::streamsize>(newest.size())) return false;
+  const bool silent = std::all_of(newest.begin(), newest.end(), [](char b) { return b == 0; });
+  return silent == (wanted == Speaker::Silent);
+}
+
+bool WaitForSpeaker(const std::string& path, Speaker wanted, int timeoutSeconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  while (!SpeakerIs(path, wanted)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return true;
 }
@@ -327,6 +360,74 @@ TEST_F(RealWindowGame, KeysPlayARoundClicksAbandonItAndTheExitQuestionEndsThePro
 
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   RecordProperty("seconds", std::to_string(seconds));
+}
+
+// Another program takes the focus while a saved round waits paused, and the
+// game's window is then clicked on its field: the click activates the window
+// before it resumes the round, whenever the display server's word of the
+// focus comes, so the round's time runs at its own pace. (A round resumed in
+// a window still taken for inactive lost a second at every paint.)
+TEST_F(RealWindowGame, AClickAfterAnotherProgramTookTheFocusResumesTheRoundWithoutSpendingItsTime) {
+  const GameStatusRecord saved = test::BuildSavedGame();
+  const std::string dir = test::FreshDir("focus-click-reference");
+  test::StoreSavedGame(dir + "/store", saved);
+  Reference reference(dir);
+  const test::Picture paused = reference.Shot("", "saved-round-paused");
+  const test::Json atPause = reference.Dump("");
+  ASSERT_EQ(atPause["pauseState"].Int(), PausePaused);
+  const std::vector<long long> exitIcon = atPause["exitIcon"].Ints();
+  ASSERT_EQ(exitIcon.size(), 2u);
+  const Point field{kDeviceWidth / 2, kDeviceHeight / 2};
+  const Point saveExit{int(exitIcon[0]) + kPlayIconHeight / 2, int(exitIcon[1]) + kPlayIconHeight / 2};
+  const test::Picture resumed =
+      reference.Shot("tap " + std::to_string(field.x) + " " + std::to_string(field.y) + "\n", "resumed");
+  const test::Picture question =
+      reference.Shot("tap " + std::to_string(saveExit.x) + " " + std::to_string(saveExit.y) + "\n", "question");
+  const test::Json asked = reference.Dump("");
+  ASSERT_EQ(asked["dialogState"].Int(), DialogYesNo);
+  ASSERT_EQ(asked["questionId"].Int(), QuestionSaveExit);
+  const Point yes{int(asked["dialogButtonLeft"].Int()) + kDialogButtonWidth / 2,
+                  int(asked["dialogButtonTop"].Int()) + kDialogButtonHeight / 2};
+  EXPECT_EQ(reference.Finish(), 0);
+  // The question's box, whatever the round under it shows.
+  const std::vector<Point> questionBand = Changed(resumed, question, 0, 0, kDeviceWidth, kDeviceHeight);
+  ASSERT_GT(questionBand.size(), 5000u);
+
+  test::StoreSavedGame(store, saved);
+  const std::string sound = home + "/speaker.raw";
+  std::vector<std::string> env = Env();
+  std::replace(env.begin(), env.end(), std::string("SDL_AUDIODRIVER=dummy"), std::string("SDL_AUDIODRIVER=disk"));
+  env.push_back("SDL_DISKAUDIOFILE=" + sound);
+  test::Child game({test::BinPath("tamberlin")}, env);
+  std::string error;
+  window = x.FindWindow("Tamberlin", kWaitSeconds * 1000, &error);
+  ASSERT_FALSE(window.empty()) << error;
+  ASSERT_TRUE(x.Focus(window, &error)) << error;
+  const test::Picture shown = WaitForScreen("the saved round paused", paused);
+  ASSERT_TRUE(WaitForSpeaker(sound, Speaker::Sounding, kWaitSeconds)) << "the area's music plays while it waits";
+
+  // The game knows it lost the focus once its speaker falls silent.
+  const std::unique_ptr<test::Child> other = x.OtherProgramWithFocus(&error);
+  ASSERT_TRUE(other) << error;
+  ASSERT_TRUE(WaitForSpeaker(sound, Speaker::Silent, kWaitSeconds)) << "the speaker is suspended";
+
+  Click(shown, field.x, field.y);
+  EXPECT_TRUE(WaitForSpeaker(sound, Speaker::Sounding, kWaitSeconds)) << "the click gave the window the focus back";
+  // Save and exit: the store tells how much of the round's time went.
+  Click(shown, saveExit.x, saveExit.y);
+  const test::Picture asking =
+      WaitFor("the save-and-exit question", [&](const test::Picture& p) { return ShowsAt(p, question, questionBand); });
+  Click(asking, yes.x, yes.y);
+  EXPECT_EQ(game.Finish(kWaitSeconds), 0);
+  EXPECT_EQ(other->Finish(kWaitSeconds), 0);
+
+  bool found = false;
+  const GameStatusRecord after = test::ReadStoredStatus(store, &found);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(after.gameMode, ModeEasy) << "the round was saved";
+  // The snake ran into the field's edge or the question stopped it, a second
+  // or two after the click at most: a status step every 400 ticks.
+  EXPECT_GE(after.fruitTimeLeft, saved.fruitTimeLeft - 3) << "the round's time was not spent";
 }
 
 // A window wider than the screen's shape and too low for twice its size:

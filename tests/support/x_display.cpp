@@ -80,6 +80,16 @@ bool XDisplay::Focus(const std::string& window, std::string* error) const {
   return focused.status == 0;
 }
 
+std::unique_ptr<Child> XDisplay::OtherProgramWithFocus(std::string* error) const {
+  auto other = std::make_unique<Child>(std::vector<std::string>{WindowHelper(), "hold", "Another program"},
+                                       std::vector<std::string>{"DISPLAY=" + display_});
+  if (other->ReadLine(60) != "focused") {
+    *error = "another program could not take the focus";
+    return nullptr;
+  }
+  return other;
+}
+
 std::string XDisplay::ShotPath(const std::string& name) const {
   std::string file = name;
   std::replace_if(

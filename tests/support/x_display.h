@@ -38,6 +38,10 @@ class XDisplay {
   // Gives the window the keyboard focus and waits until the server reports it:
   // with no window manager nobody else does, and keys go to the focus.
   bool Focus(const std::string& window, std::string* error) const;
+  // Starts another program whose window takes the keyboard focus and keeps
+  // it until that program is finished; null (with the reason) when it could
+  // not take it.
+  std::unique_ptr<Child> OtherProgramWithFocus(std::string* error) const;
   // A picture of the window, kept on disk as `name`.png for a failure report.
   bool Shoot(const std::string& window, const std::string& name, Picture* picture, std::string* error) const;
   // Photographs the window until `ready` holds for the picture or

@@ -5,6 +5,9 @@
 //   tamberlin-xwin shot WINDOW FILE.png
 //   tamberlin-xwin close WINDOW
 //   tamberlin-xwin resize WINDOW WIDTH HEIGHT   (and moves it to 0,0)
+//   tamberlin-xwin hold TITLE     another program's window takes the keyboard
+//                                 focus; prints "focused" once it has it and
+//                                 keeps it until standard input closes
 //
 // Exit status: 0 done, 2 bad arguments or no display, 3 time-out (no such
 // window appeared), 4 the window is gone, 5 another X error, 6 file error.
@@ -178,11 +181,39 @@ int Resize(Display* d, Window w, unsigned width, unsigned height) {
   return kDone;
 }
 
+// A small window in the screen's lower right corner, clear of the game's.
+constexpr int kHoldSize = 16;
+
+int Hold(Display* d, const char* title) {
+  const int screen = DefaultScreen(d);
+  const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), DisplayWidth(d, screen) - kHoldSize,
+                                       DisplayHeight(d, screen) - kHoldSize, kHoldSize, kHoldSize, 0,
+                                       BlackPixel(d, screen), WhitePixel(d, screen));
+  XStoreName(d, w, title);
+  XSelectInput(d, w, StructureNotifyMask | FocusChangeMask);
+  XMapWindow(d, w);
+  XEvent e;
+  do XNextEvent(d, &e);
+  while (e.type != MapNotify);
+  XSetInputFocus(d, w, RevertToPointerRoot, CurrentTime);
+  do XNextEvent(d, &e);
+  while (e.type != FocusIn);
+  if (Failed(d)) return ErrorStatus(d, "cannot take the focus");
+  std::printf("focused\n");
+  std::fflush(stdout);
+  char c;
+  while (read(STDIN_FILENO, &c, 1) > 0) {
+  }
+  return kDone;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: tamberlin-xwin find TITLE TIMEOUT_MS | shot WINDOW FILE | close WINDOW | resize WINDOW W H\n");
+    std::fprintf(stderr,
+                 "usage: tamberlin-xwin find TITLE TIMEOUT_MS | shot WINDOW FILE | close WINDOW | "
+                 "resize WINDOW W H | hold TITLE\n");
     return kUsage;
   }
   Display* d = XOpenDisplay(nullptr);
@@ -211,6 +242,8 @@ int main(int argc, char** argv) {
   } else if (command == "resize" && argc == 5) {
     status = Resize(d, std::strtoul(argv[2], nullptr, 0), static_cast<unsigned>(std::atoi(argv[3])),
                     static_cast<unsigned>(std::atoi(argv[4])));
+  } else if (command == "hold" && argc == 3) {
+    status = Hold(d, argv[2]);
   } else if (command == "close" && argc == 3) {
     status = Close(d, std::strtoul(argv[2], nullptr, 0));
   } else {

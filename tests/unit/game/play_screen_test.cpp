@@ -174,6 +174,68 @@ TEST_F(PlayPainter, AFullRedrawWhilePausedRunsNoStatusStep) {
   EXPECT_EQ(PlayRedraw, 1);
 }
 
+TEST_F(PlayPainter, AFullRedrawSpendsNoTimeCreditsNoPointsAndTakesNoLife) {
+  struct Case {
+    const char* what;
+    std::int16_t pause;
+    std::int32_t dialog;
+    std::uint8_t suspended;
+  };
+  const Case cases[] = {
+      {"running", PauseNone, DialogNone, 0},
+      {"running in an inactive window", PauseNone, DialogNone, 1},
+      {"paused in an inactive window", PausePaused, DialogNone, 1},
+      {"under a question", PauseNone, DialogYesNo, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // No time left: a status step would take the life.
+    GameStatus.fruitTimeLeft = 0;
+    GameStatus.lives = 2;
+    GameStatus.score = 100;
+    GameStatus.playState = PlayRunning;
+    PauseState = c.pause;
+    DialogState = c.dialog;
+    Suspended = c.suspended;
+    PlayRedraw = 1;
+    for (int paint = 0; paint < 5; ++paint) Paint();
+    EXPECT_EQ(GameStatus.fruitTimeLeft, 0);
+    EXPECT_EQ(GameStatus.lives, 2);
+    EXPECT_EQ(GameStatus.score, 100);
+    EXPECT_EQ(GameStatus.playState, PlayRunning);
+    EXPECT_EQ(PeriodRequest, 0);
+    EXPECT_EQ(PlayRedraw, c.suspended) << "an inactive window keeps the request";
+    PauseState = PauseNone;
+    DialogState = DialogNone;
+    Suspended = 0;
+    PlayRedraw = 0;
+  }
+}
+
+TEST_F(PlayPainter, ARoundGoingOnInAnInactiveWindowSpendsTimeOnlyAtTheTimersPeriod) {
+  GameStatus.playState = PlayStart;
+  RoundStartPending = 1;
+  Paint();
+  ASSERT_TRUE(TimerArmed());
+  const std::int32_t time = GameStatus.fruitTimeLeft, lives = GameStatus.lives;
+  ASSERT_GT(time, 2);
+  SendMessageW(window, WM_ACTIVATE, WA_INACTIVE, 0);
+  Paint();
+  ASSERT_EQ(PauseState, PausePaused);
+  // A tap that reaches the window while it is still inactive goes on.
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(120, 150));
+  SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(120, 150));
+  ASSERT_EQ(PauseState, PauseNone);
+  ASSERT_TRUE(TimerArmed());
+  ASSERT_EQ(Suspended, 1);
+  // 200 ticks paint the strip and the field dozens of times; the period of
+  // 400 ticks brings one status step at most.
+  for (int tick = 0; tick < 200; ++tick) SendMessageW(window, WM_TIMER, GameTimerId, 0);
+  EXPECT_GE(GameStatus.fruitTimeLeft, time - 1);
+  EXPECT_EQ(GameStatus.lives, lives);
+  EXPECT_EQ(GameStatus.playState, PlayRunning);
+}
+
 TEST_F(PlayPainter, TheGameOverSequenceShowsItsBannerAt190AndItsResultAt150) {
   GameStatus.playState = PlayGameOver;
   GameStatus.fruitTimeLeft = 5;
