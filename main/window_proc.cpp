@@ -158,7 +158,7 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       if (OverlayState == OverlayHelp) {
         // The help overlay's page tick redraws its text area only.
         OverlayOnlyPaint = 1;
-        InvalidateLogicalRect(window, 10, 28, 230, 206);
+        InvalidateLogicalRect(window, HelpPageRect.left, HelpPageRect.top, HelpPageRect.right, HelpPageRect.bottom);
       } else {
         OnGameTimer(window);
       }

@@ -1,5 +1,7 @@
 // Text through FreeType: the Tahoma-metric faces of fonts-wine stand in for
-// Tahoma, DejaVu Sans draws what they lack (Greek). A font's positive height
+// Tahoma, DejaVu Sans draws what they lack (Greek), in the same weight. A
+// Greek word is drawn from DejaVu whole: the few Greek letters Tahoma has
+// (pi) and the marks between and after its letters too. A font's positive height
 // is its cell height (ascent + descent), as on Windows. Glyphs are grey-scale
 // anti-aliased, blended onto the target and cached per font.
 #include <ft2build.h>
@@ -67,6 +69,18 @@ Library& Fonts() {
   return *library;
 }
 
+// Letters of the scripts the game's languages write, roughly, and digits,
+// which Tahoma has: what is neither (spaces, punctuation) takes the face of
+// the letters before it.
+bool IsLetter(char32_t c) {
+  return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
+         (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) ||
+         (c >= 0x370 && c <= 0x3FF) || (c >= 0x400 && c <= 0x4FF) || (c >= 0x1F00 && c <= 0x1FFF);
+}
+
+// Greek letters come from the face that has the whole alphabet.
+bool IsGreek(char32_t c) { return (c >= 0x370 && c <= 0x3FF) || (c >= 0x1F00 && c <= 0x1FFF); }
+
 // The vertical extent Windows uses for a face: the OS/2 "win" metrics.
 void FaceExtent(FT_Face face, double* ascent, double* descent) {
   auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
@@ -92,6 +106,7 @@ class FontInstance {
     int left = 0, top = 0, width = 0, height = 0;
     std::vector<std::uint8_t> coverage;
     bool present = false;
+    bool fromFallback = false;
   };
 
   bool Init(const LOGFONTW& lf) {
@@ -157,14 +172,17 @@ class FontInstance {
     return false;
   }
 
-  const Glyph& Get(char32_t c) {
-    auto found = cache_.find(c);
+  // The glyph of c from the primary face, or from the fallback when the
+  // primary lacks it or `fallbackFirst` asks for the fallback where it has c.
+  const Glyph& Get(char32_t c, bool fallbackFirst = false) {
+    const char32_t key = fallbackFirst ? (c | kFallbackFirstKey) : c;
+    auto found = cache_.find(key);
     if (found != cache_.end()) return found->second;
-    Glyph& glyph = cache_[c];
+    Glyph& glyph = cache_[key];
     if (c < 0x20 || c == 0x7F) return glyph;  // control characters take no room
     int which = 0;
     FT_UInt index = faces_[0] ? FT_Get_Char_Index(faces_[0], c) : 0;
-    if (index == 0 && faces_[1]) {
+    if ((index == 0 || fallbackFirst) && faces_[1]) {
       FT_UInt other = FT_Get_Char_Index(faces_[1], c);
       if (other) {
         which = 1;
@@ -184,6 +202,7 @@ class FontInstance {
       FT_Outline_EmboldenXY(&slot->outline, extra, 0);
     }
     glyph.advance = static_cast<int>((slot->advance.x + extra + 32) >> 6);
+    glyph.fromFallback = which == 1;
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return glyph;
     const FT_Bitmap& bm = slot->bitmap;
     if (bm.pixel_mode != FT_PIXEL_MODE_GRAY || bm.num_grays != 256) return glyph;  // only 8-bit coverage is blended
@@ -202,7 +221,19 @@ class FontInstance {
 
   int Advance(char32_t c) { return Get(c).advance; }
 
+  // The glyph of c within a text: a letter takes the face of its script and
+  // sets `fallbackRun` to it; anything else takes the face of the letters
+  // before it, so a Greek word and its punctuation are all of one face.
+  const Glyph& InText(char32_t c, bool& fallbackRun) {
+    if (!IsLetter(c)) return Get(c, fallbackRun);
+    const Glyph& glyph = Get(c, IsGreek(c));
+    fallbackRun = glyph.fromFallback;
+    return glyph;
+  }
+
  private:
+  static constexpr char32_t kFallbackFirstKey = 0x80000000;  // above every code point
+
   FT_Face faces_[2] = {nullptr, nullptr};
   FT_Size sizes_[2] = {nullptr, nullptr};
   bool heavy_ = false;
@@ -219,9 +250,23 @@ struct Line {
 
 bool IsBreak(char16_t c) { return c == u'\n' || c == u'\r'; }
 
+// Whether the last letter before `pos` came from the fallback face: where a
+// line or a measured piece starts, its marks continue that letter's face.
+bool FallbackRunAt(FontInstance& font, std::u16string_view text, std::size_t pos) {
+  bool run = false;
+  for (std::size_t i = pos; i > 0; --i) {
+    const char32_t c = text[i - 1];  // the scripts with letters lie in the basic plane
+    if (!IsLetter(c)) continue;
+    font.InText(c, run);
+    break;
+  }
+  return run;
+}
+
 int Width(FontInstance& font, std::u16string_view text, std::size_t start, std::size_t end) {
   int width = 0;
-  for (std::size_t i = start; i < end;) width += font.Advance(NextCodePoint(text, i));
+  bool run = FallbackRunAt(font, text, start);
+  for (std::size_t i = start; i < end;) width += font.InText(NextCodePoint(text, i), run).advance;
   return width;
 }
 
@@ -254,11 +299,7 @@ void WrapParagraph(FontInstance& font, std::u16string_view text, std::size_t sta
 std::vector<Line> Layout(FontInstance& font, std::u16string_view text, int maxWidth, UINT format) {
   std::vector<Line> lines;
   if (format & DT_SINGLELINE) {
-    lines.push_back(Line{0, text.size(), 0});
-    for (std::size_t i = 0; i < text.size();) {
-      char32_t c = NextCodePoint(text, i);
-      if (!IsBreak(static_cast<char16_t>(c))) lines.back().width += font.Advance(c);
-    }
+    lines.push_back(Line{0, text.size(), Width(font, text, 0, text.size())});  // breaks take no room
     return lines;
   }
   std::size_t start = 0;
@@ -355,10 +396,11 @@ int DrawTextOn(HDC dc, Surface& target, FontInstance& font, std::u16string_view 
       });
     }
     const int baseline = y + font.Ascent();
+    bool run = FallbackRunAt(font, text, line.start);
     for (std::size_t i = line.start; i < line.end;) {
       char32_t c = NextCodePoint(text, i);
       if (IsBreak(static_cast<char16_t>(c))) continue;
-      const FontInstance::Glyph& g = font.Get(c);
+      const FontInstance::Glyph& g = font.InText(c, run);
       if (g.present && g.width > 0) {
         const int gx = x + g.left, gy = baseline - g.top;
         RECT box{gx, gy, gx + g.width, gy + g.height};

@@ -74,6 +74,9 @@ void DrawButtonAtOrigin(HDC dc, const WCHAR* text, int x, int y, int width, int 
                         int cornerHeight, int fillRed, int fillGreen, int fillBlue, int textRed, int textGreen,
                         int textBlue);
 void DrawOverlayFrame(HDC dc, const WCHAR* title, int red, int green, int blue);
+// Where an overlay's title may stand: inside the frame's side strip and left
+// of the close box at the title bar's right (logical, at the window's top left).
+constexpr RECT OverlayTitleRoom = {4, 6, 212, 25};
 void DrawMusicVolumeSlider(HDC dc, std::int32_t volume);
 void DrawSoundVolumeSlider(HDC dc, std::int32_t volume);
 // The volume rows, logical: the level icon and the slider's track side by

@@ -1,5 +1,8 @@
 // Widgets shared by several screens: the text button, the overlay frame,
 // the two volume rows and the score box.
+#include <iterator>
+#include <string>
+
 #include "app/bitmap_slots.h"
 #include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
@@ -9,6 +12,8 @@
 namespace {
 
 constexpr int kOverlayTitleFont = 6;
+// Narrower faces for a title too wide for the room beside the close box.
+constexpr int kOverlayTitleFonts[] = {kOverlayTitleFont, 5, 1};
 
 void Button(HDC dc, const WCHAR* text, int x, int y, int width, int height, int cornerWidth, int cornerHeight,
             int fillRed, int fillGreen, int fillBlue, int textRed, int textGreen, int textBlue) {
@@ -24,7 +29,14 @@ void Button(HDC dc, const WCHAR* text, int x, int y, int width, int height, int 
   HGDIOBJ oldFont = SelectObject(dc, FontTable[ButtonFont]);
   SetTextColor(dc, RGB(textRed & 0xFF, textGreen & 0xFF, textBlue & 0xFF));
   SetBkMode(dc, TRANSPARENT);
-  DrawTextW(dc, text, -1, &r, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+  // DT_VCENTER centres only a single line: a label that stays on one line is
+  // drawn as one, in the middle, clear of the border above and below it
+  // (from the top its accents met the border); a wrapped one starts at the top.
+  RECT measure = r;
+  const int wrappedHeight = DrawTextW(dc, text, -1, &measure, DT_CALCRECT | DT_CENTER | DT_WORDBREAK);
+  measure = r;
+  const bool oneLine = wrappedHeight <= DrawTextW(dc, text, -1, &measure, DT_CALCRECT | DT_SINGLELINE);
+  DrawTextW(dc, text, -1, &r, DT_CENTER | DT_VCENTER | (oneLine ? DT_SINGLELINE : DT_WORDBREAK));
   SelectObject(dc, oldBrush);
   DeleteObject(brush);
   SelectObject(dc, oldPen);
@@ -87,8 +99,20 @@ void DrawOverlayFrame(HDC dc, const WCHAR* title, int red, int green, int blue) 
   BlitBitmap(dc, BitmapTable[SlotFrameLeft], 4, 30, 0, OverlayHeight - 40);
   BlitBitmap(dc, BitmapTable[SlotFrameRight], 4, 30, 236, OverlayHeight - 40);
   BlitBitmap(dc, BitmapTable[SlotFrameBottom], 240, 10, 0, OverlayHeight - 10);
+  // Centred on the bar; a title that would run under the close box is
+  // centred in the room left of it instead, in a narrower face if need be.
   HGDIOBJ oldFont = SelectObject(dc, FontTable[kOverlayTitleFont]);
-  DrawTextInRect(dc, title, 255, 255, 255, 0, 0, 0, 0, 6, 240, 25, 1, DT_CENTER);
+  SIZE size{};
+  const int length = title ? static_cast<int>(std::char_traits<WCHAR>::length(title)) : 0;
+  GetTextExtentPoint32W(dc, title, length, &size);
+  const RECT& room = OverlayTitleRoom;
+  if (120 * ScreenFactor() + size.cx / 2 <= room.right * ScreenFactor()) {
+    DrawTextInRect(dc, title, 255, 255, 255, 0, 0, 0, 0, room.top, 240, room.bottom, 1, DT_CENTER);
+  } else {
+    SelectFontThatFits(dc, title, room.right - room.left, kOverlayTitleFonts,
+                       static_cast<int>(std::size(kOverlayTitleFonts)));
+    DrawTextInRect(dc, title, 255, 255, 255, 0, 0, 0, room.left, room.top, room.right, room.bottom, 1, DT_CENTER);
+  }
   if (oldFont) SelectObject(dc, oldFont);
 }
 

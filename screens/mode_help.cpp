@@ -58,7 +58,8 @@ struct HelpPicture {
 
 using L = LanguageStringsRecord;
 
-constexpr RECT kPageArea = {10, 28, 236, 154};
+// Each page first whitens the page area down to the check box row.
+constexpr RECT kPageArea = {HelpPageRect.left, HelpPageRect.top, HelpPageRect.right, 154};
 
 constexpr HelpText kEasyPage0Texts[] = {
     {kTextFont, &L::helpIntro, nullptr, kBlack, {10, 40, 230, 60}, DT_LEFT},
@@ -142,23 +143,49 @@ void DrawHelpSnake(HDC dc, HDC sheet, const HelpSprite (&sprites)[N]) {
   }
 }
 
-// The field pictures are of the 480-class on the 320 x 320 screen: shrunk to
-// their logical size there, keyed like everywhere else.
+// Draws a page picture `shift` device pixels below its place. The field
+// pictures are of the 480-class on the 320 x 320 screen: shrunk to their
+// logical size there, keyed like everywhere else.
+void DrawHelpPicture(HDC dc, const HelpPicture& p, int shift) {
+  const int screen = ScreenFactor();
+  const int source = ScreenMode == Display320x320 ? 2 : screen;
+  HDC memory = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(memory, BitmapTable[p.slot]);
+  if (old) {  // an empty slot draws nothing
+    TransparentImage(dc, p.x * screen, p.y * screen + shift, p.width * screen, p.height * screen, memory, 0, 0,
+                     p.width * source, p.height * source, RGB(p.key.red, p.key.green, p.key.blue));
+    SelectObject(memory, old);
+  }
+  DeleteDC(memory);
+}
+
 template <std::size_t N>
 void DrawHelpPictures(HDC dc, const HelpPicture (&pictures)[N]) {
-  for (const HelpPicture& p : pictures) {
-    HBITMAP bitmap = BitmapTable[p.slot];
-    if (ScreenMode != Display320x320) {
-      BlitBitmapKeyed(dc, bitmap, p.width, p.height, p.x, p.y, p.key.red, p.key.green, p.key.blue);
-      continue;
-    }
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, bitmap);
-    TransparentImage(dc, p.x, p.y, p.width, p.height, source, 0, 0, 2 * p.width, 2 * p.height,
-                     RGB(p.key.red, p.key.green, p.key.blue));
-    SelectObject(source, old);
-    DeleteDC(source);
+  for (const HelpPicture& p : pictures) DrawHelpPicture(dc, p, 0);
+}
+
+// The bonus list gives each item a line of its own, with its picture beside
+// it; an item too long for one line wraps, and the pictures of the items
+// after it move down by its extra lines, so each stays beside its own item.
+void DrawBonusPictures(HDC dc) {
+  const HelpText& list = kEasyBonusTexts[1];
+  const WCHAR* item = LanguageStrings.*list.slot;
+  HGDIOBJ oldFont = SelectObject(dc, FontTable[list.font]);
+  const int width = (list.box.right - list.box.left) * ScreenFactor();
+  RECT line{0, 0, width, 0};
+  const int lineHeight = DrawTextW(dc, u"x", 1, &line, DT_CALCRECT | DT_SINGLELINE);
+  int shift = 0;
+  for (const HelpPicture& p : kBonusPictures) {
+    DrawHelpPicture(dc, p, shift);
+    if (item == nullptr || *item == 0) continue;
+    const WCHAR* end = item;
+    while (*end != 0 && *end != u'\n') ++end;
+    RECT r{0, 0, width, 0};
+    const int height = DrawTextW(dc, item, static_cast<int>(end - item), &r, DT_CALCRECT | DT_WORDBREAK | list.format);
+    if (height > lineHeight) shift += height - lineHeight;
+    item = *end != 0 ? end + 1 : end;
   }
+  if (oldFont) SelectObject(dc, oldFont);
 }
 
 void ClearPage(HDC dc) {
@@ -237,12 +264,13 @@ void DrawHelpOverlay(HWND window, HDC dc) {
     OverlayTimerArmed = 1;
   }
 
+  const RECT& ok = HelpOkRect;
   if (HelpOkPressed == 0)
-    DrawButton(dc, u"ok", 180, 183, 46, 16, 0, 0, kWhite.red, kWhite.green, kWhite.blue, kBlack.red, kBlack.green,
-               kBlack.blue);
+    DrawButton(dc, u"ok", ok.left, ok.top, ok.right - ok.left, ok.bottom - ok.top, 0, 0, kWhite.red, kWhite.green,
+               kWhite.blue, kBlack.red, kBlack.green, kBlack.blue);
   else
-    DrawButton(dc, u"ok", 180, 183, 46, 16, 0, 0, kPressedBlue.red, kPressedBlue.green, kPressedBlue.blue, kWhite.red,
-               kWhite.green, kWhite.blue);
+    DrawButton(dc, u"ok", ok.left, ok.top, ok.right - ok.left, ok.bottom - ok.top, 0, 0, kPressedBlue.red,
+               kPressedBlue.green, kPressedBlue.blue, kWhite.red, kWhite.green, kWhite.blue);
 
   DrawShowAgainLabel(dc);
 
@@ -273,7 +301,7 @@ void DrawEasyHelpPages(HWND, HDC dc, HDC sheet) {
     case 2:
     case EasyHelpLastPage:
       DrawHelpTexts(dc, kEasyBonusTexts);
-      DrawHelpPictures(dc, kBonusPictures);
+      DrawBonusPictures(dc);
       if (HelpPage == EasyHelpLastPage) {
         const HelpText replay[] = {kReplayText};
         DrawHelpTexts(dc, replay);

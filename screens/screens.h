@@ -115,6 +115,12 @@ extern std::int32_t RoundPanelY;
 constexpr std::int32_t HelpOverlayHeight = 210;
 constexpr std::int32_t EasyHelpLastPage = 3;
 constexpr UINT HelpPagePeriodMs = 10000;
+// The overlay's "ok" button, and the area its pages draw on (texts reach the
+// frame's right strip and the replay line the bottom bar): a page tick or a
+// tap there repaints that area whole, so nothing of the page before stays.
+// Logical, at the window's top left; the painter and the taps both use them.
+constexpr RECT HelpOkRect = {180, 183, 226, 199};
+constexpr RECT HelpPageRect = {10, 28, 236, 206};
 extern std::uint8_t HelpShown;
 extern std::int32_t HelpMode;
 extern std::int32_t HelpPage;

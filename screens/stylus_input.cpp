@@ -82,7 +82,6 @@ void DialogRelease(HWND window, std::int32_t x, std::int32_t y) {
 
 constexpr std::int32_t OverlayCloseLeft = 212, OverlayCloseRight = 232;
 constexpr std::int32_t OverlayCloseTop = 0, OverlayCloseBottom = 19;
-constexpr std::int32_t HelpOkLeft = 180, HelpOkTop = 183, HelpOkWidth = 46, HelpOkHeight = 16;
 
 void CloseHelpToMenu(HWND window) {
   KillTimer(window, GameTimerId);
@@ -101,15 +100,15 @@ void HelpTap(HWND window, std::int32_t x, std::int32_t y) {
     GameStatus.helpEnabled = GameStatus.helpEnabled == 1 ? 0 : 1;
     OverlayOnlyPaint = 1;
     InvalidateLogicalRect(window, 10, 182, 29, 198);
-  } else if (Within(x, HelpOkLeft, HelpOkLeft + HelpOkWidth) && Within(y, HelpOkTop, HelpOkTop + HelpOkHeight)) {
+  } else if (Within(x, HelpOkRect.left, HelpOkRect.right) && Within(y, HelpOkRect.top, HelpOkRect.bottom)) {
     HelpOkPressed = 1;
     OverlayOnlyPaint = 1;
-    InvalidateLogicalRect(window, HelpOkLeft, HelpOkTop, HelpOkLeft + HelpOkWidth, HelpOkTop + HelpOkHeight);
-  } else if (Within(x, 10, 230) && Within(y, 28, 206)) {
+    InvalidateLogicalRect(window, HelpOkRect.left, HelpOkRect.top, HelpOkRect.right, HelpOkRect.bottom);
+  } else if (Within(x, HelpPageRect.left, HelpPageRect.right) && Within(y, HelpPageRect.top, HelpPageRect.bottom)) {
     // A tap on the easy help's last page runs the pages again.
     if (HelpMode == ModeEasy && HelpPage == EasyHelpLastPage) HelpPage = 0;
     OverlayOnlyPaint = 1;
-    InvalidateLogicalRect(window, 10, 28, 236, 182);
+    InvalidateLogicalRect(window, HelpPageRect.left, HelpPageRect.top, HelpPageRect.right, HelpPageRect.bottom);
   }
 }
 
@@ -176,7 +175,8 @@ void OnOverlayPointerDown(HWND window, int deviceX, int deviceY) {
 
 void OnOverlayPointerUp(HWND window, int deviceX, int deviceY) {
   if (OverlayState != OverlayHelp) return;
-  ReleaseHelpOkButton(window, Unscale(deviceX), Unscale(deviceY), HelpOkLeft, HelpOkTop, HelpOkWidth, HelpOkHeight);
+  ReleaseHelpOkButton(window, Unscale(deviceX), Unscale(deviceY), HelpOkRect.left, HelpOkRect.top,
+                      HelpOkRect.right - HelpOkRect.left, HelpOkRect.bottom - HelpOkRect.top);
 }
 
 void ReleaseHelpOkButton(HWND window, std::int32_t x, std::int32_t y, std::int32_t left, std::int32_t top,

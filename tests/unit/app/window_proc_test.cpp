@@ -132,7 +132,7 @@ TEST_F(WindowProc, TheHelpOverlaysTickRepaintsOnlyItsTextArea) {
   ASSERT_EQ(Paints().size(), 1u);
   EXPECT_EQ(Paints()[0].left, 10);
   EXPECT_EQ(Paints()[0].top, 28);
-  EXPECT_EQ(Paints()[0].right, 230);
+  EXPECT_EQ(Paints()[0].right, 236) << "the page area reaches the frame's right strip";
   EXPECT_EQ(Paints()[0].bottom, 206);
   EXPECT_EQ(OverlayOnlyPaint, 0) << "the paint ran and cleared the flag";
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "platform/text.h"
 #include "platform/win32.h"
@@ -198,6 +200,40 @@ TEST(Text, GreekAndAccentedLettersHaveGlyphs) {
   EXPECT_FALSE(plat::FontHasGlyph(nullptr, U'A'));
   DeleteObject(regular);
   DeleteObject(bold);
+}
+
+// The grey-scale ink of `text` drawn white on black, in whole pixels.
+int InkOf(HFONT font, std::u16string_view text) {
+  TextCanvas t(120, 50, font);
+  RECT r{0, 0, 120, 50};
+  DrawTextW(t.dc, text.data(), static_cast<int>(text.size()), &r, DT_SINGLELINE);
+  int sum = 0;
+  for (int y = 0; y < t.height; ++y)
+    for (int x = 0; x < t.width; ++x) sum += GetRValue(t.At(x, y));
+  return sum / 255;
+}
+
+// Greek comes from the fallback face, in the weight asked for: a bold Greek
+// word is bold throughout, its pi (which Tahoma also has) and the marks after
+// its letters included, not thin glyphs of a face without a true bold.
+TEST(Text, ABoldGreekWordIsBoldThroughout) {
+  const char16_t* const marks[] = {u"π", u".", u",", u":", u"!", u";"};
+  for (int height : {12, 14, 15, 16, 18, 24, 27, 29, 31, 35}) {
+    HFONT regular = Tahoma(height), bold = Tahoma(height, FW_BOLD), heavy = Tahoma(height, FW_HEAVY);
+    for (const char16_t* mark : marks) {
+      const std::u16string word = std::u16string(u"αβ") + mark;
+      // The mark's own ink: the word with it less the word without it.
+      const int thin = InkOf(regular, word) - InkOf(regular, u"αβ");
+      for (HFONT font : {bold, heavy}) {
+        const int ink = InkOf(font, word) - InkOf(font, u"αβ");
+        EXPECT_GE(4 * ink, 5 * thin) << "height " << height << ", after a Greek word: U+" << std::hex
+                                     << static_cast<int>(mark[0]);
+      }
+    }
+    DeleteObject(regular);
+    DeleteObject(bold);
+    DeleteObject(heavy);
+  }
 }
 
 }  // namespace

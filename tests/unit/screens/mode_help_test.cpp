@@ -144,6 +144,8 @@ TEST_F(ModeHelp, AnUnknownModeOpensNothingWithoutHelpAndAnEmptyOverlayWithIt) {
 
 TEST_F(ModeHelp, EasyPagesFollowOneAnotherAndStopAtTheLast) {
   Open(240, 400);
+  // Bonus items of a line each: their pictures stand at their own places.
+  LanguageStrings.helpBonusList = u"Life.\nPoints.\nShorter.\nTime.\nLetters.";
   StartGameMode(window, ModeEasy);
   // Page 0: the straight snake at y 89, the texts, no pictures.
   EXPECT_EQ(O(134 + 4, 89 + 4), kSheet);
@@ -158,7 +160,7 @@ TEST_F(ModeHelp, EasyPagesFollowOneAnotherAndStopAtTheLast) {
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0].left, 10) << "the text area, without the screen offset";
   EXPECT_EQ(p[0].top, 28);
-  EXPECT_EQ(p[0].right, 230);
+  EXPECT_EQ(p[0].right, 236) << "up to the frame's right strip, where texts reach";
   EXPECT_EQ(p[0].bottom, 206);
   EXPECT_EQ(ScreenInitialised, 0) << "the menu under the overlay is not painted";
   // Page 1: the winding snake, the obstacle and the fruit.

@@ -1,19 +1,24 @@
 // Every text every screen draws, in every language and on every screen size:
 // each character has a glyph in the font the painter selected, the text fits
 // the rectangle the painter gives it (nothing clipped), no two texts of a
-// paint run into each other, and no text runs partly onto a picture or
-// button drawn beside it. The rectangles are the painters' own: the paints
-// are watched as they draw.
+// paint run into each other, no text runs partly onto a picture or button
+// drawn beside it, a button's label stands clear of its border and an
+// overlay's title clear of the close box. The rectangles are the painters'
+// own: the paints are watched as they draw. Then what depends on a text's
+// lines: the help's bonus pictures beside their items, and a new help page
+// that leaves nothing of the page before.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
+#include "app/game_timer_id.h"
 #include "app/language.h"
 #include "app/screen_layout.h"
 #include "app/screen_state.h"
@@ -30,6 +35,7 @@
 #include "screens/site_settings.h"
 #include "tests/support/game_window.h"
 #include "tests/support/globals.h"
+#include "tests/support/test_platform.h"
 
 namespace {
 
@@ -102,6 +108,16 @@ int AllowedOverflow(std::u16string_view text) {
 
 RECT Grown(const RECT& r, int by) { return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by}; }
 
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// A logical rectangle at the window's top left, in device pixels.
+RECT OnDevice(const RECT& r) {
+  const int f = ScreenFactor();
+  return RECT{r.left * f, r.top * f, r.right * f, r.bottom * f};
+}
+
 // The languages by TextLanguage.
 const char* const LanguageLabel[LanguageCount] = {"English", "Greek",   "German",    "Italian",
                                                   "French",  "Spanish", "Portuguese"};
@@ -126,6 +142,9 @@ struct Expected {
   int font;
   // Other fonts it may be shrunk to when it has no room in `font`.
   std::vector<int> narrower = {};
+  // Between which sides its glyphs must stand (the left and right of this
+  // logical rectangle at the window's top left), if fixed.
+  const RECT* within = nullptr;
 };
 
 Expected Slot(const WCHAR* LanguageStringsRecord::*slot, int font) {
@@ -167,6 +186,14 @@ constexpr int AboutTitleFont = 10;
 constexpr int AboutByFont = 4;
 constexpr int ExportCodeFont = 11;
 constexpr int WideCaptionFont = 1;  // the volume captions on screens 240 high
+
+// An overlay's title: left of the close box, in a narrower face if need be.
+Expected OverlayTitle(std::function<std::u16string()> text) {
+  return Expected{std::move(text), OverlayTitleFont, {ButtonFont, HelpSmallBoldFont}, &OverlayTitleRoom};
+}
+Expected OverlayTitle(const WCHAR* LanguageStringsRecord::*slot) {
+  return OverlayTitle([slot] { return std::u16string(LanguageStrings.*slot); });
+}
 
 std::vector<Expected> None(int) { return {}; }
 
@@ -295,7 +322,7 @@ const std::vector<Scene>& Scenes() {
                    [name](int) { return std::vector<Expected>{Slot(name, CaptionFont)}; }});
     }
     auto helpCommon = [](const WCHAR* LanguageStringsRecord::*title) {
-      return std::vector<Expected>{Slot(title, OverlayTitleFont), Slot(&L::showAgain, HelpTextFont),
+      return std::vector<Expected>{OverlayTitle(title), Slot(&L::showAgain, HelpTextFont),
                                    Literal(u"ok", ButtonFont)};
     };
     s.push_back({"easy help, first page", [] { OpenHelp(ModeEasy, 0); }, [helpCommon](int) {
@@ -386,7 +413,8 @@ const std::vector<Scene>& Scenes() {
                    OverlayHeight = 210;
                  },
                  [](int) {
-                   return std::vector<Expected>{Literal(u"About...", OverlayTitleFont), Literal(u"Tamberlin 2.1", AboutTitleFont),
+                   return std::vector<Expected>{OverlayTitle([] { return std::u16string(u"About..."); }),
+                                                Literal(u"Tamberlin 2.1", AboutTitleFont),
                                                 Literal(u"by", AboutByFont), Literal(u"Support:", ButtonFont),
                                                 Expected{[] { return std::u16string(SiteSettings.supportWeb); },
                                                          ButtonFont, {AboutByFont, HelpTextFont, HelpSmallBoldFont}},
@@ -408,12 +436,12 @@ const std::vector<Scene>& Scenes() {
     for (std::int32_t mode = ModeEasy; mode <= ModeAdventure; ++mode) {
       auto hint = HintSlots[mode - ModeEasy];
       s.push_back({"export explanation", [mode] { ShowExport(mode, false); }, [hint](int) {
-                     return std::vector<Expected>{Slot(&L::exportTitle, OverlayTitleFont),
+                     return std::vector<Expected>{OverlayTitle(&L::exportTitle),
                                                   Slot(&L::exportInfo, ExportTextFont), Slot(hint, ExportTextFont)};
                    }});
       s.push_back({"export code", [mode] { ShowExport(mode, true); }, [](int) {
                      return std::vector<Expected>{
-                         Slot(&L::exportTitle, OverlayTitleFont), Slot(&L::wellDone, ExportTextFont),
+                         OverlayTitle(&L::exportTitle), Slot(&L::wellDone, ExportTextFont),
                          Slot(&L::exportInstruction, ExportTextFont),
                          Expected{[] { return std::u16string(SiteSettings.exportSite); }, HelpTextFont, {HelpSmallBoldFont}},
                          Expected{[] { return std::u16string(ExportCodeText); }, ExportCodeFont, {AboutTitleFont, ExportTextFont}}};
@@ -524,6 +552,15 @@ class ScreenTextFit : public test::GameWindow, public ::testing::WithParamInterf
       // past its cell, as the font draws it anywhere.
       EXPECT_TRUE(Holds(Grown(d.rect, AllowedOverflow(d.text)), d.cells))
           << "clipped: its lines stand at " << Show(d.cells);
+      // A button: its box drawn just before it, over the same rectangle. A
+      // label whose lines the box has room for inside its border keeps a
+      // pixel's room from the border on every side.
+      const int border = std::max(1, static_cast<int>(ScaleX * 2));
+      if (i > 0 && drawn[i - 1].kind == Drawn::Picture && drawn[i - 1].surface == d.surface &&
+          SameRect(drawn[i - 1].rect, d.rect) && d.cells.bottom - d.cells.top + 2 * border <= d.rect.bottom - d.rect.top) {
+        EXPECT_TRUE(Holds(Grown(d.rect, -(border + 1)), d.ink))
+            << "a button's label at " << Show(d.ink) << " meets its border";
+      }
     }
     for (std::size_t i = 0; i < drawn.size(); ++i) {
       const Drawn& d = drawn[i];
@@ -568,6 +605,15 @@ class ScreenTextFit : public test::GameWindow, public ::testing::WithParamInterf
     }
   }
 
+  // The help overlay's pixels, at the window's top left.
+  std::vector<COLORREF> HelpOverlayPixels() const {
+    const int f = ScreenFactor();
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < HelpOverlayHeight * f; ++y)
+      for (int x = 0; x < 240 * f; ++x) pixels.push_back(AtDevice(x, y));
+    return pixels;
+  }
+
   Recorder recorder_;
 };
 
@@ -597,10 +643,97 @@ TEST_P(ScreenTextFit, EveryTextOfEveryLanguageFitsWhereItsPainterDrawsIt) {
         const int slot = SlotOf(found->font);
         const bool narrower = std::find(want.narrower.begin(), want.narrower.end(), slot) != want.narrower.end();
         EXPECT_TRUE(slot == want.font || narrower) << plat::ToUtf8(text) << " in font slot " << slot;
+        if (want.within) {
+          const RECT room = OnDevice(*want.within);
+          EXPECT_TRUE(found->ink.left >= room.left && found->ink.right <= room.right)
+              << plat::ToUtf8(text) << " drawn at " << Show(found->ink) << ", out of " << Show(room);
+        }
       }
     }
   }
   EXPECT_GT(textsChecked, 0);
+}
+
+// Each bonus picture stands beside the line its item starts on, however the
+// items before it wrap.
+TEST_P(ScreenTextFit, EachBonusPictureStandsBesideItsOwnItem) {
+  UseScreenWithAssets(GetParam().width, GetParam().height);
+  const int f = ScreenFactor();
+  constexpr int BonusItems = 5, PictureLeft = 12, PictureSize = 8;
+  for (int language = 0; language < LanguageCount; ++language) {
+    SCOPED_TRACE(LanguageLabel[language]);
+    Fresh(language);
+    OpenHelp(ModeEasy, EasyHelpLastPage);
+    recorder_.drawn.clear();
+    PaintWhole();
+    const std::u16string list = LanguageStrings.helpBonusList;
+    auto text = std::find_if(recorder_.drawn.begin(), recorder_.drawn.end(),
+                             [&](const Drawn& d) { return d.kind == Drawn::Text && d.text == list; });
+    ASSERT_NE(text, recorder_.drawn.end()) << "no bonus list";
+    std::vector<RECT> pictures;
+    for (auto d = text; d != recorder_.drawn.end(); ++d)
+      if (d->kind == Drawn::Picture && d->rect.left == PictureLeft * f && d->rect.right - d->rect.left == PictureSize * f)
+        pictures.push_back(d->rect);
+    ASSERT_EQ(pictures.size(), static_cast<std::size_t>(BonusItems));
+
+    // Where each item's first line stands: below the lines of the items
+    // before it, laid out as one text in the list's font and width.
+    test::Canvas measure(4, 4);
+    HGDIOBJ old = SelectObject(measure.dc, text->font);
+    const int width = text->rect.right - text->rect.left;
+    RECT one{0, 0, width, 0};
+    const int lineHeight = DrawTextW(measure.dc, u"x", 1, &one, DT_CALCRECT | DT_SINGLELINE);
+    std::size_t itemStart = 0;
+    for (int item = 0; item < BonusItems; ++item) {
+      RECT before{0, 0, width, 0};
+      const int above = item == 0 ? 0
+                                  : DrawTextW(measure.dc, list.data(), static_cast<int>(itemStart - 1), &before,
+                                              DT_CALCRECT | DT_WORDBREAK);
+      const int lineTop = text->rect.top + above;
+      const int middle = (pictures[item].top + pictures[item].bottom) / 2;
+      EXPECT_TRUE(middle >= lineTop && middle < lineTop + lineHeight)
+          << "item " << item << "'s picture at " << Show(pictures[item]) << ", its first line at " << lineTop << "-"
+          << lineTop + lineHeight;
+      const std::size_t end = list.find(u'\n', itemStart);
+      if (end == std::u16string::npos) break;
+      itemStart = end + 1;
+    }
+    SelectObject(measure.dc, old);
+  }
+}
+
+// A new help page, by the page tick or by a tap on the last page, shows just
+// what a whole paint of that page shows: nothing of the page before stays.
+TEST_P(ScreenTextFit, ANewHelpPageLeavesNothingOfThePageBefore) {
+  UseScreenWithAssets(GetParam().width, GetParam().height);
+  const int f = ScreenFactor();
+  for (int language = 0; language < LanguageCount; ++language) {
+    Fresh(language);
+    OpenHelp(ModeEasy, 0);
+    PaintWhole();
+    // Pages 1 to 3 by the tick, then the first page again by a tap.
+    for (int turn = 0; turn <= EasyHelpLastPage; ++turn) {
+      const bool tap = turn == EasyHelpLastPage;
+      const std::int32_t page = tap ? 0 : HelpPage;
+      SCOPED_TRACE(std::string(LanguageLabel[language]) + ", page " + std::to_string(page) + (tap ? " by a tap" : ""));
+      if (tap) Tap(120 * f, 100 * f);
+      else SendMessageW(window, WM_TIMER, GameTimerId, 0);
+      UpdateWindow(window);
+      const std::int32_t next = HelpPage;
+      const std::vector<COLORREF> shown = HelpOverlayPixels();
+      HelpPage = page;
+      PaintWhole();
+      const std::vector<COLORREF> whole = HelpOverlayPixels();
+      HelpPage = next;
+      int differing = 0, first = -1;
+      for (std::size_t i = 0; i < shown.size(); ++i)
+        if (shown[i] != whole[i]) {
+          if (first < 0) first = static_cast<int>(i);
+          ++differing;
+        }
+      EXPECT_EQ(differing, 0) << "first at device (" << (first % (240 * f)) << "," << (first / (240 * f)) << ")";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenTextFit, ::testing::ValuesIn(ScreenSizes), SizeName);
