@@ -153,6 +153,12 @@ void CreditCutShortWord(HWND window) {
   RequestStripRedraw(window);
 }
 
+void StopEventAnimation() {
+  EventState = EventNone;
+  EventCountdown = 0;
+  EventRequest = 0;
+}
+
 void AnimateEvent(std::int32_t event, HWND window, HDC dc, HDC buffer, HDC background) {
   bool decrement = true;
   if (event >= EventLetter1 && event <= EventLetter5) {
