@@ -9,6 +9,7 @@
 #include "app/sound.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
+#include "game/map_objects.h"
 #include "game/strip_pictures.h"
 #include "render/render.h"
 
@@ -16,28 +17,24 @@ namespace {
 
 constexpr int Key[3] = {255, 204, 255};
 constexpr std::int32_t LetterSize = 8;
-constexpr std::int32_t MaxMultiplier = 5;
-constexpr std::int32_t AllLetters = 5;
-constexpr std::int32_t SlotGreyLetters = SlotBonusLetters + AllLetters;  // B O N U S, grey
-constexpr std::int32_t SlotStageBanner = SlotMessageImages + 3;          // WELL DONE!
-constexpr std::int32_t FirstBossRockItem = 10;                           // rock of boss 1; the next bosses follow
+constexpr std::int32_t SlotStageBanner = SlotMessageImages + 3;  // WELL DONE!
 
 struct BossScene {
   std::int16_t x, y, width, height;  // the boss's area on the field
   std::int32_t cell, throwObject, hitObject, restObject;
 };
 constexpr BossScene BossScenes[4] = {
-    {32, 24, 80, 56, 59, 201, 202, 203},
-    {72, 32, 72, 56, 82, 211, 212, 213},
-    {40, 32, 64, 64, 78, 221, 222, 223},
-    {40, 0, 64, 72, 6, 231, 232, 233},
+    {32, 24, 80, 56, TreeBossCell, ObjectTreeBossThrow, ObjectTreeBossHit, ObjectTreeBossRest},
+    {72, 32, 72, 56, BatBossCell, ObjectBatBossThrow, ObjectBatBossHit, ObjectBatBossRest},
+    {40, 32, 64, 64, ScarecrowBossCell, ObjectScarecrowBossThrow, ObjectScarecrowBossHit, ObjectScarecrowBossRest},
+    {40, 0, 64, 72, YetiBossCell, ObjectYetiBossThrow, ObjectYetiBossHit, ObjectYetiBossRest},
 };
 
 bool IsScreen320() { return ScreenMode == Display320x320; }
 
 // Letter k (1 to 5) of BONUS in its strip slot, red or grey.
 void DrawLetter(HDC dc, std::int32_t k, bool red) {
-  const std::int32_t slot = (red ? SlotBonusLetters : SlotGreyLetters) + k - 1;
+  const std::int32_t slot = (red ? SlotRedLetterB : SlotGreyLetterB) + k - 1;
   const std::int32_t x = 95 + LetterSize * (k - 1), y = 146;
   if (IsScreen320())
     BlitBitmapKeyedAtOrigin(dc, BitmapTable[slot], 2 * LetterSize, 2 * LetterSize, PlayLayout.panelX + 2 * x,
@@ -66,7 +63,7 @@ bool LetterFrame(std::int32_t k, HWND window, HDC dc) {
     DrawHudLetters(window, dc);
     return true;
   }
-  GameStatus.bonusLetters = AllLetters;
+  GameStatus.bonusLetters = BonusLetterCount;
   PlaySoundEffect(EffectBonusWord);
   EventState = EventWordComplete;
   EventCountdown = WordCompleteFrames;
@@ -77,7 +74,7 @@ bool LetterFrame(std::int32_t k, HWND window, HDC dc) {
 void CountWord() {
   EventState = EventNone;
   GameStatus.bonusLetters = 0;
-  if (GameStatus.scoreMultiplier != MaxMultiplier) ++GameStatus.scoreMultiplier;
+  if (GameStatus.scoreMultiplier != MaxScoreMultiplier) ++GameStatus.scoreMultiplier;
 }
 
 void CreditWordFrame(HDC dc) {
@@ -99,7 +96,7 @@ void WordFrame(HWND window, HDC dc) {
     SetLetters(window, dc, 0);
     CreditWordFrame(dc);
   } else if (c == 38 || c == 26 || c == 14) {
-    SetLetters(window, dc, AllLetters);
+    SetLetters(window, dc, BonusLetterCount);
     CreditWordFrame(dc);
   } else if (c == 0) {
     CountWord();
@@ -136,7 +133,7 @@ void BossFrame(std::int32_t event, HDC buffer, HDC background) {
   const bool hit = (event - EventBossThrow1) % 2 == 1;
   const std::int32_t c = EventCountdown;
   if (!hit && c == BossThrowFrames) {
-    PlaceItemAtRandomCell(FirstBossRockItem + b, buffer);
+    PlaceItemAtRandomCell(ItemRock1 + b, buffer);
     ShowBoss(boss, boss.throwObject, buffer, background);
   } else if (hit && c == BossHitFrames) {
     PlaySoundEffect(EffectBossHit);
@@ -154,6 +151,12 @@ void CreditCutShortWord(HWND window) {
   CountWord();
   EventCountdown = 0;
   RequestStripRedraw(window);
+}
+
+void StopEventAnimation() {
+  EventState = EventNone;
+  EventCountdown = 0;
+  EventRequest = 0;
 }
 
 void AnimateEvent(std::int32_t event, HWND window, HDC dc, HDC buffer, HDC background) {

@@ -111,6 +111,10 @@ void AnimateEvent(std::int32_t event, HWND window, HDC dc, HDC buffer, HDC backg
 // A running word animation that another event (or the round's end) replaces
 // counts as its own end would, the strip redrawn at the next paint.
 void CreditCutShortWord(HWND window);
+// An animation belongs to its round: it stops, with any frame the timer has
+// asked for, when a round starts, when the game is over and when a new game
+// begins.
+void StopEventAnimation();
 
 // ---- play screen painter (game/play_screen.cpp)
 // The three icons at the play screen's top right, logical, from the

@@ -167,8 +167,7 @@ void StartPendingRound(HWND window, HDC dc) {
   if (!resuming) {
     ResetGameState(0);
     // An animation of the last round must not run on into this one.
-    EventState = EventNone;
-    EventCountdown = 0;
+    StopEventAnimation();
   }
   DrawRoundStart(GameStatus.roundNumber, window, dc, FieldBufferDC, FieldBackgroundDC, SnakeSheetDC);
   // Cleared before the tick: a tick that finds the round already running

@@ -147,6 +147,8 @@ void MarkAdventureRoundDone(std::int32_t round) {
 
 void EndGameAndCheckHighScore(HWND window, HDC dc, HDC buffer, HDC background) {
   GameStatus.playState = PlayStopping;
+  // A letter still blinking when the snake crashed never counts.
+  StopEventAnimation();
   // One more time step, but the result box has shown the final score: the
   // strip, the table and the export code keep that one.
   const std::int32_t finalScore = GameStatus.score;
@@ -184,6 +186,8 @@ void ResetGameState(std::int32_t newGame) {
       GameStatus.scoreMultiplier = 1;
     }
     ClearRoundCounters();
+    // Nothing of the last game's animations counts in this one.
+    StopEventAnimation();
     PauseState = PauseNone;
     ResumeRequest = 0;
   }

@@ -374,6 +374,12 @@ bool Hits(const ControlRect& r, std::int32_t x, std::int32_t y) {
 }
 
 bool OnMusicSlider(std::int32_t x, std::int32_t y) { return Hits(VolumeTrackAt(MusicVolumeRowTop(LayoutY)), x, y); }
+bool OnSoundSlider(std::int32_t x, std::int32_t y) { return Hits(VolumeTrackAt(SoundVolumeRowTop(LayoutY)), x, y); }
+
+// The slider the stylus went down on: its drag ends wherever the stylus
+// comes up, on the track, past its ends or off the screen.
+enum class Slider { None, Music, Sound };
+Slider PressedSlider = Slider::None;
 
 void SetSliderVolume(HWND window, std::int32_t* volume, std::int32_t x, std::int32_t top, std::int32_t bottom) {
   *volume = SliderVolume(x);
@@ -435,6 +441,7 @@ constexpr std::int32_t LanguagePickWidth = 200;
 }  // namespace
 
 void SettingsTap(HWND window, std::int32_t x, std::int32_t y) {
+  PressedSlider = OnMusicSlider(x, y) ? Slider::Music : OnSoundSlider(x, y) ? Slider::Sound : Slider::None;
   // The back icon leaves, and the rows below still see the same tap.
   if (Hits(PlaceAt(BackIcon, 0), x, y)) LeaveSettingsScreen(window);
   SettingsRowsTap(window, x, y);
@@ -442,8 +449,12 @@ void SettingsTap(HWND window, std::int32_t x, std::int32_t y) {
 }
 
 void SettingsRelease(HWND, std::int32_t x, std::int32_t y) {
-  if (!OnMusicSlider(x, y)) return;
-  // Letting go of the music slider plays the intro at the new volume.
+  const Slider held = PressedSlider;
+  PressedSlider = Slider::None;
+  if (held == Slider::Sound) SetSoundVolume(GameStatus.effectsVolume * VolumePercentScale);
+  if (held != Slider::Music && !OnMusicSlider(x, y)) return;
+  // Letting go of the music slider plays the intro at the level it shows;
+  // at the quietest levels that stops the music.
   SetMusicVolume(GameStatus.musicVolume * VolumePercentScale);
   SoundSpeaker.stopSounds();
   CurrentTrack = TrackIntro;
@@ -451,6 +462,7 @@ void SettingsRelease(HWND, std::int32_t x, std::int32_t y) {
 }
 
 void LeaveSettingsScreen(HWND window) {
+  PressedSlider = Slider::None;
   SetSoundVolume(GameStatus.effectsVolume * VolumePercentScale);
   SetMusicVolume(GameStatus.musicVolume * VolumePercentScale);
   LoadLanguageStrings();

@@ -9,12 +9,14 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/game_status.h"
 #include "app/language.h"
 #include "app/screen_layout.h"
 #include "app/screen_state.h"
 #include "app/sound.h"
+#include "render/render.h"
 #include "driver/process.h"
 #include "driver/stored_records.h"
 #include "tests/support/png_read.h"
@@ -222,6 +224,99 @@ TEST(SettingsScenario, SliderDragsClampAtTheEndsAndIgnoreRowsBesideTheTracks) {
     EXPECT_EQ(beside["status"]["effectsVolume"].Int(), 0);
     EXPECT_EQ(beside["screenState"].Int(), ScreenSettings);
     EXPECT_EQ(r.dumps.back()["status"]["musicVolume"].Int(), 20);
+  }
+}
+
+// The samples of a WAVE file the driver's `sound` wrote (after its 44-byte
+// header), or none when it cannot be read.
+std::vector<std::int16_t> HeardSamples(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  constexpr std::size_t Header = 44;
+  std::vector<std::int16_t> samples;
+  for (std::size_t i = Header; i + 1 < bytes.size(); i += 2)
+    samples.push_back(static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
+                                                static_cast<unsigned char>(bytes[i + 1]) << 8));
+  return samples;
+}
+
+// What one visit leaves: the dumps (after the drag, on the menu, in the
+// round), the slider rows' picture and the mixer's output on the settings
+// screen and on coming back to it.
+struct SliderVisit {
+  test::RunResult run;
+  test::Picture shot;
+  std::vector<std::int16_t> heard, heardAgain;
+};
+
+SliderVisit VisitSettings(const ScreenShape& shape, const std::string& name, const std::string& slider) {
+  GameStatusRecord status = test::ReturningPlayerStatus();
+  status.helpEnabled = 0;
+  const std::string store = test::FreshDir(Label(shape, name));
+  test::WriteStoredStatus(store, status);
+  const std::string shot = store + "/rows.png", heard = store + "/heard.wav", again = store + "/again.wav";
+  const test::SettingsPoints at = test::SettingsLayout(shape);
+  std::string script = OpenSettings(shape) + slider + "dump\nshot " + shot + "\nsound 0.3 " + heard + "\n";
+  script += test::TapScreen(shape, at.back) + "dump\n";
+  // Back in: the menu's accept sound plays at the effects' level.
+  script += OpenSettings(shape) + "sound 0.3 " + again + "\n";
+  script += test::TapScreen(shape, at.back) + "key down\nkey enter\nkey up\nkey enter\nkey enter\nticks 1\ndump\n";
+  SliderVisit visit{test::RunScript(script, store, shape.size), {}, {}, {}};
+  EXPECT_TRUE(test::ReadPng(shot, &visit.shot)) << name;
+  visit.heard = HeardSamples(heard);
+  visit.heardAgain = HeardSamples(again);
+  return visit;
+}
+
+TEST(SettingsScenario, ASliderLetGoAnywhereAppliesTheLevelItShows) {
+  struct Case {
+    const char* name;
+    bool music;      // the music slider, else the effects one
+    int edgeX;       // logical x on the track at its end
+    Point away;      // from there to where the stylus comes up
+    int level;
+  };
+  const Case cases[] = {
+      {"music-past-left", true, 58, {-40, 0}, 0},    {"music-past-right", true, 166, {50, 0}, 100},
+      {"music-off-track", true, 58, {0, 14}, 0},     {"sound-past-left", false, 58, {-40, 0}, 0},
+      {"sound-past-right", false, 166, {50, 0}, 100}, {"sound-off-track", false, 58, {0, -14}, 0},
+  };
+  for (const ScreenShape& shape : {test::ShapeOf("240x320"), test::ShapeOf("800x480")}) {
+    const int v = test::SettingsRowShift(shape);
+    const test::SettingsPoints at = test::SettingsLayout(shape);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(Label(shape, c.name));
+      const int y = c.music ? at.musicY : at.soundY;
+      const int thumb = at.sliderZeroX + (c.music ? 40 : 100);
+      const Point edge = test::OnScreen(shape, {c.edgeX, y});
+      const Point away = test::OnScreen(shape, {c.edgeX + c.away.x, y + c.away.y});
+      const std::string drag = test::Stylus("press", test::OnScreen(shape, {thumb, y})) +
+                               test::Stylus("move", edge) + test::Stylus("move", away) +
+                               test::Stylus("release", away);
+      const SliderVisit dragged = VisitSettings(shape, std::string(c.name) + "-drag", drag);
+      // The same level set by a tap on the track, let go on it.
+      const SliderVisit tapped = VisitSettings(shape, std::string(c.name) + "-tap", test::Tap(edge));
+      ASSERT_EQ(dragged.run.status, 0) << dragged.run.err;
+      ASSERT_EQ(tapped.run.status, 0) << tapped.run.err;
+      ASSERT_EQ(dragged.run.dumps.size(), 3u) << dragged.run.out;
+
+      const test::Json& settings = dragged.run.dumps[0];
+      EXPECT_EQ(settings["status"][c.music ? "musicVolume" : "effectsVolume"].Int(), c.level);
+      EXPECT_EQ(settings["status"][c.music ? "effectsVolume" : "musicVolume"].Int(), c.music ? 100 : 40);
+      const int top = c.music ? MusicVolumeRowTop(v) : SoundVolumeRowTop(v);
+      const test::PixelRect rows =
+          test::OnScreen(shape, VolumeLevelLeft, top, VolumeTrackLeft + VolumeTrackWidth, top + VolumeRowHeight);
+      EXPECT_TRUE(test::SameInside(dragged.shot, tapped.shot, rows)) << "the slider shows the level";
+      ASSERT_FALSE(dragged.heard.empty());
+      EXPECT_TRUE(dragged.heard == tapped.heard) << "the mixer plays what a tap on the track gives";
+      EXPECT_TRUE(dragged.heardAgain == tapped.heardAgain);
+
+      const bool silent = c.music && c.level == 0;
+      EXPECT_EQ(std::count(dragged.heard.begin(), dragged.heard.end(), 0) == std::ssize(dragged.heard), silent);
+      EXPECT_EQ(dragged.run.dumps[1]["music"].Int(), silent ? TrackNone : TrackIntro) << "on the menu";
+      EXPECT_EQ(dragged.run.dumps[2]["screenState"].Int(), ScreenPlay);
+      EXPECT_EQ(dragged.run.dumps[2]["music"].Int(), silent ? TrackNone : TrackForest) << "in the round";
+    }
   }
 }
 

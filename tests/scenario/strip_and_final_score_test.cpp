@@ -44,6 +44,7 @@ const test::PixelRect BannerBeforeTime = OnStrip(50, 144, 80, 155);
 const test::PixelRect BannerPastTime = OnStrip(95, 144, 124, 155);
 const test::PixelRect LettersPastBanner = OnStrip(124, 146, 135, 154);
 const test::PixelRect MultiplierIcon = OnStrip(139, 144, 153, 154);
+const test::PixelRect Letters = OnStrip(95, 146, 135, 154);
 
 std::string StoreWith(const std::string& name, const GameStatusRecord& status) {
   const std::string store = test::FreshDir(name) + "/store";
@@ -212,6 +213,57 @@ TEST(BonusWord, AWordCutShortByANewStageRaisesTheMultiplierAndGreysTheLetters) {
   const test::Picture shot = test::LoadShot(dir + "/cut.png"), ref = test::LoadShot(dir + "/reference.png");
   EXPECT_TRUE(test::SameInside(shot, ref, MultiplierIcon)) << "x2 at once";
   EXPECT_TRUE(test::SameInside(shot, ref, LettersPastBanner)) << "the letters grey";
+}
+
+// The last life: the snake eats a letter and crashes into the field's edge
+// while the letter still blinks. The ended game keeps nothing running and the
+// next game starts with no letter and gains none until it eats one.
+TEST(BonusWord, ALetterBlinkingWhenTheGameEndsCountsInNoGame) {
+  const std::string dir = test::FreshDir("letter-at-game-over");
+  // Head two cells before the letter; the cell after it is the field's last.
+  constexpr std::int32_t Head = 141, Letter = Head + 2;
+  test::SavedGameSpec spec;
+  spec.lives = 1;
+  spec.fruitCell = 0;
+  GameStatusRecord s = test::BuildSavedGame(spec);
+  s.helpEnabled = 0;
+  LaySnake(s, Head, 4);
+  s.board[Letter] = CellLetter;
+  HighScoreTable full{};
+  for (HighScoreEntry& entry : full.entries) {
+    entry.score = 99000;
+    entry.name[0] = u'A';
+  }
+  full.lastInserted = 4;
+  const std::string store = test::FreshDir("letter-at-game-over-store") + "/store";
+  test::StoreSavedGame(store, s, full, full, full);
+  // Easy from the menu, the first area, its first round.
+  const std::string newGame = "key down\nkey enter\nkey up\nkey enter\nkey enter\n";
+  const std::string script = "key right\nticks 280\ndump\nticks 300\ndump\nkey enter\n" + newGame +
+                             "ticks 1\ndump\nshot " + dir + "/new.png\nticks 400\ndump\n";
+  test::RunResult r = test::RunScript(script, store);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.dumps.size(), 4u) << r.out;
+  const test::Json& crashed = r.dumps[0];
+  ASSERT_EQ(crashed["status"]["playState"].Int(), PlayGameOver);
+  ASSERT_EQ(crashed["eventState"].Int(), EventLetter1) << "the letter still blinks";
+  const test::Json& ended = r.dumps[1];
+  ASSERT_EQ(ended["screenState"].Int(), ScreenHighScores);
+  EXPECT_EQ(ended["eventState"].Int(), EventNone);
+  EXPECT_EQ(ended["eventRequest"].Int(), 0);
+  for (std::size_t i : {2u, 3u}) {
+    const test::Json& d = r.dumps[i];
+    ASSERT_EQ(d["screenState"].Int(), ScreenPlay) << i;
+    ASSERT_EQ(d["status"]["playState"].Int(), PlayRunning) << i;
+    EXPECT_EQ(d["status"]["bonusLetters"].Int(), 0) << i;
+    EXPECT_EQ(d["eventState"].Int(), EventNone) << i;
+  }
+
+  // The strip's letters as a new round with none shows them.
+  test::RunResult reference =
+      test::RunScript("shot " + dir + "/reference.png\n", StoreWith("letter-at-game-over-ref", test::BuildSavedGame()));
+  ASSERT_EQ(reference.status, 0) << reference.err;
+  EXPECT_TRUE(test::SameInside(test::LoadShot(dir + "/new.png"), test::LoadShot(dir + "/reference.png"), Letters));
 }
 
 }  // namespace

@@ -112,6 +112,21 @@ TEST_F(PlayPainter, ANewRoundIsBuiltAndArmsTheTimer) {
   EXPECT_NE(GetPixel(SnakeSheetDC, 4, 4), RGB(0, 0, 0)) << "the sprite sheet was copied in";
 }
 
+TEST_F(PlayPainter, ANewRoundRunsNoFrameTheLastOneAskedFor) {
+  // The last round's letter at its end, its last frame asked for.
+  EventState = EventLetter1;
+  EventCountdown = 0;
+  EventRequest = EventLetter1;
+  GameStatus.bonusLetters = 0;
+  GameStatus.playState = PlayStart;
+  RoundStartPending = 1;
+  Paint();
+  EXPECT_EQ(GameStatus.playState, PlayRunning);
+  EXPECT_EQ(EventState, EventNone);
+  EXPECT_EQ(EventRequest, 0);
+  EXPECT_EQ(GameStatus.bonusLetters, 0) << "the letter does not count in the new round";
+}
+
 TEST_F(PlayPainter, APauseParksTheModeStopsTheTimerAndAResumeUndoesIt) {
   SetTimer(window, GameTimerId, GameTickMs, nullptr);
   PauseState = PauseRequested;

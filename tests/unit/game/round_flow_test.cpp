@@ -412,6 +412,35 @@ TEST_F(RoundFlow, EqualScoreGoesToTheHighScores) {
   HighScoresAdventure = saved;
 }
 
+// An animation the crash cut short, with the frame its last tick asked for:
+// neither the ended game nor the next one counts anything of it.
+TEST_F(RoundFlow, TheGamesEndAndANewGameStopTheAnimationThatRan) {
+  const std::int32_t events[] = {EventLetter1, EventLetter4, EventLetter5, EventWordComplete, EventStageBanner,
+                                 EventBossThrow1, EventBossHit4};
+  const HighScoreTable saved = HighScoresEasy;
+  FillTable(HighScoresEasy, 100000, u"Anna");
+  for (const bool gameOver : {true, false}) {
+    for (const std::int32_t event : events) {
+      SCOPED_TRACE(testing::Message() << (gameOver ? "game over " : "new game ") << event);
+      GameStatus.gameMode = ModeEasy;
+      GameStatus.carriedScore = 0;
+      GameStatus.bonusLetters = 0;
+      GameStatus.scoreMultiplier = 1;
+      EventState = event;
+      EventCountdown = 3;
+      EventRequest = static_cast<std::int16_t>(event);
+      if (gameOver) EndGameAndCheckHighScore(nullptr, screen.dc, buffer.dc, background.dc);
+      else ResetGameState(1);
+      EXPECT_EQ(EventState, EventNone);
+      EXPECT_EQ(EventCountdown, 0);
+      EXPECT_EQ(EventRequest, 0);
+      EXPECT_EQ(GameStatus.bonusLetters, 0);
+      EXPECT_EQ(GameStatus.scoreMultiplier, 1);
+    }
+  }
+  HighScoresEasy = saved;
+}
+
 // ---- reset
 
 TEST_F(RoundFlow, NewGameResetStartsFromTheCarriedScore) {
