@@ -44,21 +44,29 @@ sockaddr_un Address(socklen_t* length) {
 
 bool Acquire() {
   if (lockFd >= 0) return true;
-  // A store that is not the user's own is refused by the registry; its lock
-  // is neither made nor taken (cannot tell: run rather than refuse).
+  // A store that is not the user's own, or not a usable folder, is refused
+  // by the registry: the game runs on no store, so its lock is not needed.
   if (!MakeOwnStoreFolder(StoreRoot())) return true;
   const std::string path = (StoreRoot() / StoreLockName).string();
-  // Never through a link: that could make or lock another user's file.
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return true;
+  // Never through a link (that could make or lock another user's file), and
+  // never waiting on a pipe.
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   struct stat info;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+  if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())) {
     ::close(fd);
+    fd = -1;
+  }
+  // A lock that cannot be taken keeps no second copy off the store: this
+  // copy runs without it, as on a store that cannot be opened.
+  if (fd < 0) {
+    RefuseStore();
     return true;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool held = errno == EWOULDBLOCK;
     ::close(fd);
-    return errno != EWOULDBLOCK;
+    if (!held) RefuseStore();
+    return !held;
   }
   lockFd = fd;
   socklen_t length;
