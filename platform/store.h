@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace plat {
 
@@ -27,6 +28,12 @@ void RefuseStore();
 
 // The lock file's name in the root.
 inline constexpr char StoreLockName[] = "instance.lock";
+
+namespace instance {
+// The abstract socket name (without its leading NUL) at which the copy
+// running on the store at `root` takes requests to come to the front.
+std::string RequestName(const std::filesystem::path& root);
+}  // namespace instance
 
 namespace testing {
 // Makes every registry value write after the next `allowed` ones fail as a

@@ -3,17 +3,24 @@
 // is refused with "Cannot read values" as a store that cannot be opened is.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "app/language.h"
 #include "app/screen_state.h"
 #include "driver/process.h"
+#include "platform/store.h"
 #include "tests/support/other_user.h"
 #include "tests/support/screen_points.h"
 
@@ -76,6 +83,74 @@ TEST(HostileStore, ALockThatCannotBeTakenIsAStoreThatCannotBeOpened) {
     EXPECT_EQ(r.dumps[0]["boxes"][0]["text"].string, "Cannot read values");
     EXPECT_FALSE(fs::exists(fs::path(store) / "registry")) << "nothing is written to a refused store";
   }
+}
+
+// Another local user listening, before the game starts, at the name the
+// game's copies use to bring each other to the front: 1 when a start sent it
+// a request, 0 when none had by the time `stop` is written, 2 when the name
+// could not be taken. `ready` gets a byte once it listens.
+int ListenAsStranger(const std::string& name, int ready, int stop) {
+  const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::copy(name.begin(), name.end(), address.sun_path + 1);
+  const socklen_t length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(s, 8) != 0) return 2;
+  const char byte = 1;
+  if (::write(ready, &byte, 1) != 1) return 2;
+  // A start that finds out whose the name is connects and leaves at once;
+  // only a request byte is a start handed over.
+  for (;;) {
+    pollfd waiting[2] = {{s, POLLIN, 0}, {stop, POLLIN, 0}};
+    if (::poll(waiting, 2, 120000) <= 0 || (waiting[1].revents & POLLIN)) return 0;
+    const int c = ::accept(s, nullptr, nullptr);
+    if (c < 0) continue;
+    pollfd request{c, POLLIN, 0};
+    char got = 0;
+    const bool sent = ::poll(&request, 1, 10000) == 1 && ::read(c, &got, 1) == 1;
+    ::close(c);
+    if (sent) return 1;
+  }
+}
+
+TEST(HostileStore, AStartIsNeverHandedToAnotherUserListeningAtTheGamesName) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to listen as another user";
+  const std::string store = test::FreshDir("stranger-listens");
+  const std::string name = plat::instance::RequestName(store);
+  int ready[2], stop[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(stop), 0);
+  int handed = -1;
+  std::string why;
+  std::thread stranger([&] {
+    handed = test::RunAsOtherUser([&] { return ListenAsStranger(name, ready[1], stop[0]); }, &why);
+  });
+  pollfd listening{ready[0], POLLIN, 0};
+  const bool listens = ::poll(&listening, 1, 30000) == 1;
+
+  // The first copy takes the lock; the name is the stranger's.
+  const auto secondStart = [&] {
+    test::Child first({test::BinPath("tamberlin-script"), "--screen", "240x320", "--store", store, "-"});
+    first.Send("dump\n");
+    const test::Json running = test::Json::Parse(first.ReadLine());
+    EXPECT_TRUE(running["exited"].IsNull());
+
+    const test::RunResult second = test::RunScript("dump\n", store, "240x320");
+    EXPECT_EQ(second.status, 0) << second.err;
+    ASSERT_EQ(second.dumps.size(), 1u) << second.out;
+    EXPECT_EQ(second.dumps[0]["exited"].Int(), 0) << "the lock still says a copy runs on the store";
+    EXPECT_TRUE(second.dumps[0]["boxes"].array.empty());
+    EXPECT_EQ(first.Finish(), 0);
+  };
+  if (listens) secondStart();
+  const char byte = 1;
+  EXPECT_EQ(::write(stop[1], &byte, 1), 1);
+  stranger.join();
+  for (int fd : {ready[0], ready[1], stop[0], stop[1]}) ::close(fd);
+  if (handed < 0) GTEST_SKIP() << why;
+  ASSERT_TRUE(listens) << "the stranger could not listen";
+  EXPECT_NE(handed, 2) << "the stranger could not take the name";
+  EXPECT_EQ(handed, 0) << "a start was handed to another user";
 }
 
 }  // namespace
