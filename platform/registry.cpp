@@ -227,7 +227,17 @@ LONG RegQueryValueExW(HKEY key, LPCWSTR name, DWORD*, DWORD* type, BYTE* data, D
   int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return ReadErrorFromErrno(errno);
   struct stat info;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > 0x7FFFFFFF) {
+  if (::fstat(fd, &info) != 0) {
+    ::close(fd);
+    return ERROR_FILE_NOT_FOUND;
+  }
+  // Put there by another user through a folder others may write: refused as
+  // the store's folders and lock are, never taken.
+  if (info.st_uid != ::geteuid()) {
+    ::close(fd);
+    return ERROR_ACCESS_DENIED;
+  }
+  if (!S_ISREG(info.st_mode) || info.st_size > 0x7FFFFFFF) {
     ::close(fd);
     return ERROR_FILE_NOT_FOUND;
   }

@@ -20,6 +20,7 @@
 #include "app/language.h"
 #include "app/screen_state.h"
 #include "driver/process.h"
+#include "driver/stored_records.h"
 #include "platform/store.h"
 #include "tests/support/other_user.h"
 #include "tests/support/screen_points.h"
@@ -151,6 +152,41 @@ TEST(HostileStore, AStartIsNeverHandedToAnotherUserListeningAtTheGamesName) {
   ASSERT_TRUE(listens) << "the stranger could not listen";
   EXPECT_NE(handed, 2) << "the stranger could not take the name";
   EXPECT_EQ(handed, 0) << "a start was handed to another user";
+}
+
+TEST(HostileStore, AValueOfAnotherUserIsNotReadWhenTheStoreFoldersLetOthersWrite) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to leave a value of another user";
+  const std::string store = test::FreshDir("others-value");
+  const HighScoreTable easy = test::MakeHighScoreTable({{u"Mine", 99000}}, 0);
+  const HighScoreTable hard = test::MakeHighScoreTable({{u"Hardy", 8888}}, 0);
+  test::StoreSavedGame(store, test::ReturningPlayerStatus(), easy, hard, easy);
+  // The user's own folders, left open to everyone.
+  for (fs::path folder = test::StoreKeyFolder(store); folder != fs::path(store).parent_path();
+       folder = folder.parent_path())
+    fs::permissions(folder, fs::perms::all);
+  // Another user swaps the hard table for one of their own.
+  const fs::path planted = test::StoreKeyFolder(store) / "PrefsHard";
+  const HighScoreTable injected = test::MakeHighScoreTable({{u"Intruder", 999999}}, 0);
+  fs::remove(planted);
+  test::WriteStoredValue(store, "PrefsHard", &injected, sizeof injected);
+  test::GiveToOtherUser(planted);
+  const std::string plantedBytes = test::ReadStoredBytes(store, "PrefsHard");
+  const std::string easyBytes = test::ReadStoredBytes(store, "Prefs");
+
+  const test::RunResult r = test::RunScript("dump\n", store);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.dumps.size(), 1u) << r.out;
+  const test::Json& d = r.dumps[0];
+  for (const test::Json& entry : d["highScores"]["hard"]["entries"].array)
+    EXPECT_NE(entry["score"].Int(), 999999) << "the other user's score was read";
+  EXPECT_EQ(d["highScores"]["easy"]["entries"][0]["name"].string, "Mine") << "the user's own values are read";
+  ASSERT_EQ(d["boxes"].array.size(), 1u);
+  EXPECT_EQ(d["boxes"][0]["text"].string, "Cannot read values");
+  EXPECT_EQ(d["screenState"].Int(), ScreenMenu);
+
+  // The menu's save wrote nothing over either.
+  EXPECT_EQ(test::ReadStoredBytes(store, "PrefsHard"), plantedBytes);
+  EXPECT_EQ(test::ReadStoredBytes(store, "Prefs"), easyBytes);
 }
 
 }  // namespace

@@ -259,4 +259,32 @@ TEST_F(Registry, AStoreThatCanBeReadButNotWrittenIsNotOpened) {
   fs::permissions(Folder(), fs::perms::owner_all);
 }
 
+TEST_F(Registry, AValueOfAnotherUserInAFolderOthersMayWriteIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to leave a file of another user";
+  HKEY key = Open();
+  const BYTE mine[3] = {1, 2, 3};
+  ASSERT_EQ(RegSetValueExW(key, u"Prefs", 0, REG_BINARY, mine, 3), ERROR_SUCCESS);
+  fs::permissions(Folder(), fs::perms::all);
+  // What another user could leave there: a file, and a folder in a value's place.
+  std::ofstream(Folder() / "PrefsHard", std::ios::binary) << "injected";
+  test::GiveToOtherUser(Folder() / "PrefsHard");
+  fs::create_directories(Folder() / "GameStatus");
+  test::GiveToOtherUser(Folder() / "GameStatus");
+
+  BYTE buffer[16] = {7, 7, 7, 7};
+  for (const char16_t* name : {u"PrefsHard", u"GameStatus"}) {
+    DWORD size = sizeof buffer;
+    EXPECT_EQ(RegQueryValueExW(key, name, nullptr, nullptr, buffer, &size), ERROR_ACCESS_DENIED)
+        << "refused, not taken for missing";
+    size = 0;
+    EXPECT_EQ(RegQueryValueExW(key, name, nullptr, nullptr, nullptr, &size), ERROR_ACCESS_DENIED);
+  }
+  EXPECT_EQ(buffer[0], 7) << "nothing is taken";
+  DWORD size = sizeof buffer;
+  EXPECT_EQ(RegQueryValueExW(key, u"Prefs", nullptr, nullptr, buffer, &size), ERROR_SUCCESS) << "the user's own";
+  EXPECT_EQ(size, 3u);
+  fs::permissions(Folder(), fs::perms::owner_all);
+  RegCloseKey(key);
+}
+
 }  // namespace
