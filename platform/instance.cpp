@@ -60,9 +60,13 @@ bool IsOwnListener(int socket) {
 
 bool Acquire() {
   if (lockFd >= 0) return true;
-  // A store that is not the user's own, or not a usable folder, is refused
-  // by the registry: the game runs on no store, so its lock is not needed.
-  if (!MakeOwnStoreFolder(StoreRoot())) return true;
+  // A copy uses the store only while it holds the lock. A store that is not
+  // the user's own, or not a usable folder, has no lock to take: the game
+  // runs on no store.
+  if (!MakeOwnStoreFolder(StoreRoot())) {
+    RefuseStore();
+    return true;
+  }
   const std::string path = (StoreRoot() / StoreLockName).string();
   // Never through a link (that could make or lock another user's file), and
   // never waiting on a pipe.

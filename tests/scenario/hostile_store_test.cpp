@@ -86,6 +86,26 @@ TEST(HostileStore, ALockThatCannotBeTakenIsAStoreThatCannotBeOpened) {
   }
 }
 
+TEST(HostileStore, AStoreRefusedForItsLockAtTheStartStaysRefusedForTheRun) {
+  const std::string store = test::FreshDir("lock-gone-later");
+  const fs::path lock = fs::path(store) / "instance.lock";
+  fs::create_directories(lock);
+  const test::ScreenShape shape = test::ShapeOf("240x320");
+  test::Child game({test::BinPath("tamberlin-script"), "--screen", shape.size, "--store", store, "-"});
+  game.Send("dump\n");
+  const test::Json first = test::Json::Parse(game.ReadLine());
+  ASSERT_EQ(first["boxes"].array.size(), 1u);
+  EXPECT_EQ(first["boxes"][0]["text"].string, "Cannot read values");
+
+  // The folder goes while the game runs; the menu's save still writes nothing.
+  fs::remove(lock);
+  game.Send(test::TapScreen(shape, test::LanguagePickRow(shape, LangEnglish)) + "dump\n");
+  const test::Json menu = test::Json::Parse(game.ReadLine());
+  EXPECT_EQ(menu["screenState"].Int(), ScreenMenu);
+  EXPECT_EQ(game.Finish(), 0);
+  EXPECT_FALSE(fs::exists(fs::path(store) / "registry")) << "the store was written without its lock";
+}
+
 // Another local user listening, before the game starts, at the name the
 // game's copies use to bring each other to the front: 1 when a start sent it
 // a request, 0 when none had by the time `stop` is written, 2 when the name
