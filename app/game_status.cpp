@@ -62,7 +62,8 @@ static HKEY OpenSettingsKey() {
 }
 
 // The value is there but its bytes could not be had (no permission, a read
-// error): unlike a missing value it still holds what the player had.
+// error, another user's file): unlike a missing value it may hold what the
+// player had.
 static bool ExistsButUnread(LONG result) { return result == ERROR_ACCESS_DENIED || result == ERROR_READ_FAULT; }
 
 void ReadAllSettings() {

@@ -17,7 +17,7 @@ std::filesystem::path& Root() {
   return root;
 }
 
-// Set when this run found the store's lock unusable.
+// Set when this copy could not take the store's lock: it uses no store this run.
 bool& Refused() {
   static bool refused = false;
   return refused;

@@ -22,8 +22,8 @@ const std::filesystem::path& StoreRoot();
 // set, when the store is refused or cannot be made.
 bool MakeOwnStoreFolder(const std::filesystem::path& folder);
 
-// Refuses the store for the rest of the run (its lock could not be taken, so
-// it cannot be kept to one copy); a new root lifts it.
+// Refuses the store for the rest of the run: its lock could not be taken, so
+// it cannot be kept to one copy. A new root lifts it.
 void RefuseStore();
 
 // The lock file's name in the root.

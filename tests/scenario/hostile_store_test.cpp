@@ -181,9 +181,11 @@ TEST(HostileStore, AValueOfAnotherUserIsNotReadWhenTheStoreFoldersLetOthersWrite
   const HighScoreTable hard = test::MakeHighScoreTable({{u"Hardy", 8888}}, 0);
   test::StoreSavedGame(store, test::ReturningPlayerStatus(), easy, hard, easy);
   // The user's own folders, left open to everyone.
-  for (fs::path folder = test::StoreKeyFolder(store); folder != fs::path(store).parent_path();
-       folder = folder.parent_path())
-    fs::permissions(folder, fs::perms::all);
+  fs::path folder = store;
+  fs::permissions(folder, fs::perms::all);
+  for (const char* part : {"registry", "Software", "Farrowdel", "Velmora", "Tamberlin2"})
+    fs::permissions(folder /= part, fs::perms::all);
+  ASSERT_EQ(folder, test::StoreKeyFolder(store));
   // Another user swaps the hard table for one of their own.
   const fs::path planted = test::StoreKeyFolder(store) / "PrefsHard";
   const HighScoreTable injected = test::MakeHighScoreTable({{u"Intruder", 999999}}, 0);
