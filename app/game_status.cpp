@@ -40,6 +40,8 @@ static const DWORD StoredSizes[4] = {
     sizeof(HighScoreTable),
     sizeof(HighScoreTable),
 };
+// The game mode of each record's table; ModeNone for GameStatus.
+static const std::int32_t StoredTableModes[4] = {ModeEasy, ModeNone, ModeHard, ModeAdventure};
 
 // A value is read here first, so one that does not fit never touches its record.
 static BYTE ReadScratch[sizeof(GameStatusRecord)];
@@ -60,17 +62,21 @@ static HKEY OpenSettingsKey() {
 }
 
 // The value is there but its bytes could not be had (no permission, a read
-// error): unlike a missing value it still holds what the player had.
+// error, another user's file): unlike a missing value it may hold what the
+// player had.
 static bool ExistsButUnread(LONG result) { return result == ERROR_ACCESS_DENIED || result == ERROR_READ_FAULT; }
 
 void ReadAllSettings() {
+  for (std::uint8_t& taken : HighScoreTableTaken) taken = 0;
   HKEY key = OpenSettingsKey();
   if (!key) return;
   for (int i = 0; i < 4; ++i) {
     DWORD type = REG_NONE;
     DWORD size = StoredSizes[i];
     LONG result = RegQueryValueExW(key, RegistryNames[i + 1], nullptr, &type, ReadScratch, &size);
-    if (result == ERROR_SUCCESS && size <= StoredSizes[i]) std::memcpy(StoredImages[i], ReadScratch, size);
+    const bool taken = result == ERROR_SUCCESS && size > 0 && size <= StoredSizes[i];
+    if (taken) std::memcpy(StoredImages[i], ReadScratch, size);
+    if (StoredTableModes[i] != ModeNone) HighScoreTableTaken[StoredTableModes[i] - ModeEasy] = taken;
     if (ExistsButUnread(result)) StoreUnreadable = 1;
   }
   RegCloseKey(key);
@@ -105,10 +111,13 @@ void ApplyFirstRunDefaults() {
   GameStatus.scoreMultiplier = 1;
   StepPixels = 1;
 
-  ResetHighScoresToDefaults();
-  HighScoresEasy.lastInserted = 4;
-  HighScoresHard.lastInserted = 4;
-  HighScoresAdventure.lastInserted = 4;
+  // The defaults are for settings: a damaged status must not cost the
+  // player a table the store gave whole.
+  for (std::int32_t mode = ModeEasy; mode <= ModeAdventure; ++mode) {
+    if (HighScoreTableTaken[mode - ModeEasy]) continue;
+    ResetHighScoreTableToDefaults(mode);
+    HighScoreTableForMode(mode)->lastInserted = 4;
+  }
 
   for (std::int16_t& progress : GameStatus.roundProgress) progress = RoundLocked;
   for (int i = 0; i < RoundsPerArea; ++i) GameStatus.roundProgress[i] = RoundOpen;  // the first area

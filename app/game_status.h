@@ -172,6 +172,9 @@ extern HighScoreTable HighScoresAdventure;
 // Set when a stored value exists but could not be read: saving it would
 // destroy what the player had, so no save writes anything this run.
 extern std::uint8_t StoreUnreadable;
+// Set by the read for each high-score table (easy, hard, adventure) whose
+// stored bytes it took: the first-run defaults leave those tables as read.
+extern std::uint8_t HighScoreTableTaken[3];
 
 // ---- reading, checking and saving the records (app/game_status.cpp)
 
@@ -191,7 +194,8 @@ extern const WCHAR* const RegistryNames[5];
 void ReadAllSettings();
 // Makes damaged stored values safe to use; run right after the read.
 void ValidateStoredStatus();
-// The defaults of a first run (GameStatus.initialised 0 after the read).
+// The defaults of a first run (GameStatus.initialised 0 after the read): the
+// settings, and the built-in table for each table the read did not take.
 void ApplyFirstRunDefaults();
 // Clears the running game's turn phase, extra life and stage counters, as a
 // new game and a dropped stored game both start them.

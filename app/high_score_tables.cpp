@@ -59,14 +59,17 @@ void InsertHighScore(const WCHAR* name, std::int32_t score, std::int32_t checkDu
   table->lastInserted = place;
 }
 
-void ResetHighScoresToDefaults() {
-  for (int t = 0; t < 3; ++t) {
-    std::int32_t mode = ModeEasy + t;
-    HighScoreTable* table = HighScoreTableForMode(mode);
-    for (HighScoreEntry& entry : table->entries) {
-      entry.name[0] = 0;
-      entry.score = 0;
-    }
-    for (const DefaultHighScore& entry : DefaultHighScores[t]) InsertHighScore(entry.name, entry.score, 1, mode);
+void ResetHighScoreTableToDefaults(std::int32_t mode) {
+  HighScoreTable* table = HighScoreTableForMode(mode);
+  if (!table) return;
+  for (HighScoreEntry& entry : table->entries) {
+    entry.name[0] = 0;
+    entry.score = 0;
   }
+  for (const DefaultHighScore& entry : DefaultHighScores[mode - ModeEasy])
+    InsertHighScore(entry.name, entry.score, 1, mode);
+}
+
+void ResetHighScoresToDefaults() {
+  for (std::int32_t mode = ModeEasy; mode <= ModeAdventure; ++mode) ResetHighScoreTableToDefaults(mode);
 }

@@ -18,5 +18,8 @@ HighScoreTable* HighScoreTableForMode(std::int32_t mode);
 // score to the one directly above its place is not added again.
 void InsertHighScore(const WCHAR* name, std::int32_t score, std::int32_t checkDuplicate, std::int32_t mode);
 
+// Empties the table of `mode` (1 to 3) and fills it with its five default
+// entries; any other mode does nothing.
+void ResetHighScoreTableToDefaults(std::int32_t mode);
 // Empties the three tables and fills each with its five default entries.
 void ResetHighScoresToDefaults();

@@ -101,13 +101,16 @@ void DropQueuedMessages();
 // Single instance (instance.cpp).
 namespace instance {
 // Takes the store's instance lock when no other process holds it. Returns
-// true when this process is the one that runs.
+// true when this process is the one that runs: false only when another
+// process holds the lock. A lock that cannot be taken for any other reason
+// refuses the store for the run (RefuseStore) and the game runs without it.
 bool Acquire();
 // Descriptor to poll for requests from later starts (-1 when not listening).
 int ListenFd();
 // Accepts the pending requests; true if there was at least one.
 bool TakeRequests();
-// Asks the running instance to come to the front.
+// Asks the running instance to come to the front; nothing is sent to a
+// listener of another user.
 void NotifyRunning();
 }  // namespace instance
 

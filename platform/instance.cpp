@@ -18,47 +18,75 @@
 #include "store.h"
 
 namespace plat::instance {
+
+// FNV-1a of the canonical root path.
+std::string RequestName(const std::filesystem::path& root) {
+  std::error_code error;
+  std::string path = std::filesystem::weakly_canonical(root, error).string();
+  if (error) path = root.string();
+  std::uint64_t hash = 1469598103934665603ull;
+  for (unsigned char c : path) hash = (hash ^ c) * 1099511628211ull;
+  char name[64];
+  const int n = std::snprintf(name, sizeof name, "tamberlin-%016llx", static_cast<unsigned long long>(hash));
+  return std::string(name, static_cast<std::size_t>(n));
+}
+
 namespace {
 
 int lockFd = -1;
 int listenFd = -1;
 
-// FNV-1a of the canonical root path: the socket's name.
 sockaddr_un Address(socklen_t* length) {
-  std::error_code error;
-  std::string root = std::filesystem::weakly_canonical(StoreRoot(), error).string();
-  if (error) root = StoreRoot().string();
-  std::uint64_t hash = 1469598103934665603ull;
-  for (unsigned char c : root) hash = (hash ^ c) * 1099511628211ull;
-  char name[64];
-  int n = std::snprintf(name, sizeof name, "tamberlin-%016llx", static_cast<unsigned long long>(hash));
+  const std::string name = RequestName(StoreRoot());
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   address.sun_path[0] = '\0';  // abstract namespace: no file to clean up
-  std::memcpy(address.sun_path + 1, name, static_cast<std::size_t>(n));
-  *length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + n);
+  std::memcpy(address.sun_path + 1, name.data(), name.size());
+  *length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
   return address;
+}
+
+// Whether the process listening at the other end runs as this user. Any
+// local user may bind an abstract name: a start handed to a stranger would
+// never reach the running copy.
+bool IsOwnListener(int socket) {
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
+         peer.uid == ::geteuid();
 }
 
 }  // namespace
 
 bool Acquire() {
   if (lockFd >= 0) return true;
-  // A store that is not the user's own is refused by the registry; its lock
-  // is neither made nor taken (cannot tell: run rather than refuse).
-  if (!MakeOwnStoreFolder(StoreRoot())) return true;
+  // A copy uses the store only while it holds the lock. A store that is not
+  // the user's own, or not a usable folder, has no lock to take: the game
+  // runs on no store.
+  if (!MakeOwnStoreFolder(StoreRoot())) {
+    RefuseStore();
+    return true;
+  }
   const std::string path = (StoreRoot() / StoreLockName).string();
-  // Never through a link: that could make or lock another user's file.
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return true;
+  // Never through a link (that could make or lock another user's file), and
+  // never waiting on a pipe.
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   struct stat info;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+  if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())) {
     ::close(fd);
+    fd = -1;
+  }
+  // A lock that cannot be taken keeps no second copy off the store: this
+  // copy runs without it, as on a store that cannot be opened.
+  if (fd < 0) {
+    RefuseStore();
     return true;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool held = errno == EWOULDBLOCK;
     ::close(fd);
-    return errno != EWOULDBLOCK;
+    if (!held) RefuseStore();
+    return !held;
   }
   lockFd = fd;
   socklen_t length;
@@ -98,6 +126,12 @@ void NotifyRunning() {
     int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (s < 0) return;
     if (::connect(s, reinterpret_cast<sockaddr*>(&address), length) == 0) {
+      // Another user's listener took the name: the lock still says a copy
+      // runs, but nothing goes to a stranger.
+      if (!IsOwnListener(s)) {
+        ::close(s);
+        return;
+      }
       const char request = 'A';
       // The running copy may take the connection and close it before this
       // byte goes: that must not end this process by SIGPIPE.

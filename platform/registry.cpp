@@ -95,34 +95,36 @@ bool ValueFile(HKEY key, LPCWSTR name, std::filesystem::path* out) {
 }
 
 // A value's temporary file: ".NAME.XXXXXX" beside it, the X's made by
-// mkstemp from letters and digits. Value names never start with a dot, so
-// nothing else in a key folder looks like one.
+// mkstemp from letters and digits.
 constexpr char TemporarySuffix[] = ".XXXXXX";
 constexpr std::size_t TemporaryRandomLength = sizeof TemporarySuffix - 2;
 
-bool IsTemporaryName(const char* name) {
+// Whether `name` is a temporary file of the value `value`: nothing else, not
+// even a name of the same shape, is the store's to remove.
+bool IsTemporaryOf(const char* name, const std::string& value) {
   const std::size_t length = std::strlen(name);
-  if (name[0] != '.' || name[1] == '.' || length < TemporaryRandomLength + 3) return false;
+  if (length != value.size() + TemporaryRandomLength + 2 || name[0] != '.') return false;
+  if (value.compare(0, value.size(), name + 1, value.size()) != 0 || name[value.size() + 1] != '.') return false;
   const char* random = name + length - TemporaryRandomLength;
-  if (random[-1] != '.') return false;
   for (std::size_t i = 0; i < TemporaryRandomLength; ++i)
     if (!std::isalnum(static_cast<unsigned char>(random[i]))) return false;
   return true;
 }
 
-// Removes the temporary files that saves killed part-way left behind: only
-// regular files of the user named as this writer names them. Each
+// Removes the temporary files that saves of `file` killed part-way left
+// behind: only regular files of the user named as this writer names them. Each
 // live writer holds an exclusive lock on its temporary file from before it
 // writes a byte until after the rename, and the lock dies with its process:
 // a file whose lock can be taken has no writer and is stale. (The
 // single-instance lock already keeps a second copy from writing the same
 // store; the file locks keep this safe even without it.)
-void RemoveStaleTemporaries(const std::filesystem::path& folder) {
-  DIR* dir = ::opendir(folder.c_str());
+void RemoveStaleTemporaries(const std::filesystem::path& file) {
+  const std::string value = file.filename().string();
+  DIR* dir = ::opendir(file.parent_path().c_str());
   if (!dir) return;
   const int dirFd = ::dirfd(dir);
   while (const dirent* entry = ::readdir(dir)) {
-    if (!IsTemporaryName(entry->d_name)) continue;
+    if (!IsTemporaryOf(entry->d_name, value)) continue;
     const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat opened, named;
@@ -227,7 +229,17 @@ LONG RegQueryValueExW(HKEY key, LPCWSTR name, DWORD*, DWORD* type, BYTE* data, D
   int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return ReadErrorFromErrno(errno);
   struct stat info;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > 0x7FFFFFFF) {
+  if (::fstat(fd, &info) != 0) {
+    ::close(fd);
+    return ERROR_FILE_NOT_FOUND;
+  }
+  // Put there by another user through a folder others may write: refused as
+  // the store's folders and lock are, never taken.
+  if (info.st_uid != ::geteuid()) {
+    ::close(fd);
+    return ERROR_ACCESS_DENIED;
+  }
+  if (!S_ISREG(info.st_mode) || info.st_size > 0x7FFFFFFF) {
     ::close(fd);
     return ERROR_FILE_NOT_FOUND;
   }
@@ -271,7 +283,7 @@ LONG RegSetValueExW(HKEY key, LPCWSTR name, DWORD, DWORD, const BYTE* data, DWOR
   if (WritesAllowed() == 0) return ERROR_DISK_FULL;
   if (WritesAllowed() > 0) --WritesAllowed();
 
-  RemoveStaleTemporaries(file.parent_path());
+  RemoveStaleTemporaries(file);
   std::string temp;
   int fd = CreateTemporary(file, &temp);
   if (fd < 0) return ErrorFromErrno(errno);

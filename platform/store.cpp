@@ -17,6 +17,12 @@ std::filesystem::path& Root() {
   return root;
 }
 
+// Set when this copy could not take the store's lock: it uses no store this run.
+bool& Refused() {
+  static bool refused = false;
+  return refused;
+}
+
 // The home folder the password database gives the user, or empty.
 std::filesystem::path PasswordHome() {
   std::vector<char> buffer(16384);
@@ -39,6 +45,15 @@ Ownership OwnershipOf(const std::filesystem::path& path) {
   if (info.st_uid != ::geteuid()) return Foreign;
   if (S_ISLNK(info.st_mode) && (::stat(path.c_str(), &info) != 0 || info.st_uid != ::geteuid())) return Foreign;
   return Own;
+}
+
+// The lock may be missing (it is made when taken) or the user's own plain
+// file; anything else (a link, a folder, a pipe) cannot keep a second copy off.
+bool IsUsableLock(const std::filesystem::path& path) {
+  struct stat info;
+  if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT;
+  errno = EACCES;
+  return S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
 }
 
 // Makes `folder` 0700 when missing and checks it is the user's own folder.
@@ -84,19 +99,22 @@ std::filesystem::path DefaultStoreRoot() {
 
 void SetStoreRoot(const std::filesystem::path& root) {
   Root() = root.empty() ? root : std::filesystem::absolute(root);
+  Refused() = false;
 }
+
+void RefuseStore() { Refused() = true; }
 
 const std::filesystem::path& StoreRoot() { return Root(); }
 
 bool MakeOwnStoreFolder(const std::filesystem::path& folder) {
   const std::filesystem::path& root = StoreRoot();
   const std::filesystem::path inside = folder.lexically_relative(root);
-  if (root.empty() || inside.empty() || *inside.begin() == "..") {
+  if (Refused() || root.empty() || inside.empty() || *inside.begin() == "..") {
     errno = EACCES;
     return false;
   }
   if (!MakeFoldersAbove(root) || !MakeOwnFolder(root)) return false;
-  if (OwnershipOf(root / StoreLockName) == Foreign) return false;
+  if (!IsUsableLock(root / StoreLockName)) return false;
   std::filesystem::path path = root;
   for (const std::filesystem::path& part : inside) {
     if (part == ".") continue;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace plat {
 
@@ -14,14 +15,25 @@ void SetStoreRoot(const std::filesystem::path& root);
 const std::filesystem::path& StoreRoot();
 
 // The store's folders are the user's alone: made 0700 where missing, and a
-// folder from the root down to `folder`, or the lock file, that belongs to
-// another user (a link by its own owner or by its target's) refuses the
-// store. Folders above the root are the user's business and are not looked
-// at. Gives false, with errno set, when the store is refused or cannot be made.
+// folder from the root down to `folder` that belongs to another user (a link
+// by its own owner or by its target's), or a lock that is not the user's own
+// plain file, refuses the store, as does RefuseStore. Folders above the root
+// are the user's business and are not looked at. Gives false, with errno
+// set, when the store is refused or cannot be made.
 bool MakeOwnStoreFolder(const std::filesystem::path& folder);
+
+// Refuses the store for the rest of the run: its lock could not be taken, so
+// it cannot be kept to one copy. A new root lifts it.
+void RefuseStore();
 
 // The lock file's name in the root.
 inline constexpr char StoreLockName[] = "instance.lock";
+
+namespace instance {
+// The abstract socket name (without its leading NUL) at which the copy
+// running on the store at `root` takes requests to come to the front.
+std::string RequestName(const std::filesystem::path& root);
+}  // namespace instance
 
 namespace testing {
 // Makes every registry value write after the next `allowed` ones fail as a

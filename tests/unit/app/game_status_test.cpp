@@ -2,6 +2,8 @@
 // checks on damaged stored values, and the status dump.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +43,7 @@ void ClearRecords() {
   std::memset(&HighScoresEasy, 0, sizeof HighScoresEasy);
   std::memset(&HighScoresHard, 0, sizeof HighScoresHard);
   std::memset(&HighScoresAdventure, 0, sizeof HighScoresAdventure);
+  for (std::uint8_t& taken : HighScoreTableTaken) taken = 0;
 }
 
 void FillRandom(unsigned char* data, std::size_t size, std::mt19937& rng) {
@@ -238,6 +241,124 @@ TEST_F(StatusStore, StoredStatusWithInitialisedZeroKeepsItsOtherFields) {
   EXPECT_EQ(GameStatus.textLanguage, 3);
   EXPECT_EQ(GameStatus.board[50], 2);
   EXPECT_EQ(GameStatus.carriedScore, 99);
+}
+
+// A player's own three tables, as a store holds them.
+Bytes PlayersTable(int i) {
+  const HighScoreTable tables[4] = {
+      test::MakeHighScoreTable({{u"Mine", 99000}, {u"Also mine", 8000}, {u"Me", 70}}, 1),
+      {},
+      test::MakeHighScoreTable({{u"Hardy", 12345}, {u"Ysmira", 4014}}, 0),
+      test::MakeHighScoreTable({{u"Rover", 3333}, {u"Rover", 3000}, {u"Rover", 2000}, {u"R", 10}, {u"R", 9}}, 4),
+  };
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&tables[i]);
+  return Bytes(bytes, bytes + sizeof(HighScoreTable));
+}
+
+struct DamageCase {
+  const char* name;
+  std::function<void(const fs::path& value)> damage;
+};
+
+// Ways a value can fail to give its record: every one reads as nothing stored.
+const DamageCase ValueDamages[] = {
+    {"missing", [](const fs::path&) {}},
+    {"empty", [](const fs::path& value) { std::ofstream(value, std::ios::binary); }},
+    {"a folder", [](const fs::path& value) { fs::create_directories(value / "inside"); }},
+    {"a named pipe", [](const fs::path& value) { ASSERT_EQ(::mkfifo(value.c_str(), 0600), 0); }},
+    {"one byte too long",
+     [](const fs::path& value) {
+       std::ofstream out(value, std::ios::binary);
+       out << std::string(sizeof(GameStatusRecord) + 1, '\1');
+     }},
+};
+
+TEST_F(StatusStore, ADamagedStatusKeepsTheHighScoreTablesTheStoreGave) {
+  std::vector<DamageCase> cases(std::begin(ValueDamages), std::end(ValueDamages));
+  cases.push_back({"initialised 0", [](const fs::path& value) {
+                     GameStatusRecord status = test::ReturningPlayerStatus();
+                     status.initialised = 0;
+                     status.effectsVolume = 5;
+                     std::ofstream(value, std::ios::binary)
+                         .write(reinterpret_cast<const char*>(&status), sizeof status);
+                   }});
+  for (const DamageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ignored;
+    fs::remove_all(root_ / "registry", ignored);
+    ClearRecords();
+    for (int i : {0, 2, 3}) WriteValue(i, PlayersTable(i));
+    c.damage(ValueFile(1));
+    boxes_.boxes.clear();
+
+    ReadAllSettings();
+    ValidateStoredStatus();
+    ASSERT_EQ(GameStatus.initialised, 0);
+    ApplyFirstRunDefaults();
+    EXPECT_EQ(GameStatus.effectsVolume, 100) << "the settings take their first-run values";
+    EXPECT_EQ(GameStatus.roundProgress[0], RoundOpen);
+    for (int i : {0, 2, 3}) EXPECT_EQ(ImageBytes(i), PlayersTable(i)) << StoredValueNames[i] << " was reset";
+
+    // The language is picked and the menu saves: the tables stay the player's.
+    GameStatus.initialised = 1;
+    SaveAllSettings();
+    for (int i : {0, 2, 3}) EXPECT_EQ(ReadValue(i), PlayersTable(i)) << StoredValueNames[i] << " was overwritten";
+    if (fs::is_directory(ValueFile(1))) {
+      // A folder cannot be saved over: that save says so.
+      ASSERT_EQ(boxes_.boxes.size(), 1u);
+      EXPECT_EQ(boxes_.boxes[0].text, u"Cannot read values");
+    } else {
+      EXPECT_EQ(ReadValue(1), ImageBytes(1)) << "the status is stored whole";
+      EXPECT_TRUE(boxes_.boxes.empty());
+    }
+  }
+}
+
+TEST_F(StatusStore, AFirstRunGivesTheBuiltInTableOnlyToATableTheStoreDidNotGive) {
+  // Each table in turn stored damaged, the two others whole; no status.
+  std::vector<DamageCase> cases(std::begin(ValueDamages), std::end(ValueDamages));
+  for (const DamageCase& c : cases) {
+    for (int damaged : {0, 2, 3}) {
+      SCOPED_TRACE(std::string(c.name) + " " + StoredValueNames[damaged]);
+      std::error_code ignored;
+      fs::remove_all(root_ / "registry", ignored);
+      ClearRecords();
+      for (int i : {0, 2, 3})
+        if (i != damaged) WriteValue(i, PlayersTable(i));
+      c.damage(ValueFile(damaged));
+
+      ReadAllSettings();
+      ValidateStoredStatus();
+      ASSERT_EQ(GameStatus.initialised, 0);
+      ApplyFirstRunDefaults();
+      for (int i : {0, 2, 3}) {
+        if (i != damaged) {
+          EXPECT_EQ(ImageBytes(i), PlayersTable(i)) << StoredValueNames[i];
+          continue;
+        }
+        const HighScoreTable& table = *reinterpret_cast<const HighScoreTable*>(RecordImage(i));
+        const std::int32_t mode = i == 0 ? ModeEasy : i == 2 ? ModeHard : ModeAdventure;
+        const std::vector<test::NamedScore> builtIn = test::DefaultHighScores(mode);
+        for (int entry = 0; entry < 5; ++entry) {
+          EXPECT_EQ(test::EntryName(table.entries[entry]), builtIn[entry].name) << entry;
+          EXPECT_EQ(table.entries[entry].score, builtIn[entry].score) << entry;
+        }
+        EXPECT_EQ(table.lastInserted, 4);
+      }
+    }
+  }
+  // A shorter table is the start of the player's: it is taken as it is.
+  fs::remove_all(root_ / "registry");
+  ClearRecords();
+  Bytes start = PlayersTable(0);
+  start.resize(sizeof(HighScoreEntry));
+  WriteValue(0, start);
+  ReadAllSettings();
+  ValidateStoredStatus();
+  ApplyFirstRunDefaults();
+  EXPECT_EQ(test::EntryName(HighScoresEasy.entries[0]), u"Mine");
+  EXPECT_EQ(HighScoresEasy.entries[0].score, 99000);
+  EXPECT_EQ(HighScoresEasy.entries[1].score, 0);
 }
 
 TEST_F(StatusStore, ShorterValueFillsTheStartOfItsImage) {

@@ -169,6 +169,12 @@ TEST_F(Registry, APipeDeviceOrSocketValueReadsAsMissingWithoutWaiting) {
 // What a save killed between making its temporary file and the rename leaves.
 void LeaveTemporary(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
+// Writes the game's four values, as each of its saves does.
+void SaveEveryValue(HKEY key, const BYTE* data, DWORD size) {
+  for (const char16_t* name : {u"Prefs", u"GameStatus", u"PrefsHard", u"PrefsAdventure"})
+    ASSERT_EQ(RegSetValueExW(key, name, 0, REG_BINARY, data, size), ERROR_SUCCESS);
+}
+
 TEST_F(Registry, TemporaryFilesOfKilledSavesGoAtTheNextWriteAndLiveOnesStay) {
   HKEY key = Open();
   const BYTE data[3] = {4, 5, 6};
@@ -186,7 +192,7 @@ TEST_F(Registry, TemporaryFilesOfKilledSavesGoAtTheNextWriteAndLiveOnesStay) {
   for (const fs::path& p : others) LeaveTemporary(p, "mine");
   fs::create_directories(Folder() / ".Sub.abcdef");
 
-  ASSERT_EQ(RegSetValueExW(key, u"GameStatus", 0, REG_BINARY, data, 3), ERROR_SUCCESS);
+  SaveEveryValue(key, data, 3);
   for (const fs::path& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
   EXPECT_TRUE(fs::exists(live)) << "a save in progress keeps its file";
   for (const fs::path& p : others) EXPECT_TRUE(fs::exists(p)) << p;
@@ -195,7 +201,7 @@ TEST_F(Registry, TemporaryFilesOfKilledSavesGoAtTheNextWriteAndLiveOnesStay) {
   EXPECT_EQ(FileBytes(Folder() / "GameStatus"), std::string("\4\5\6", 3));
 
   ::close(writer);  // that save was killed after all
-  ASSERT_EQ(RegSetValueExW(key, u"Prefs", 0, REG_BINARY, data, 3), ERROR_SUCCESS);
+  SaveEveryValue(key, data, 3);
   EXPECT_FALSE(fs::exists(live));
   RegCloseKey(key);
 }
@@ -207,7 +213,7 @@ TEST_F(Registry, OnlyTheUsersOwnTemporariesNamedAsTheWriterNamesThemAreRemoved) 
   LeaveTemporary(stale, "stale");
   const char* const unlike[] = {".Prefs.ab$def", ".Prefs.abc-ef", "..Prefs.abcdef", ".Prefs. bcdef"};
   for (const char* name : unlike) LeaveTemporary(Folder() / name, "not the writer's");
-  const fs::path others = Folder() / ".GameStatus.Z9y8X7";
+  const fs::path others = Folder() / ".Prefs.Z9y8X7";
   LeaveTemporary(others, "another user's");
   if (::geteuid() == 0) test::GiveToOtherUser(others);
 
@@ -219,6 +225,22 @@ TEST_F(Registry, OnlyTheUsersOwnTemporariesNamedAsTheWriterNamesThemAreRemoved) 
   if (::geteuid() == 0) {
     EXPECT_TRUE(fs::exists(others)) << "another user's file stays";
   }
+  RegCloseKey(key);
+}
+
+TEST_F(Registry, OnlyTemporariesOfTheValuesWrittenAreRemoved) {
+  HKEY key = Open();
+  const BYTE data[1] = {1};
+  const char* const stale[] = {".Prefs.a1B2c3", ".GameStatus.zzzzzz", ".PrefsHard.000000", ".PrefsAdventure.Q9w8e7"};
+  for (const char* name : stale) LeaveTemporary(Folder() / name, "stale");
+  // The same shape, but of no value the game writes, or not quite the shape.
+  const char* const kept[] = {".notes.backup", ".ExportSite.abcdef", ".Prefsx.abcdef", ".xPrefs.abcdef",
+                              ".Prefs.abcdefg", ".Prefs.abcde",   "Prefs.abcdef",   ".Prefs..abcdef"};
+  for (const char* name : kept) LeaveTemporary(Folder() / name, "the user's");
+
+  SaveEveryValue(key, data, 1);
+  for (const char* name : stale) EXPECT_FALSE(fs::exists(Folder() / name)) << name;
+  for (const char* name : kept) EXPECT_TRUE(fs::exists(Folder() / name)) << name;
   RegCloseKey(key);
 }
 
@@ -257,6 +279,34 @@ TEST_F(Registry, AStoreThatCanBeReadButNotWrittenIsNotOpened) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "all access is asked for, so a readable store is not enough";
   }
   fs::permissions(Folder(), fs::perms::owner_all);
+}
+
+TEST_F(Registry, AValueOfAnotherUserInAFolderOthersMayWriteIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to leave a file of another user";
+  HKEY key = Open();
+  const BYTE mine[3] = {1, 2, 3};
+  ASSERT_EQ(RegSetValueExW(key, u"Prefs", 0, REG_BINARY, mine, 3), ERROR_SUCCESS);
+  fs::permissions(Folder(), fs::perms::all);
+  // What another user could leave there: a file, and a folder in a value's place.
+  std::ofstream(Folder() / "PrefsHard", std::ios::binary) << "injected";
+  test::GiveToOtherUser(Folder() / "PrefsHard");
+  fs::create_directories(Folder() / "GameStatus");
+  test::GiveToOtherUser(Folder() / "GameStatus");
+
+  BYTE buffer[16] = {7, 7, 7, 7};
+  for (const char16_t* name : {u"PrefsHard", u"GameStatus"}) {
+    DWORD size = sizeof buffer;
+    EXPECT_EQ(RegQueryValueExW(key, name, nullptr, nullptr, buffer, &size), ERROR_ACCESS_DENIED)
+        << "refused, not taken for missing";
+    size = 0;
+    EXPECT_EQ(RegQueryValueExW(key, name, nullptr, nullptr, nullptr, &size), ERROR_ACCESS_DENIED);
+  }
+  EXPECT_EQ(buffer[0], 7) << "nothing is taken";
+  DWORD size = sizeof buffer;
+  EXPECT_EQ(RegQueryValueExW(key, u"Prefs", nullptr, nullptr, buffer, &size), ERROR_SUCCESS) << "the user's own";
+  EXPECT_EQ(size, 3u);
+  fs::permissions(Folder(), fs::perms::owner_all);
+  RegCloseKey(key);
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/store.h"
 #include "platform/win32.h"
 #include "tests/support/fresh_store.h"
@@ -165,6 +167,60 @@ TEST(StoreFolder, AStoreWithAFolderOrLockOfAnotherUserIsRefusedAndLeftAlone) {
       EXPECT_EQ(othersEntries(), before) << "nothing is made in another user's folder";
     }
   }
+}
+
+struct LockCase {
+  const char* name;
+  std::function<void(const fs::path& lock)> make;
+  bool opens;
+};
+
+TEST(StoreFolder, AStoreWhoseLockIsNotThePlainFileOfTheUserIsRefused) {
+  const LockCase cases[] = {
+      {"no lock yet", [](const fs::path&) {}, true},
+      {"the user's own lock", [](const fs::path& lock) { std::ofstream(lock) << ""; }, true},
+      {"a folder", [](const fs::path& lock) { fs::create_directories(lock); }, false},
+      {"a named pipe", [](const fs::path& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, false},
+      {"the user's link to a file of the user's",
+       [](const fs::path& lock) {
+         std::ofstream(lock.parent_path() / "mine") << "";
+         fs::create_symlink(lock.parent_path() / "mine", lock);
+       },
+       false},
+  };
+  for (const LockCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::FreshStore store;
+    fs::create_directories(store.root);
+    c.make(store.root / plat::StoreLockName);
+    EXPECT_EQ(OpenGameKey(), c.opens ? ERROR_SUCCESS : ERROR_ACCESS_DENIED);
+    EXPECT_EQ(fs::exists(store.root / "registry"), c.opens) << "nothing is made in a refused store";
+  }
+}
+
+TEST(StoreFolder, ALockThatCannotBeOpenedRefusesTheStoreOnceTheGameTriesIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run as a user the lock's mode stops";
+  test::FreshStore store;
+  const fs::path lock = store.root / plat::StoreLockName;
+  fs::create_directories(store.root);
+  std::ofstream(lock) << "";
+  fs::permissions(lock, fs::perms::none);
+  test::GiveToOtherUser(store.root);
+
+  enum Outcome { Refused, NotOpenedBefore, DidNotRun, Opened };
+  const char* const outcomes[] = {"refused", "the store did not open before the lock was tried",
+                                  "the game did not run", "the store opened without its lock"};
+  std::string why;
+  const int outcome = test::RunAsOtherUser(
+      [] {
+        if (OpenGameKey() != ERROR_SUCCESS) return NotOpenedBefore;
+        if (!plat::instance::Acquire()) return DidNotRun;
+        return OpenGameKey() == ERROR_ACCESS_DENIED ? Refused : Opened;
+      },
+      &why);
+  if (outcome < 0) GTEST_SKIP() << why;
+  ASSERT_LT(outcome, static_cast<int>(std::size(outcomes)));
+  EXPECT_EQ(outcome, Refused) << outcomes[outcome];
 }
 
 }  // namespace
