@@ -325,8 +325,10 @@ void ShowField(HDC dc) {
 void DrawStatusCounters(HDC dc) {
   HGDIOBJ oldFont = SelectObject(dc, FontTable[ResultFontSlot()]);
   DrawStripCounters(dc);
-  SelectObject(dc, oldFont);
+  // The score in the strip's font too: the window's own font has a taller
+  // cell, whose background would reach below the strip.
   DrawScoreBox(dc);
+  SelectObject(dc, oldFont);
 }
 
 void DrawPlayScreen(HWND window, HDC dc) {

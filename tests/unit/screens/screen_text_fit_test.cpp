@@ -20,6 +20,7 @@
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "game/strip_pictures.h"
+#include "platform/backend.h"
 #include "platform/draw_watch.h"
 #include "platform/text.h"
 #include "platform/util.h"
@@ -255,6 +256,13 @@ void ShowExport(std::int32_t mode, bool beaten) {
 const WCHAR* LanguageStringsRecord::*const HintSlots[3] = {&L::exportHintEasy, &L::exportHintHard,
                                                            &L::exportHintAdventure};
 
+// A paint of the whole window before the paint a scene watches.
+void PaintGameWindow() {
+  HWND window = plat::MainWindow();
+  InvalidateRect(window, nullptr, FALSE);
+  UpdateWindow(window);
+}
+
 void StartRound() {
   ScreenState = ScreenPlay;
   ScreenInitialised = 1;
@@ -434,6 +442,24 @@ const std::vector<Scene>& Scenes() {
                  2,
                  [](int paint) {
                    if (paint == 1) PauseState = PauseRequested;
+                 }});
+    // A round held by a question and drawn whole again (as a paused one is
+    // after the question is answered): its counters are drawn as they
+    // stand, in the strip's font.
+    s.push_back({"round drawn again under a question",
+                 [] {
+                   StartRound();
+                   GameStatus.score = 999999;
+                   PaintGameWindow();
+                   DialogState = DialogYesNo;
+                   QuestionId = QuestionAbandon;
+                   DialogText = LanguageStrings.askAbandon;
+                   PlayRedraw = 1;
+                 },
+                 [](int language) {
+                   auto e = QuestionTexts(&L::askAbandon, language);
+                   e.push_back(Literal(u"999999", ResultFontSlot()));
+                   return e;
                  }});
     s.push_back({"game over result", StartRound,
                  [](int) {
