@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/font_bitmap_tables.h"
+#include "app/board.h"
 #include "app/game_status.h"
 #include "app/language.h"
 #include "app/screen_layout.h"
@@ -127,6 +128,9 @@ struct Expected {
   int font;
   // Other fonts it may be shrunk to when it has no room in `font`.
   std::vector<int> narrower = {};
+  // Where its glyphs must lie, device pixels, when a picture drawn before
+  // bounds it; none when null.
+  std::function<RECT()> inside = nullptr;
 };
 
 Expected Slot(const WCHAR* LanguageStringsRecord::*slot, int font) {
@@ -180,6 +184,17 @@ void OpenHelp(std::int32_t mode, std::int32_t page) {
   HelpMode = mode;
   HelpPage = page;
   GameStatus.helpEnabled = 1;
+}
+
+// The inside of the wooden frame around the field, device pixels, less a
+// pixel's room beside the wood: the field's own rectangle, which mode 7
+// draws at double size.
+RECT InsideFieldFrame() {
+  const int f = FieldFactor();
+  const int ox = ScreenMode == Display320x320 ? 0 : ScreenOffsetX, oy = ScreenMode == Display320x320 ? 0 : ScreenOffsetY;
+  const RECT field{(PlayLayout.fieldX + ox) * f, (PlayLayout.fieldY + oy) * f,
+                   (PlayLayout.fieldX + ox + FieldPixelWidth) * f, (PlayLayout.fieldY + oy + FieldPixelHeight) * f};
+  return Grown(field, -ScreenFactor());
 }
 
 void ShowHighScores(std::int32_t mode) {
@@ -354,8 +369,10 @@ const std::vector<Scene>& Scenes() {
                  }});
     for (std::int32_t mode = ModeEasy; mode <= ModeAdventure; ++mode) {
       s.push_back({"high scores", [mode] { ShowHighScores(mode); }, [](int) {
+                     Expected points = Literal(u"Pt.", PointsFont);
+                     points.inside = InsideFieldFrame;
                      return std::vector<Expected>{Expected{[] { return std::u16string(PlayedText); }, PlayedFont},
-                                                  Literal(u"Pt.", PointsFont)};
+                                                  points};
                    }});
     }
     s.push_back({"high scores of no round played",
@@ -620,6 +637,13 @@ TEST_P(ScreenTextFit, EveryTextOfEveryLanguageFitsWhereItsPainterDrawsIt) {
         EXPECT_NE(found, all.end()) << "\"" << plat::ToUtf8(text) << "\" was not drawn";
         if (found == all.end()) continue;
         ++textsChecked;
+        if (want.inside) {
+          const RECT inside = want.inside();
+          for (const Drawn& d : all) {
+            if (d.kind != Drawn::Text || d.text != text) continue;
+            EXPECT_TRUE(Holds(inside, d.ink)) << Quoted(text, "drawn at", d.ink) << " leaves " << Show(inside);
+          }
+        }
         const int slot = SlotOf(found->font);
         const bool narrower = std::find(want.narrower.begin(), want.narrower.end(), slot) != want.narrower.end();
         EXPECT_TRUE(slot == want.font || narrower) << plat::ToUtf8(text) << " in font slot " << slot;
