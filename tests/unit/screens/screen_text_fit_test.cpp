@@ -653,6 +653,52 @@ TEST_P(ScreenTextFit, EveryTextOfEveryLanguageFitsWhereItsPainterDrawsIt) {
   EXPECT_GT(textsChecked, 0);
 }
 
+// The result box's score follows its caption after the same gap on every
+// screen, in field pixels; the 480-class text primitives place in whole
+// logical pixels, so there it may be one device pixel wider.
+TEST_P(ScreenTextFit, TheResultScoreStandsTheSameGapAfterItsCaption) {
+  UseScreenWithAssets(GetParam().width, GetParam().height);
+  constexpr int GapFieldPixels = 5;
+  constexpr int ResultBoxRight = 19 + 110;  // the box picture's right edge on the field
+  const struct {
+    const char16_t* caption;
+    std::int32_t state, mode, tick;
+  } results[] = {{u"You scored:", PlayGameOver, ModeEasy, GameOverResultTick},
+                 {u"Total score:", PlayRoundComplete, ModeAdventure, RoundCompleteResultTick}};
+  for (int language = 0; language < LanguageCount; ++language) {
+    for (const auto& result : results) {
+      for (std::int32_t score : {0, 5012, 99999}) {
+        SCOPED_TRACE(std::string(LanguageLabel[language]) + ", " + plat::ToUtf8(result.caption) + " " +
+                     std::to_string(score));
+        Fresh(language);
+        StartRound();
+        PaintWhole();
+        GameStatus.score = score;
+        GameStatus.gameMode = result.mode;
+        GameStatus.playState = result.state;
+        SequenceCountdown = result.tick;
+        (result.state == PlayGameOver ? GameOverRequest : RoundCompleteRequest) = 1;
+        recorder_.drawn.clear();
+        PaintWhole();
+        const std::u16string number = plat::FromUtf8(std::to_string(score));
+        const Drawn *caption = nullptr, *shown = nullptr;
+        for (const Drawn& d : recorder_.drawn) {
+          if (d.kind != Drawn::Text) continue;
+          if (d.text == result.caption) caption = &d;
+          if (caption && !shown && d.text == number) shown = &d;
+        }
+        ASSERT_NE(caption, nullptr);
+        ASSERT_NE(shown, nullptr);
+        const int gap = static_cast<int>(shown->cells.left - caption->cells.right);
+        const int least = GapFieldPixels * FieldFactor();
+        EXPECT_GE(gap, least) << "the score at " << Show(shown->cells) << ", its caption at " << Show(caption->cells);
+        EXPECT_LT(gap, least + ScreenFactor()) << "the score at " << Show(shown->cells);
+        EXPECT_LE(shown->cells.right, ResultBoxRight * FieldFactor()) << "a five-digit score stays in the box";
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenTextFit, ::testing::ValuesIn(ScreenSizes), SizeName);
 
 }  // namespace
