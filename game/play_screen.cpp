@@ -2,6 +2,8 @@
 // restore of a round, the timer's requests in a fixed order, the life-lost,
 // game-over and round-complete sequences, pause and resume, and the copy of
 // the field to the window.
+#include <string>
+
 #include "app/bitmap_slots.h"
 #include "app/board.h"
 #include "app/font_bitmap_tables.h"
@@ -69,14 +71,23 @@ void RestoreTimeUpBand() {
                 static_cast<std::int16_t>(TimeUpBand.left), static_cast<std::int16_t>(TimeUpBand.top));
 }
 
-// The result box with its caption and the score, onto the field.
+// Field pixels between the result's caption and the score.
+constexpr int ResultScoreGap = 5;
+
+// The result box with its caption and the score, onto the field. The score
+// follows the caption as wide as the font draws it: the 480-class fonts are
+// wider than twice the 240-class ones.
 void DrawResult(const WCHAR* caption) {
   DrawFieldPicture(ResultBox);
   HGDIOBJ oldFont = SelectObject(FieldBufferDC, FontTable[ResultFontSlot()]);
   const int f = IsScreen320() ? 2 : 1;
   DrawTextInRect(FieldBufferDC, caption, 102, 0, 0, 0, 0, 0, 26 * f, 79 * f, 130 * f, 99 * f, 1, DT_LEFT);
-  DrawNumberInRect(FieldBufferDC, GameStatus.score, 255, 0, 0, 0, 0, 0, 88 * f, 79 * f, 188 * f, 99 * f, 1,
-                   DT_LEFT);
+  SIZE drawn{};
+  GetTextExtentPoint32W(FieldBufferDC, caption, static_cast<int>(std::char_traits<WCHAR>::length(caption)), &drawn);
+  const int scale = ScreenFactor();  // device pixels per unit of the text primitives
+  const int scoreLeft = 26 * f + (static_cast<int>(drawn.cx) + scale - 1) / scale + ResultScoreGap * f;
+  DrawNumberInRect(FieldBufferDC, GameStatus.score, 255, 0, 0, 0, 0, 0, scoreLeft, 79 * f, scoreLeft + 100 * f,
+                   99 * f, 1, DT_LEFT);
   SelectObject(FieldBufferDC, oldFont);
 }
 
@@ -322,8 +333,10 @@ void ShowField(HDC dc) {
 void DrawStatusCounters(HDC dc) {
   HGDIOBJ oldFont = SelectObject(dc, FontTable[ResultFontSlot()]);
   DrawStripCounters(dc);
-  SelectObject(dc, oldFont);
+  // The score in the strip's font too: the window's own font has a taller
+  // cell, whose background would reach below the strip.
   DrawScoreBox(dc);
+  SelectObject(dc, oldFont);
 }
 
 void DrawPlayScreen(HWND window, HDC dc) {

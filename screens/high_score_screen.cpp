@@ -23,15 +23,18 @@ struct HighScoreLayout {
   std::int32_t numbersX, firstRowY, rowPitch, scoreX, titleY, bandExtension;
 };
 
-// By ScreenMode; element 0 stands for modes outside the table.
+// By ScreenMode; element 0 stands for modes outside the table. Where the
+// field is drawn at the texts' size (all but 320x320), the score column
+// stands 66 pixels left of the field's right edge, so that "Pt." after it
+// ends inside the wooden frame.
 constexpr HighScoreLayout HighScoreLayouts[8] = {
     {0, 0, {0, 0, 0, 0, 0, 0}, 0, 0, 0, 0, 0, 0},
-    {0, -30, {177, 284, 198, 284, 219, 284}, 48, 115, 20, 130, 95, 0},
-    {40, 50, {217, 204, 238, 204, 259, 204}, 88, 75, 20, 170, 55, 40},
-    {0, -30, {177, 284, 198, 284, 219, 284}, 48, 115, 20, 130, 95, 0},
-    {40, 50, {217, 204, 238, 204, 259, 204}, 88, 75, 20, 170, 55, 40},
-    {0, 50, {177, 204, 198, 204, 219, 204}, 48, 75, 20, 130, 55, 0},
-    {0, 50, {177, 204, 198, 204, 219, 204}, 48, 75, 20, 130, 55, 0},
+    {0, -30, {177, 284, 198, 284, 219, 284}, 48, 115, 20, 126, 95, 0},
+    {40, 50, {217, 204, 238, 204, 259, 204}, 88, 75, 20, 166, 55, 40},
+    {0, -30, {177, 284, 198, 284, 219, 284}, 48, 115, 20, 126, 95, 0},
+    {40, 50, {217, 204, 238, 204, 259, 204}, 88, 75, 20, 166, 55, 40},
+    {0, 50, {177, 204, 198, 204, 219, 204}, 48, 75, 20, 126, 55, 0},
+    {0, 50, {177, 204, 198, 204, 219, 204}, 48, 75, 20, 126, 55, 0},
     {40, 20, {217, 234, 238, 234, 259, 234}, 88, 75, 30, 170, 55, 40},
 };
 

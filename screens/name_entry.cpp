@@ -120,6 +120,14 @@ void Backspace(HWND window) {
   RepaintNameField(window);
 }
 
+// A fill leaves its last row and column as they were (the null pen's rule):
+// a band reaches one pixel further, so that nothing of the screen before
+// stays at the window's edges or beside the panel, which is drawn next and
+// covers what the band passes onto.
+void FillBand(HDC dc, int left, int top, int right, int bottom) {
+  FillSolidRect(dc, 0, 0, 0, left, top, right + 1, bottom + 1);
+}
+
 bool InNameField(std::int32_t x, std::int32_t y) {
   return x >= NamePanelX + 8 && x <= NamePanelX + 232 && y >= NamePanelY + 45 && y <= NamePanelY + PanelTopHeight;
 }
@@ -131,28 +139,28 @@ void DrawLetterbox(HWND, HDC dc) {
     case Display240x320:
     case Display480x640:
       if (ScreenOffsetY == 40) {
-        FillSolidRect(dc, 0, 0, 0, 0, 0, 240, 80);
-        FillSolidRect(dc, 0, 0, 0, 0, 320, 240, 400);
+        FillBand(dc, 0, 0, 240, 80);
+        FillBand(dc, 0, 320, 240, 400);
       } else {
-        FillSolidRect(dc, 0, 0, 0, 0, 0, 240, 40);
-        FillSolidRect(dc, 0, 0, 0, 0, 280, 240, 320);
+        FillBand(dc, 0, 0, 240, 40);
+        FillBand(dc, 0, 280, 240, 320);
       }
       break;
     case Display320x240:
     case Display640x480:
       if (ScreenOffsetX == 40) {
-        FillSolidRect(dc, 0, 0, 0, 0, 0, 80, 240);
-        FillSolidRect(dc, 0, 0, 0, 320, 0, 400, 240);
+        FillBand(dc, 0, 0, 80, 240);
+        FillBand(dc, 320, 0, 400, 240);
       } else {
-        FillSolidRect(dc, 0, 0, 0, 0, 0, 40, 240);
-        FillSolidRect(dc, 0, 0, 0, 280, 0, 320, 240);
+        FillBand(dc, 0, 0, 40, 240);
+        FillBand(dc, 280, 0, 320, 240);
       }
       break;
     case Display320x320:
-      FillSolidRect(dc, 0, 0, 0, 0, 0, 320, 40);
-      FillSolidRect(dc, 0, 0, 0, 0, 280, 320, 320);
-      FillSolidRect(dc, 0, 0, 0, 0, 0, 40, 320);
-      FillSolidRect(dc, 0, 0, 0, 280, 0, 320, 320);
+      FillBand(dc, 0, 0, 320, 40);
+      FillBand(dc, 0, 280, 320, 320);
+      FillBand(dc, 0, 0, 40, 320);
+      FillBand(dc, 280, 0, 320, 320);
       break;
     default:
       break;

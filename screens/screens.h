@@ -166,5 +166,3 @@ void InvalidateDialogButton(HWND window, std::int32_t button);
 // its back icon's tap and its Enter key.
 void LeaveSettingsScreen(HWND window);
 
-// The settings screen's language list: the rows' pitch.
-constexpr std::int32_t LanguageListRowPitch = 20;

@@ -28,11 +28,12 @@ constexpr int MuteFonts[] = {LabelFont, 4};
 constexpr int BorderLeft = 238;
 constexpr int MuteLeft = 196;
 constexpr int ComboWidth = 84;
-constexpr int ListRowHeight = 20;
+constexpr int ListEdgeHeight = 4;  // the open list's bottom edge, below its last row
 constexpr int CheckWidth = 19, CheckHeight = 16;
 constexpr int SpeedButtonWidth = 100, SpeedButtonHeight = 20;
 constexpr int SpriteKey[3] = {255, 204, 255};
 constexpr int ListKey[3] = {254, 203, 254};
+constexpr int Ground[3] = {222, 223, 222};
 constexpr int Grey[3] = {115, 117, 115};
 constexpr int BorderColour[3] = {57, 56, 57};
 constexpr int Black[3] = {0, 0, 0};
@@ -72,8 +73,18 @@ ControlRect SpeedButtonAt(std::int32_t index, std::int32_t rowShift) {
 ControlRect VolumeTrackAt(std::int32_t top) {
   return {VolumeTrackLeft, top, VolumeTrackLeft + VolumeTrackWidth, top + VolumeRowHeight};
 }
+// The first-run language picture: seven rows, one language each; its
+// painter and its tap test alike.
 constexpr std::int32_t LanguageRows = 7;
 constexpr std::int32_t LanguageRowHeight = 24;
+constexpr std::int32_t LanguagePickWidth = 200;
+
+// The closed combo: the arrow and the selected language's name beside it,
+// for its painter and its tap test alike.
+ControlRect ComboRect() {
+  const std::int32_t x = LanguageCombo.x, y = LanguageCombo.y;
+  return {x, y - 5, x + LanguageCombo.width + 20, y + 16};
+}
 
 // The row shift of screens 240 logical pixels high.
 std::int32_t RowShift() {
@@ -126,7 +137,7 @@ void DrawCheckBox(HDC dc, bool checked, int x, int y) {
 }
 
 void DrawFrameAndTitle(HDC dc) {
-  FillSolidRectAtOrigin(dc, 222, 223, 222, 0, 0, 240, 320);
+  FillSolidRectAtOrigin(dc, Ground[0], Ground[1], Ground[2], 0, 0, 240, 320);
   FillSolidRectAtOrigin(dc, 198, 199, 198, 0, 0, 240, 25);
   FillSolidRectAtOrigin(dc, 57, 56, 57, 0, 0, 240, 2);
   FillToEdge(dc, BorderColour, 0, 318, 240, 320);
@@ -204,7 +215,8 @@ void DrawOutsideBands(HDC dc) {
 
 // The blue bar of the selected row of the open list.
 void DrawSelectedRow(HDC dc, int row, int l, int t, int w) {
-  const int top = t + ListRowHeight * row;
+  const LanguageListRowBand band = LanguageListRow(row);
+  const int top = band.top - LanguageListRowTop;
   if (row == 0) {
     BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListFirstCapLeft], 4, 23, l, t, ListKey[0], ListKey[1], ListKey[2]);
     FillSolidRectAtOrigin(dc, 41, 134, 222, l + 4, t + 2, l + w - 5, t + 23);
@@ -213,13 +225,13 @@ void DrawSelectedRow(HDC dc, int row, int l, int t, int w) {
   } else if (row == LanguageCombo.itemCount - 1) {
     BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListLastCapLeft], 4, 21, l, top + 3, ListKey[0], ListKey[1],
                             ListKey[2]);
-    FillSolidRectAtOrigin(dc, 41, 134, 222, l + 4, top + 3, l + w - 5, top + 23);
+    FillSolidRectAtOrigin(dc, 41, 134, 222, l + 4, band.top, l + w - 5, band.bottom);
     // Keyed like its twin on the left: unkeyed, its corner would show the key colour.
     BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListLastCapRight], 5, 21, l + w - 5, top + 3, ListKey[0], ListKey[1],
                             ListKey[2]);
   } else {
-    FillSolidRectAtOrigin(dc, 41, 134, 222, l + 2, top + 3, l + w - 5, top + 23);
-    FillSolidRectAtOrigin(dc, 41, 134, 222, l + w - 5, top + 3, l + w - 2, top + 23);
+    FillSolidRectAtOrigin(dc, 41, 134, 222, l + 2, band.top, l + w - 5, band.bottom);
+    FillSolidRectAtOrigin(dc, 41, 134, 222, l + w - 5, band.top, l + w - 2, band.bottom);
   }
   DrawTextInRectAtOrigin(dc, LanguageNames[row], 255, 255, 255, 41, 134, 222, l + 5, top + 4, l + w - 5, top + 24, 0,
                          LeftLine);
@@ -268,18 +280,19 @@ void DrawLanguageCombo(HDC dc, std::int32_t hidden, std::int32_t language) {
     LanguageCombo.selection = language;
     LanguageCombo.width = ComboWidth;
   }
-  const int x = LanguageCombo.x, y = LanguageCombo.y;
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotComboArrow], 15, 8, x, y, SpriteKey[0], SpriteKey[1], SpriteKey[2]);
+  const ControlRect combo = ComboRect();
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotComboArrow], 15, 8, LanguageCombo.x, LanguageCombo.y, SpriteKey[0],
+                          SpriteKey[1], SpriteKey[2]);
   if (LanguageCombo.selection < 0 || LanguageCombo.selection >= LanguageCount) return;
   HGDIOBJ previous = SelectObject(dc, FontTable[LabelFont]);
-  BlackText(dc, LanguageNames[LanguageCombo.selection], x + 20, y - 5, x + LanguageCombo.width + 20, y + 16);
+  BlackText(dc, LanguageNames[LanguageCombo.selection], combo.left + 20, combo.top, combo.right, combo.bottom);
   SelectObject(dc, previous);
 }
 
 void OpenLanguageDropDown(HWND window, std::int32_t x, std::int32_t y) {
   if (LanguageCombo.ready != 1 || LanguageCombo.open != 0) return;
-  const int cx = LanguageCombo.x, cy = LanguageCombo.y;
-  if (x < cx || x > cx + LanguageCombo.width + 20 || y < cy - 5 || y > cy + 16) return;
+  const ControlRect combo = ComboRect();
+  if (x < combo.left || x > combo.right || y < combo.top || y > combo.bottom) return;
   LanguageCombo.open = 1;
   DialogState = DialogLanguageList;
   RepaintWholeWindow(window);
@@ -290,8 +303,15 @@ void DrawLanguageDropDown(HDC dc) {
   const int w = LanguageCombo.width;
   LanguageCombo.listX = LanguageCombo.x + w < 241 ? LanguageCombo.x : 238 - w;
   LanguageCombo.listY = LanguageCombo.y;
-  LanguageCombo.listHeight = LanguageCombo.itemCount * ListRowHeight;
+  LanguageCombo.listHeight = LanguageCombo.itemCount * LanguageListRowPitch;
   const int l = LanguageCombo.listX, t = LanguageCombo.listY, h = LanguageCombo.listHeight;
+  // The list goes over the screen as it was last drawn: first its ground
+  // over the closed combo, whose name stands above the list's top, and over
+  // all the list covers, which its keyed corners and its edges (a fill
+  // leaves its last row and column) would otherwise let show through.
+  const ControlRect combo = ComboRect();
+  FillToEdge(dc, Ground, combo.left, combo.top, combo.right < BorderLeft ? combo.right : BorderLeft, combo.bottom);
+  FillToEdge(dc, Ground, l, t, l + w, t + h + ListEdgeHeight);
   BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListTopLeft], 15, 4, l, t, ListKey[0], ListKey[1], ListKey[2]);
   BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListTopRight], 15, 4, l + w - 15, t, ListKey[0], ListKey[1], ListKey[2]);
   FillSolidRectAtOrigin(dc, 0, 0, 0, l + 15, t, l + w - 15, t + 2);
@@ -308,7 +328,8 @@ void DrawLanguageDropDown(HDC dc) {
   for (int row = 0; row < LanguageCombo.itemCount && row < LanguageCount; ++row) {
     if (row == LanguageCombo.selection) DrawSelectedRow(dc, row, l, t, w);
     else
-      BlackText(dc, LanguageNames[row], l + 5, t + ListRowHeight * row + 4, l + w + 5, t + ListRowHeight * row + 24);
+      BlackText(dc, LanguageNames[row], l + 5, t + LanguageListRowPitch * row + 4, l + w + 5,
+                t + LanguageListRowPitch * row + 24);
   }
   SelectObject(dc, previous);
 }
@@ -351,7 +372,8 @@ void DrawLanguagePicker(HWND, HDC dc) {
     case Display320x320: FillSolidRectAtOrigin(dc, 255, 255, 204, 0, 0, 320, 320); break;
     default: return;
   }
-  BlitBitmapAtOrigin(dc, BitmapTable[SlotLanguagePick], 200, LanguageRows * LanguageRowHeight, at.x, at.y);
+  BlitBitmapAtOrigin(dc, BitmapTable[SlotLanguagePick], LanguagePickWidth, LanguageRows * LanguageRowHeight, at.x,
+                     at.y);
 }
 
 // ---- taps, releases and keys
@@ -435,9 +457,6 @@ void SettingsRowsTap(HWND window, std::int32_t x, std::int32_t y) {
   if (Hits(sound, x, y)) SetSliderVolume(window, &GameStatus.effectsVolume, x, sound.top, sound.bottom);
 }
 
-constexpr std::int32_t LanguagePickRowHeight = 24;
-constexpr std::int32_t LanguagePickWidth = 200;
-
 }  // namespace
 
 void SettingsTap(HWND window, std::int32_t x, std::int32_t y) {
@@ -476,9 +495,9 @@ void SettingsKey(HWND window, WPARAM, std::int32_t navKey) {
 }
 
 void LanguagePickTap(HWND window, std::int32_t x, std::int32_t y) {
-  for (std::int32_t k = 0; k < LanguageCount; ++k) {
-    const std::int32_t top = LayoutY + LanguagePickRowHeight * k;
-    if (Within(x, LayoutX, LayoutX + LanguagePickWidth) && WithinOpen(y, top, top + LanguagePickRowHeight)) {
+  for (std::int32_t k = 0; k < LanguageRows; ++k) {
+    const std::int32_t top = LayoutY + LanguageRowHeight * k;
+    if (Within(x, LayoutX, LayoutX + LanguagePickWidth) && WithinOpen(y, top, top + LanguageRowHeight)) {
       GameStatus.textLanguage = static_cast<std::int16_t>(k);
       GameStatus.initialised = 1;
       ScreenState = ScreenMenu;

@@ -30,10 +30,8 @@ void LanguageListTap(HWND window, std::int32_t x, std::int32_t y) {
   // Every row is tried, so on the edge two rows share the lower one wins.
   std::int32_t hit = -1;
   for (std::int32_t r = 0; r < LanguageCombo.itemCount; ++r) {
-    const std::int32_t rowTop = LanguageCombo.listY + LanguageListRowPitch * r;
-    if (Within(x, LanguageCombo.listX, LanguageCombo.listX + LanguageCombo.width) &&
-        Within(y, rowTop + 3, rowTop + 23))
-      hit = r;
+    const LanguageListRowBand row = LanguageListRow(r);
+    if (Within(x, row.left, row.right) && Within(y, row.top, row.bottom)) hit = r;
   }
   if (hit >= 0) {
     LanguageCombo.selection = hit;

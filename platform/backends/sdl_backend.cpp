@@ -557,18 +557,9 @@ bool SdlBackend::WaitForInput(std::optional<std::uint64_t> deadline) {
 
 int SdlBackend::ShowMessageBox(HWND, std::u16string_view text, std::u16string_view caption, UINT type) {
   const bool hadWindow = window_ != nullptr;
-  if (!EnsureWindow(hwnd_ ? "Tamberlin" : ToUtf8(caption).c_str())) return IDOK;
-  SDL_ShowWindow(window_);
   const bool yesNo = (type & MB_TYPEMASK) == MB_YESNO;
   const int u = std::min(width_, height_) >= 480 ? 2 : 1;
 
-  // The box is drawn over a dimmed copy of the frame.
-  const Surface* frame = WindowSurface(hwnd_);
-  Surface base = frame && frame->width == width_ && frame->height == height_ ? *frame : Surface(width_, height_, 0);
-  for (std::uint32_t& p : base.pixels) p = (p >> 1) & 0x7F7F7F;
-  HBITMAP canvas = AdoptSurface(std::move(base));
-  HDC dc = CreateCompatibleDC(nullptr);
-  SelectObject(dc, canvas);
   LOGFONTW lf{};
   lf.lfHeight = 15 * u;
   lf.lfWeight = FW_NORMAL;
@@ -576,15 +567,58 @@ int SdlBackend::ShowMessageBox(HWND, std::u16string_view text, std::u16string_vi
   HFONT bodyFont = CreateFontIndirectW(&lf);
   lf.lfWeight = FW_BOLD;
   HFONT boldFont = CreateFontIndirectW(&lf);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP canvas = AdoptSurface(Surface(1, 1, 0));  // for measuring, until the page is known
+  SelectObject(dc, canvas);
+  SelectObject(dc, bodyFont);
 
   const std::u16string body(text), title(caption);
-  const int boxW = std::min(width_ - 24 * u, 220 * u);
-  SelectObject(dc, bodyFont);
-  RECT measure{0, 0, boxW - 16 * u, 0};
-  DrawTextW(dc, body.c_str(), -1, &measure, DT_WORDBREAK | DT_CALCRECT | DT_CENTER);
-  const int textH = measure.bottom;
-  const int captionH = 20 * u, buttonH = 22 * u, buttonW = 60 * u, pad = 8 * u;
-  const int boxH = captionH + pad + textH + pad + buttonH + pad;
+  const int captionH = 20 * u, buttonH = 22 * u, buttonW = 60 * u, pad = 8 * u, margin = 12 * u;
+  const int fullW = 220 * u;
+  auto textHeight = [&](int boxW) {
+    RECT measure{0, 0, boxW - 16 * u, 0};
+    DrawTextW(dc, body.c_str(), -1, &measure, DT_WORDBREAK | DT_CALCRECT | DT_CENTER);
+    return static_cast<int>(measure.bottom);
+  };
+  int boxW = std::min(width_ - 2 * margin, fullW);
+  int textH = textHeight(boxW);
+  int boxH = captionH + pad + textH + pad + buttonH + pad;
+  // A box before any game window that the screen cannot hold whole at its
+  // usual width (a screen too small to play on) stands on a page of its
+  // own, just large enough, which the window shows instead of the screen.
+  const int screenW = width_, screenH = height_;
+  const bool ownPage = !hwnd_ && !hadWindow && (boxW < fullW || boxH > height_ - 2 * margin);
+  if (ownPage) {
+    boxW = fullW;
+    textH = textHeight(boxW);
+    boxH = captionH + pad + textH + pad + buttonH + pad;
+    width_ = boxW + 2 * margin;
+    height_ = boxH + 2 * margin;
+  }
+  auto endOwnPage = [&] {
+    width_ = screenW;
+    height_ = screenH;
+    layout_ = FrameLayout{};
+    layoutStale_ = true;
+  };
+  if (!EnsureWindow(hwnd_ ? "Tamberlin" : ToUtf8(caption).c_str())) {
+    DeleteDC(dc);
+    DeleteObject(canvas);
+    DeleteObject(bodyFont);
+    DeleteObject(boldFont);
+    if (ownPage) endOwnPage();
+    return IDOK;
+  }
+  SDL_ShowWindow(window_);
+
+  // The box is drawn over a dimmed copy of the frame.
+  const Surface* frame = WindowSurface(hwnd_);
+  Surface base = frame && frame->width == width_ && frame->height == height_ ? *frame : Surface(width_, height_, 0);
+  for (std::uint32_t& p : base.pixels) p = (p >> 1) & 0x7F7F7F;
+  HBITMAP page = AdoptSurface(std::move(base));
+  SelectObject(dc, page);
+  DeleteObject(canvas);
+  canvas = page;
   const int bx = (width_ - boxW) / 2, by = (height_ - boxH) / 2;
   const int buttons = yesNo ? 2 : 1;
   const int gap = 12 * u;
@@ -713,6 +747,7 @@ int SdlBackend::ShowMessageBox(HWND, std::u16string_view text, std::u16string_vi
     display_ = DisplayConnection{};
     layoutStale_ = true;
   }
+  if (ownPage) endOwnPage();
   return answer ? answer : IDOK;
 }
 

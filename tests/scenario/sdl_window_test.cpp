@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,39 @@ TEST_F(RealWindow, TerminationSignalEndsTheWaitingGameCleanly) {
   ShotWhen(window, Painted, "a painted frame");
   ASSERT_EQ(::kill(game.pid(), SIGTERM), 0);
   EXPECT_EQ(game.Finish(30), 0) << "the signal ends the game with status 0";
+}
+
+// On a screen too small to play on, the box that says so stands whole, on
+// a page of its own: its caption band, its text and its button with dark
+// ground all round, at the size it has on a screen it fits.
+TEST_F(RealWindow, UnsupportedScreenShowsItsBoxWholeAndReadable) {
+  test::Child game({test::BinPath("tamberlin")}, Env("100x100"));
+  std::string error;
+  const std::string window = x.FindWindow("Warning!", 30000, &error);
+  ASSERT_FALSE(window.empty()) << error;
+  const test::Picture picture = ShotWhen(window, Painted, "the box");
+  int left = picture.width, top = picture.height, right = -1, bottom = -1;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      if (picture.At(x, y) != 0) {
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+      }
+  EXPECT_GT(left, 0);
+  EXPECT_GT(top, 0) << "the caption band is cut at the top";
+  EXPECT_LT(right, picture.width - 1);
+  EXPECT_LT(bottom, picture.height - 1) << "the button is cut at the bottom";
+  // As wide as on a screen it fits, and the window within the desktop
+  // (1024 x 768) as a playing screen's is.
+  EXPECT_GE(right - left + 1, 220);
+  EXPECT_LE(picture.width, 1024 * 9 / 10);
+  EXPECT_LE(picture.height, 768 * 9 / 10);
+
+  test::RunResult closed = Xwin({"close", window});
+  ASSERT_EQ(closed.status, 0) << "cannot close the box: " << closed.err;
+  game.Finish(30);
 }
 
 TEST_F(RealWindow, BadScreenSettingIsRefusedClearly) {

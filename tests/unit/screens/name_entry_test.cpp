@@ -10,6 +10,7 @@
 #include "app/screen_layout.h"
 #include "app/screen_state.h"
 #include "app/high_score_tables.h"
+#include "render/render.h"
 #include "screens/screens.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/pixel_count.h"
@@ -210,6 +211,36 @@ TEST(NameEntryLetterbox, BandsCoverAllButThePanel) {
       EXPECT_EQ(c.At(k.blackX, k.blackY), RGB(0, 0, 0)) << k.mode << " " << k.width;
     }
     EXPECT_EQ(c.At(k.clearX, k.clearY), RGB(1, 2, 3)) << k.mode << " " << k.width;
+  }
+}
+
+// Every pixel around the panel is black after a whole paint, up to the
+// window's last row and column and the row and column beside the panel:
+// none keeps the picture of the screen before.
+TEST(NameEntryLetterbox, NothingOfTheScreenBeforeStaysAroundThePanel) {
+  struct Case {
+    int mode, width, height, offsetX, offsetY;
+  } cases[] = {{Display240x320, 240, 320, 0, 0},  {Display320x240, 320, 240, 0, 0},  {Display240x240, 240, 240, 0, 0},
+               {Display320x320, 320, 320, 0, 0},  {Display480x640, 480, 640, 0, 0},  {Display640x480, 640, 480, 0, 0},
+               {Display480x480, 480, 480, 0, 0},  {Display640x480, 800, 480, 40, 0}, {Display480x640, 480, 800, 0, 40},
+               {Display240x320, 240, 400, 0, 40}, {Display320x240, 400, 240, 40, 0}};
+  constexpr COLORREF Before = RGB(1, 2, 3);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.width) + "x" + std::to_string(k.height));
+    test::PlatformScope scope;
+    ScreenMode = k.mode;
+    ScreenOffsetX = k.offsetX;
+    ScreenOffsetY = k.offsetY;
+    PlaceNamePanel();
+    test::Canvas c(k.width, k.height, Before);
+    DrawLetterbox(nullptr, c.dc);
+    DrawNameEntryPanel(c.dc);  // no pictures loaded: the panel's square keeps the colour before
+    const int f = ScreenFactor();
+    const test::PixelRect panel{NamePanelX * f, NamePanelY * f, (NamePanelX + 240) * f, (NamePanelY + 240) * f};
+    int left = 0;
+    for (int y = 0; y < k.height; ++y)
+      for (int x = 0; x < k.width; ++x) left += !panel.Holds(x, y) && c.At(x, y) == Before;
+    EXPECT_EQ(left, 0);
   }
 }
 

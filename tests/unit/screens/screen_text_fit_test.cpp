@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/font_bitmap_tables.h"
+#include "app/board.h"
 #include "app/game_status.h"
 #include "app/game_timer_id.h"
 #include "app/language.h"
@@ -25,6 +26,7 @@
 #include "game/game_state.h"
 #include "game/gameplay.h"
 #include "game/strip_pictures.h"
+#include "platform/backend.h"
 #include "platform/draw_watch.h"
 #include "platform/text.h"
 #include "platform/util.h"
@@ -145,6 +147,9 @@ struct Expected {
   // Between which sides its glyphs must stand (the left and right of this
   // logical rectangle at the window's top left), if fixed.
   const RECT* within = nullptr;
+  // Where its glyphs must lie, device pixels, when a picture drawn before
+  // bounds it; none when null.
+  std::function<RECT()> inside = nullptr;
 };
 
 Expected Slot(const WCHAR* LanguageStringsRecord::*slot, int font) {
@@ -206,6 +211,17 @@ void OpenHelp(std::int32_t mode, std::int32_t page) {
   HelpMode = mode;
   HelpPage = page;
   GameStatus.helpEnabled = 1;
+}
+
+// The inside of the wooden frame around the field, device pixels, less a
+// pixel's room beside the wood: the field's own rectangle, which mode 7
+// draws at double size.
+RECT InsideFieldFrame() {
+  const int f = FieldFactor();
+  const int ox = ScreenMode == Display320x320 ? 0 : ScreenOffsetX, oy = ScreenMode == Display320x320 ? 0 : ScreenOffsetY;
+  const RECT field{(PlayLayout.fieldX + ox) * f, (PlayLayout.fieldY + oy) * f,
+                   (PlayLayout.fieldX + ox + FieldPixelWidth) * f, (PlayLayout.fieldY + oy + FieldPixelHeight) * f};
+  return Grown(field, -ScreenFactor());
 }
 
 void ShowHighScores(std::int32_t mode) {
@@ -281,6 +297,13 @@ void ShowExport(std::int32_t mode, bool beaten) {
 
 const WCHAR* LanguageStringsRecord::*const HintSlots[3] = {&L::exportHintEasy, &L::exportHintHard,
                                                            &L::exportHintAdventure};
+
+// A paint of the whole window before the paint a scene watches.
+void PaintGameWindow() {
+  HWND window = plat::MainWindow();
+  InvalidateRect(window, nullptr, FALSE);
+  UpdateWindow(window);
+}
 
 void StartRound() {
   ScreenState = ScreenPlay;
@@ -373,8 +396,10 @@ const std::vector<Scene>& Scenes() {
                  }});
     for (std::int32_t mode = ModeEasy; mode <= ModeAdventure; ++mode) {
       s.push_back({"high scores", [mode] { ShowHighScores(mode); }, [](int) {
+                     Expected points = Literal(u"Pt.", PointsFont);
+                     points.inside = InsideFieldFrame;
                      return std::vector<Expected>{Expected{[] { return std::u16string(PlayedText); }, PlayedFont},
-                                                  Literal(u"Pt.", PointsFont)};
+                                                  points};
                    }});
     }
     s.push_back({"high scores of no round played",
@@ -462,6 +487,24 @@ const std::vector<Scene>& Scenes() {
                  2,
                  [](int paint) {
                    if (paint == 1) PauseState = PauseRequested;
+                 }});
+    // A round held by a question and drawn whole again (as a paused one is
+    // after the question is answered): its counters are drawn as they
+    // stand, in the strip's font.
+    s.push_back({"round drawn again under a question",
+                 [] {
+                   StartRound();
+                   GameStatus.score = 999999;
+                   PaintGameWindow();
+                   DialogState = DialogYesNo;
+                   QuestionId = QuestionAbandon;
+                   DialogText = LanguageStrings.askAbandon;
+                   PlayRedraw = 1;
+                 },
+                 [](int language) {
+                   auto e = QuestionTexts(&L::askAbandon, language);
+                   e.push_back(Literal(u"999999", ResultFontSlot()));
+                   return e;
                  }});
     s.push_back({"game over result", StartRound,
                  [](int) {
@@ -640,6 +683,13 @@ TEST_P(ScreenTextFit, EveryTextOfEveryLanguageFitsWhereItsPainterDrawsIt) {
         EXPECT_NE(found, all.end()) << "\"" << plat::ToUtf8(text) << "\" was not drawn";
         if (found == all.end()) continue;
         ++textsChecked;
+        if (want.inside) {
+          const RECT inside = want.inside();
+          for (const Drawn& d : all) {
+            if (d.kind != Drawn::Text || d.text != text) continue;
+            EXPECT_TRUE(Holds(inside, d.ink)) << Quoted(text, "drawn at", d.ink) << " leaves " << Show(inside);
+          }
+        }
         const int slot = SlotOf(found->font);
         const bool narrower = std::find(want.narrower.begin(), want.narrower.end(), slot) != want.narrower.end();
         EXPECT_TRUE(slot == want.font || narrower) << plat::ToUtf8(text) << " in font slot " << slot;
@@ -732,6 +782,52 @@ TEST_P(ScreenTextFit, ANewHelpPageLeavesNothingOfThePageBefore) {
           ++differing;
         }
       EXPECT_EQ(differing, 0) << "first at device (" << (first % (240 * f)) << "," << (first / (240 * f)) << ")";
+    }
+  }
+}
+
+// The result box's score follows its caption after the same gap on every
+// screen, in field pixels; the 480-class text primitives place in whole
+// logical pixels, so there it may be one device pixel wider.
+TEST_P(ScreenTextFit, TheResultScoreStandsTheSameGapAfterItsCaption) {
+  UseScreenWithAssets(GetParam().width, GetParam().height);
+  constexpr int GapFieldPixels = 5;
+  constexpr int ResultBoxRight = 19 + 110;  // the box picture's right edge on the field
+  const struct {
+    const char16_t* caption;
+    std::int32_t state, mode, tick;
+  } results[] = {{u"You scored:", PlayGameOver, ModeEasy, GameOverResultTick},
+                 {u"Total score:", PlayRoundComplete, ModeAdventure, RoundCompleteResultTick}};
+  for (int language = 0; language < LanguageCount; ++language) {
+    for (const auto& result : results) {
+      for (std::int32_t score : {0, 5012, 99999}) {
+        SCOPED_TRACE(std::string(LanguageLabel[language]) + ", " + plat::ToUtf8(result.caption) + " " +
+                     std::to_string(score));
+        Fresh(language);
+        StartRound();
+        PaintWhole();
+        GameStatus.score = score;
+        GameStatus.gameMode = result.mode;
+        GameStatus.playState = result.state;
+        SequenceCountdown = result.tick;
+        (result.state == PlayGameOver ? GameOverRequest : RoundCompleteRequest) = 1;
+        recorder_.drawn.clear();
+        PaintWhole();
+        const std::u16string number = plat::FromUtf8(std::to_string(score));
+        const Drawn *caption = nullptr, *shown = nullptr;
+        for (const Drawn& d : recorder_.drawn) {
+          if (d.kind != Drawn::Text) continue;
+          if (d.text == result.caption) caption = &d;
+          if (caption && !shown && d.text == number) shown = &d;
+        }
+        ASSERT_NE(caption, nullptr);
+        ASSERT_NE(shown, nullptr);
+        const int gap = static_cast<int>(shown->cells.left - caption->cells.right);
+        const int least = GapFieldPixels * FieldFactor();
+        EXPECT_GE(gap, least) << "the score at " << Show(shown->cells) << ", its caption at " << Show(caption->cells);
+        EXPECT_LT(gap, least + ScreenFactor()) << "the score at " << Show(shown->cells);
+        EXPECT_LE(shown->cells.right, ResultBoxRight * FieldFactor()) << "a five-digit score stays in the box";
+      }
     }
   }
 }

@@ -2,14 +2,20 @@
 // first-run language screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "app/bitmap_slots.h"
 #include "app/game_status.h"
+#include "app/language.h"
 #include "app/screen_layout.h"
 #include "app/screen_state.h"
 #include "render/render.h"
 #include "screens/language_combo.h"
 #include "screens/screens.h"
 #include "tests/support/game_assets.h"
+#include "tests/support/game_window.h"
+#include "tests/support/pixel_count.h"
 #include "tests/support/test_platform.h"
 
 namespace {
@@ -166,5 +172,59 @@ TEST(LanguagePicker, PictureAndFillPerMode) {
     EXPECT_GT(ink, 100) << k.mode;
   }
 }
+
+struct ScreenSize {
+  int width, height;
+};
+
+class OpenLanguageList : public test::GameWindow, public ::testing::WithParamInterface<ScreenSize> {};
+
+// The open list goes over the settings screen as it was drawn: over the
+// closed combo's name, which stands above the list's top, and over whatever
+// lies under it (the mute box, a slider's caption). Within the list and the
+// closed combo, the window shows just what the list shows over a plain
+// ground, in every language.
+TEST_P(OpenLanguageList, NothingOfTheScreenUnderShowsOnOrAboveIt) {
+  const ScreenSize size = GetParam();
+  UseScreenWithAssets(size.width, size.height);
+  for (int language = 0; language < LanguageCount; ++language) {
+    SCOPED_TRACE("language " + std::to_string(language));
+    GameStatus.textLanguage = static_cast<std::int16_t>(language);
+    LoadLanguageStrings();
+    GameStatus.gameSpeed = SpeedNormal;
+    GameStatus.soundOn = 0;  // the mute box checked
+    GameStatus.musicVolume = GameStatus.effectsVolume = 50;
+    ScreenState = ScreenSettings;
+    DialogState = DialogNone;
+    LanguageCombo = LanguageComboRecord{};
+    LanguageCombo.itemCount = LanguageCount;
+    PaintWhole();
+    OpenLanguageDropDown(window, LanguageCombo.x + 30, LanguageCombo.y);
+    ASSERT_EQ(DialogState, DialogLanguageList);
+    PaintWhole();
+
+    test::Canvas plain(size.width, size.height, Backdrop);
+    DrawLanguageDropDown(plain.dc);
+    const int f = ScreenFactor(), ox = ScreenOffsetX, oy = ScreenOffsetY;
+    const int l = LanguageCombo.listX, t = LanguageCombo.listY;
+    const test::PixelRect list{(l + ox) * f, (t + oy) * f, (l + LanguageCombo.width + ox) * f,
+                               (t + LanguageCombo.listHeight + 4 + oy) * f};
+    const test::PixelRect combo{(LanguageCombo.x + ox) * f, (LanguageCombo.y - 5 + oy) * f, (238 + ox) * f,
+                                (LanguageCombo.y + 16 + oy) * f};
+    int differ = 0;
+    for (const test::PixelRect& r : {list, combo})
+      for (int y = r.top; y < std::min(r.bottom, size.height); ++y)
+        for (int x = r.left; x < r.right; ++x) differ += AtDevice(x, y) != plain.At(x, y);
+    EXPECT_EQ(differ, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, OpenLanguageList,
+                         ::testing::Values(ScreenSize{240, 320}, ScreenSize{320, 240}, ScreenSize{240, 240},
+                                           ScreenSize{320, 320}, ScreenSize{480, 640}, ScreenSize{640, 480},
+                                           ScreenSize{480, 480}, ScreenSize{800, 480}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
