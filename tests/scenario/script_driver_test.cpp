@@ -27,6 +27,10 @@ TEST(ScriptDriver, ValuesOutOfRangeAreRefusedWithStatusTwo) {
       {"wait 9223372036854775807\n", "wait 9223372036854775807: too long"},
       {"wait 99999999999999999999\n", "usage: wait MS"},
       {"wait 4000000000000000\nwait 4000000000000000\n", "too long"},
+      {"wait 4611686018427000\n", "wait 4611686018427000: too long"},
+      {"wait 3600001\n", "wait 3600001: too long"},
+      {"ticks 9223372036854775807\n", "ticks 9223372036854775807: too many"},
+      {"ticks 1800001\n", "ticks 1800001: too many"},
   };
   for (const Case& c : cases) {
     test::RunResult r = test::RunScript(c.script + "dump\n", dir + "/store");
@@ -35,28 +39,35 @@ TEST(ScriptDriver, ValuesOutOfRangeAreRefusedWithStatusTwo) {
     EXPECT_TRUE(r.dumps.empty()) << c.script << "the script stops at the bad line";
     EXPECT_FALSE(fs::exists(dir + "/a.wav")) << c.script;
   }
-  test::RunResult fine = test::RunScript("wait 4000000000000000\ndump\n", dir + "/store");
+  test::RunResult fine = test::RunScript("wait 3600000\nticks 1800000\ndump\n", dir + "/store");
   ASSERT_EQ(fine.status, 0) << fine.err;
-  EXPECT_EQ(fine.dumps[0]["clock"].Int(), 4000000000000050ll % (1ll << 32)) << "a long wait that fits is taken";
+  EXPECT_EQ(fine.dumps[0]["clock"].Int(), 3600050) << "an hour's wait is taken";
 }
 
-TEST(ScriptDriver, AHugeLineIsQuotedBackShortAndAHugeCommentIsSkipped) {
-  const std::string dir = test::FreshDir("driver-huge");
-  const std::string word(16 << 20, 'z');
-  test::RunResult r = test::RunScript("dump\n" + word + "\n", dir + "/store");
-  EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.dumps.size(), 1u);
-  EXPECT_LT(r.err.size(), 400u) << "the line is not echoed whole";
-  EXPECT_NE(r.err.find(":2: line longer than"), std::string::npos) << r.err.substr(0, 400);
-  EXPECT_NE(r.err.find(std::string(80, 'z') + "..."), std::string::npos) << r.err.substr(0, 400);
-
-  test::RunResult word80 = test::RunScript(std::string(200, 'q') + "\n", dir + "/store");
-  EXPECT_EQ(word80.status, 2);
-  EXPECT_NE(word80.err.find("unknown command '" + std::string(80, 'q') + "...'"), std::string::npos) << word80.err;
-
-  test::RunResult comment = test::RunScript("dump # " + word + "\ndump\n", dir + "/store");
-  ASSERT_EQ(comment.status, 0) << comment.err.substr(0, 400);
-  EXPECT_EQ(comment.dumps.size(), 2u);
+// A script that never ends its line, or puts control bytes in it: one line
+// on standard error, the bytes written as \xNN, and status 2.
+TEST(ScriptDriver, AnEndlessLineAndNulBytesEndWithOnePlainLine) {
+  struct Case {
+    std::string name, shell, says;
+  };
+  std::string nuls;
+  for (int i = 0; i < 80; ++i) nuls += "\\x00";
+  const std::string dir = test::FreshDir("driver-endless");
+  const Case cases[] = {
+      {"/dev/zero", "exec \"$0\" --store \"$1\" /dev/zero",
+       "/dev/zero:1: line longer than 8192 characters: " + nuls + "..."},
+      {"an endless comment", "{ printf 'dump # '; exec cat /dev/zero 2>/dev/null; } | \"$0\" --store \"$1\" -",
+       "-:1: line longer than 67108864 characters, even as comment"},
+      {"a NUL in a word", "printf 'dump\\nkey \\000up\\001\\n' | exec \"$0\" --store \"$1\" -",
+       "-:2: unknown key '\\x00up\\x01' (up, down, left, right, enter, escape, ctrl+a, ctrl+q)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::RunResult r =
+        test::Run({"/bin/sh", "-c", c.shell, test::BinPath("tamberlin-script"), dir + "/store"}, "", {}, 60);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, c.says + "\n") << "one plain line";
+  }
 }
 
 // The temporary folder a run without --store makes for itself.
