@@ -87,7 +87,8 @@ TEST(ScriptDriver, AScriptThatCannotBeReadEndsWithOneLineAndStatusTwo) {
 }
 
 // The driver runs with a file-size limit of one 512-byte block (writes past
-// it fail instead of ending the program), or writes to a full device.
+// it fail instead of ending the program), or writes to a full device. The
+// failure is told once, in the driver's words.
 TEST(ScriptDriver, AFileThatCannotBeWrittenWholeIsRefusedAndNotLeftHalfWritten) {
   struct Case {
     std::string command, file;
@@ -96,6 +97,7 @@ TEST(ScriptDriver, AFileThatCannotBeWrittenWholeIsRefusedAndNotLeftHalfWritten) 
   const std::string dir = test::FreshDir("driver-full");
   const Case cases[] = {
       {"sound 0", "/dev/full", false},
+      {"shot", "/dev/full", false},
       {"sound 0.04", dir + "/a.wav", true},
       {"shot", dir + "/a.png", true},
   };
@@ -106,7 +108,7 @@ TEST(ScriptDriver, AFileThatCannotBeWrittenWholeIsRefusedAndNotLeftHalfWritten) 
                    test::BinPath("tamberlin-script"), dir + "/store"},
                   c.command + " " + c.file + "\ndump\n");
     EXPECT_EQ(r.status, 2) << c.command << " " << c.file << ": " << r.err;
-    EXPECT_NE(r.err.find(":1: cannot write " + c.file), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "-:1: cannot write " + c.file + "\n") << "one line, the driver's own";
     EXPECT_TRUE(r.dumps.empty()) << c.command << ": the script stops at the failed line";
     if (c.limited) {
       EXPECT_FALSE(fs::exists(c.file)) << c.command << ": the partial file is removed";
