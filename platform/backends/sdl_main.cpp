@@ -6,19 +6,10 @@
 
 #include "platform/sound/hss.h"
 #include "platform/store.h"
+#include "platform/util.h"
 #include "sdl_backend.h"
 
 namespace {
-
-bool ParseSize(const char* text, int* w, int* h) {
-  int width = 0, height = 0;
-  char extra = 0;
-  if (std::sscanf(text, "%dx%d%c", &width, &height, &extra) != 2) return false;
-  if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return false;
-  *w = width;
-  *h = height;
-  return true;
-}
 
 // The game reads keys, never text: no input method and no compose table for
 // Xlib to open, and no session bus to start when there is none (a game has
@@ -67,7 +58,7 @@ int main(int argc, char** argv) {
   }
   int width = 480, height = 640;
   if (const char* screen = std::getenv("TAMBERLIN_SCREEN"); screen && *screen) {
-    if (!ParseSize(screen, &width, &height)) {
+    if (!plat::ParseScreenSize(screen, &width, &height)) {
       std::fprintf(stderr, "tamberlin: TAMBERLIN_SCREEN must be WIDTHxHEIGHT, e.g. 240x320 (got \"%s\")\n", screen);
       return 2;
     }
