@@ -356,6 +356,7 @@ bool HeadlessBackend::Execute(const std::vector<std::string>& words) {
   }
   if (command == "shot") {
     if (words.size() != 2) Fail("usage: shot FILE");
+    if (words[1].find('\0') != std::string::npos) Fail("cannot write " + Shown(words[1]) + ": a NUL in the name");
     HWND main = MainWindow();
     Surface empty(width_, height_, 0);
     const Surface* frame = main ? WindowSurface(main) : &empty;
@@ -375,6 +376,7 @@ bool HeadlessBackend::Execute(const std::vector<std::string>& words) {
     double seconds;
     if (words.size() != 3 || !ParseDouble(words[1], &seconds) || !(seconds >= 0 && seconds <= 600))
       Fail("usage: sound SECONDS FILE (SECONDS from 0 to 600)");
+    if (words[2].find('\0') != std::string::npos) Fail("cannot write " + Shown(words[2]) + ": a NUL in the name");
     std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * 44100) * 2, 0);
     sound::Pull(samples.data(), samples.size() / 2);
     const bool existed = Exists(words[2]);

@@ -45,7 +45,8 @@ TEST(ScriptDriver, ValuesOutOfRangeAreRefusedWithStatusTwo) {
 }
 
 // A script that never ends its line, or puts control bytes in it: one line
-// on standard error, the bytes written as \xNN, and status 2.
+// on standard error, the bytes written as \xNN, and status 2. A file name
+// holding a NUL is refused, not cut short there.
 TEST(ScriptDriver, AnEndlessLineAndNulBytesEndWithOnePlainLine) {
   struct Case {
     std::string name, shell, says;
@@ -54,20 +55,23 @@ TEST(ScriptDriver, AnEndlessLineAndNulBytesEndWithOnePlainLine) {
   for (int i = 0; i < 80; ++i) nuls += "\\x00";
   const std::string dir = test::FreshDir("driver-endless");
   const Case cases[] = {
-      {"/dev/zero", "exec \"$0\" --store \"$1\" /dev/zero",
+      {"/dev/zero", "exec \"$0\" --store \"$1/store\" /dev/zero",
        "/dev/zero:1: line longer than 8192 characters: " + nuls + "..."},
-      {"an endless comment", "{ printf 'dump # '; exec cat /dev/zero 2>/dev/null; } | \"$0\" --store \"$1\" -",
+      {"an endless comment", "{ printf 'dump # '; exec cat /dev/zero 2>/dev/null; } | \"$0\" --store \"$1/store\" -",
        "-:1: line longer than 67108864 characters, even as comment"},
-      {"a NUL in a word", "printf 'dump\\nkey \\000up\\001\\n' | exec \"$0\" --store \"$1\" -",
+      {"a NUL in a word", "printf 'dump\\nkey \\000up\\001\\n' | exec \"$0\" --store \"$1/store\" -",
        "-:2: unknown key '\\x00up\\x01' (up, down, left, right, enter, escape, ctrl+a, ctrl+q)"},
+      {"a NUL in a file name", "cd \"$1\" && printf 'shot a.png\\000b\\n' | exec \"$0\" --store \"$1/store\" -",
+       "-:1: cannot write a.png\\x00b: a NUL in the name"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::RunResult r =
-        test::Run({"/bin/sh", "-c", c.shell, test::BinPath("tamberlin-script"), dir + "/store"}, "", {}, 60);
+        test::Run({"/bin/sh", "-c", c.shell, test::BinPath("tamberlin-script"), dir}, "", {}, 60);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, c.says + "\n") << "one plain line";
   }
+  EXPECT_FALSE(fs::exists(dir + "/a.png")) << "nothing written under a name cut at the NUL";
 }
 
 // The temporary folder a run without --store makes for itself.
