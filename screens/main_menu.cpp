@@ -34,7 +34,7 @@ struct MenuLayout {
 constexpr int kBackgroundWidth = 320, kBackgroundHeight = 160;
 constexpr int kMascotWidth = 153, kMascotHeight = 111;
 constexpr int kTitleWidth = 199, kTitleHeight = 102;
-constexpr int kIconSize = 17;
+constexpr int kIconSize = 17;  // the close icon, painted and tapped
 constexpr int kArrowWidth = 4, kArrowHeight = 7;
 
 // One row per screen shape; the over-size shapes stretch the backgrounds
@@ -204,7 +204,6 @@ void HandleMenuKey(HWND window, std::int32_t navKey) {
 
 namespace {
 
-constexpr std::int32_t MenuCloseIconSize = 18;
 constexpr std::int32_t MenuTitleWidth = 199;
 constexpr std::int32_t MenuTitleHeight = 102;
 constexpr std::int32_t AboutOverlayHeight = 210;
@@ -246,7 +245,7 @@ void MenuTap(HWND window, std::int32_t x, std::int32_t y) {
       return;
     }
   }
-  if (Within(x, ExitIconX, ExitIconX + MenuCloseIconSize) && Within(y, ExitIconY, ExitIconY + MenuCloseIconSize)) {
+  if (WithinOpen(x, ExitIconX, ExitIconX + kIconSize) && WithinOpen(y, ExitIconY, ExitIconY + kIconSize)) {
     // The speaker is left for its own object to close at exit.
     SaveAllSettings();
     PostQuitMessage(0);
