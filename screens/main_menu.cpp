@@ -169,8 +169,8 @@ void DrawMainMenu(HWND, HDC dc) {
                           16, 65, 11);
   BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuTitle], kTitleWidth, kTitleHeight, MenuTitleX, MenuTitleY, 0, 16,
                           8);
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuExitIcon], kIconSize, kIconSize, ExitIconX, ExitIconY, 255, 204,
-                          255);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotSaveExitIcon], kIconSize, kIconSize, ExitIconX, ExitIconY, PictureKey.red,
+                          PictureKey.green, PictureKey.blue);
 
   for (std::int32_t item = MenuItemEasy; item <= MenuButtonCount; ++item)
     DrawMenuButton(dc, item, PressedMenuItem == item);
@@ -178,8 +178,8 @@ void DrawMainMenu(HWND, HDC dc) {
   if (GameStatus.useKeys == 1) {
     if (KeyFocus >= MenuItemEasy && KeyFocus <= MenuButtonCount) DrawMenuButton(dc, KeyFocus, true);
     if (KeyFocus == MenuItemExit)
-      BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuMarker], kArrowWidth, kArrowHeight, ExitIconX - 7,
-                              ExitIconY + 5, 255, 204, 255);
+      BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuMarker], kArrowWidth, kArrowHeight, ExitIconX - 7, ExitIconY + 5,
+                              PictureKey.red, PictureKey.green, PictureKey.blue);
   }
 
   if (MusicLoaded == 0) LoadMusicTracks();

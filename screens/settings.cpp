@@ -31,7 +31,7 @@ constexpr int ComboWidth = 84;
 constexpr int ListRowHeight = 20;
 constexpr int CheckWidth = 19, CheckHeight = 16;
 constexpr int SpeedButtonWidth = 100, SpeedButtonHeight = 20;
-constexpr int SpriteKey[3] = {255, 204, 255};
+constexpr int SpriteKey[3] = {PictureKey.red, PictureKey.green, PictureKey.blue};
 constexpr int ListKey[3] = {254, 203, 254};
 constexpr int Grey[3] = {115, 117, 115};
 constexpr int BorderColour[3] = {57, 56, 57};

@@ -39,7 +39,7 @@ class MainMenu : public test::GameWindow {
     SolidSlot(SlotMenuBackgroundLower, 320, 160, kLower);
     SolidSlot(SlotMenuMascot, 153, 111, kMascot);
     SolidSlot(SlotMenuTitle, 199, 102, kTitle);
-    SolidSlot(SlotMenuExitIcon, 17, 17, kClose);
+    SolidSlot(SlotSaveExitIcon, 17, 17, kClose);
     SolidSlot(SlotMenuMarker, 4, 7, kArrow);
     for (int item = 1; item <= 5; ++item) {
       SolidSlot(SlotMenuButtons + item - 1, 84, 19, Normal(item));
@@ -122,7 +122,7 @@ TEST_F(MainMenu, PicturesLeaveOutTheirOwnKeyColours) {
   SolidSlot(SlotMenuBackgroundLower, 320, 160, kLower);
   SolidSlotKeyed(SlotMenuMascot, 153, 111, kMascot, RGB(16, 65, 11), LeftHalf153);
   SolidSlotKeyed(SlotMenuTitle, 199, 102, kTitle, RGB(0, 16, 8), LeftHalf199);
-  SolidSlotKeyed(SlotMenuExitIcon, 17, 17, kClose, RGB(255, 204, 255), LeftHalf17);
+  SolidSlotKeyed(SlotSaveExitIcon, 17, 17, kClose, RGB(255, 204, 255), LeftHalf17);
   SolidSlotKeyed(SlotMenuButtons, 84, 19, Normal(1), RGB(9, 51, 7), LeftHalf84);
   PaintWhole();
   EXPECT_EQ(At(-10 + 20, 240), kLower) << "mascot key";
