@@ -31,7 +31,6 @@ constexpr int ComboWidth = 84;
 constexpr int ListRowHeight = 20;
 constexpr int CheckWidth = 19, CheckHeight = 16;
 constexpr int SpeedButtonWidth = 100, SpeedButtonHeight = 20;
-constexpr int SpriteKey[3] = {PictureKey.red, PictureKey.green, PictureKey.blue};
 constexpr int ListKey[3] = {254, 203, 254};
 constexpr int Grey[3] = {115, 117, 115};
 constexpr int BorderColour[3] = {57, 56, 57};
@@ -121,8 +120,8 @@ void FillToEdge(HDC dc, const int (&colour)[3], int left, int top, int right, in
 }
 
 void DrawCheckBox(HDC dc, bool checked, int x, int y) {
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[checked ? SlotCheckBoxChecked : SlotCheckBox], CheckWidth, CheckHeight, x,
-                          y, SpriteKey[0], SpriteKey[1], SpriteKey[2]);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[checked ? SlotCheckBoxChecked : SlotCheckBox], CheckWidth, CheckHeight, x, y,
+                          PictureKey.red, PictureKey.green, PictureKey.blue);
 }
 
 void DrawFrameAndTitle(HDC dc) {
@@ -269,7 +268,8 @@ void DrawLanguageCombo(HDC dc, std::int32_t hidden, std::int32_t language) {
     LanguageCombo.width = ComboWidth;
   }
   const int x = LanguageCombo.x, y = LanguageCombo.y;
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotComboArrow], 15, 8, x, y, SpriteKey[0], SpriteKey[1], SpriteKey[2]);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotComboArrow], 15, 8, x, y, PictureKey.red, PictureKey.green,
+                          PictureKey.blue);
   if (LanguageCombo.selection < 0 || LanguageCombo.selection >= LanguageCount) return;
   HGDIOBJ previous = SelectObject(dc, FontTable[LabelFont]);
   BlackText(dc, LanguageNames[LanguageCombo.selection], x + 20, y - 5, x + LanguageCombo.width + 20, y + 16);
