@@ -44,6 +44,25 @@ TEST(ScriptDriver, ValuesOutOfRangeAreRefusedWithStatusTwo) {
   EXPECT_EQ(fine.dumps[0]["clock"].Int(), 3600050) << "an hour's wait is taken";
 }
 
+TEST(ScriptDriver, AHugeLineIsQuotedBackShortAndAHugeCommentIsSkipped) {
+  const std::string dir = test::FreshDir("driver-huge");
+  const std::string word(16 << 20, 'z');
+  test::RunResult r = test::RunScript("dump\n" + word + "\n", dir + "/store");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.dumps.size(), 1u);
+  EXPECT_LT(r.err.size(), 400u) << "the line is not echoed whole";
+  EXPECT_NE(r.err.find(":2: line longer than"), std::string::npos) << r.err.substr(0, 400);
+  EXPECT_NE(r.err.find(std::string(80, 'z') + "..."), std::string::npos) << r.err.substr(0, 400);
+
+  test::RunResult word80 = test::RunScript(std::string(200, 'q') + "\n", dir + "/store");
+  EXPECT_EQ(word80.status, 2);
+  EXPECT_NE(word80.err.find("unknown command '" + std::string(80, 'q') + "...'"), std::string::npos) << word80.err;
+
+  test::RunResult comment = test::RunScript("dump # " + word + "\ndump\n", dir + "/store");
+  ASSERT_EQ(comment.status, 0) << comment.err.substr(0, 400);
+  EXPECT_EQ(comment.dumps.size(), 2u);
+}
+
 // A script that never ends its line, or puts control bytes in it: one line
 // on standard error, the bytes written as \xNN, and status 2. A file name
 // holding a NUL is refused, not cut short there.
