@@ -340,8 +340,8 @@ bool HeadlessBackend::Execute(const std::vector<std::string>& words) {
   }
   if (command == "screen") {
     long long w, h;
-    if (words.size() != 3 || !ParseInt(words[1], &w) || !ParseInt(words[2], &h) || w <= 0 || h <= 0 || w > 4096 ||
-        h > 4096)
+    if (words.size() != 3 || !ParseInt(words[1], &w) || !ParseInt(words[2], &h) || w <= 0 || h <= 0 ||
+        w > MaxScreenSide || h > MaxScreenSide)
       Fail("usage: screen W H");
     width_ = static_cast<int>(w);
     height_ = static_cast<int>(h);
