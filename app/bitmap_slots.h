@@ -5,6 +5,16 @@
 
 #include <cstdint>
 
+#include "platform/win32.h"
+
+// The colour the game's pictures leave see-through where they are drawn
+// keyed: items and icons, markers and arrows, the snake sheet.
+struct PictureKeyColour {
+  int red, green, blue;
+  constexpr COLORREF Ref() const { return RGB(red, green, blue); }
+};
+constexpr PictureKeyColour PictureKey = {255, 204, 255};
+
 // ---- groups, in table order
 constexpr std::int32_t SlotMenuArt = 0;               // 0-3; 3 is the title picture
 constexpr std::int32_t SlotMenuMascot = 0;
@@ -68,8 +78,8 @@ constexpr std::int32_t SlotExportIcon = 161;
 constexpr std::int32_t SlotCheckBox = 162;
 constexpr std::int32_t SlotCheckBoxChecked = 163;
 constexpr std::int32_t SlotMakerLogo = 166;
-constexpr std::int32_t SlotMenuExitIcon = 168;        // the main menu's close icon
-constexpr std::int32_t SlotBackIcon = 171;
+constexpr std::int32_t SlotSaveExitIcon = 168;        // the main menu's close icon, the play screen's save and exit
+constexpr std::int32_t SlotBackIcon = 171;            // the area map's back icon, the play screen's abandon
 constexpr std::int32_t SlotResetScoresIcon = 172;
 constexpr std::int32_t SlotScreenCorners = 173;       // 173-176: top left, top right, bottom left, bottom right
 constexpr std::int32_t SlotCloseIcon = 177;
@@ -107,9 +117,7 @@ constexpr std::int32_t AreaScenerySlot(std::int32_t area, std::int32_t piece) {
 // ---- the play screen's icons, banners and result box
 constexpr std::int32_t SlotSpeakerOffIcon = SlotUiIcons;        // 159
 constexpr std::int32_t SlotSpeakerOnIcon = SlotUiIcons + 1;     // 160
-constexpr std::int32_t SlotSaveExitIcon = SlotUiIcons + 9;      // 168
 constexpr std::int32_t SlotResultBox = SlotUiIcons + 11;        // 170
-constexpr std::int32_t SlotAbandonIcon = SlotUiIcons + 12;      // 171
 constexpr std::int32_t SlotLifeLostBanner = SlotMessageImages;  // 232, ARE YOU READY?
 constexpr std::int32_t SlotTimeUpBanner = SlotMessageImages + 1;
 constexpr std::int32_t SlotGameOverBanner = SlotMessageImages + 2;

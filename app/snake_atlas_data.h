@@ -19,7 +19,6 @@ constexpr std::int32_t FirstSnakeSprite = 5000;
 constexpr std::int32_t LastSnakeSprite = 5211;
 constexpr std::int32_t SnakeSheetWidth = 80;
 constexpr std::int32_t SnakeSheetHeight = 280;
-constexpr COLORREF SnakeSheetKey = RGB(255, 204, 255);
 
 // Indexed by sprite id - FirstSnakeSprite. 5048 and 5049 have no picture
 // (all zero); every other id has one. The layout is data of the sheet and

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr std::int64_t RandRange = ce::kRandMax + 1;
-
 constexpr std::int32_t MoreTimeSteps = 30;
 constexpr std::int32_t MoreTimeScore = 10;    // x length x stage
 constexpr std::int32_t LetterScore = 10;
@@ -87,7 +85,7 @@ void StartNextStage(HWND window, HDC dc, HDC buffer) {
   DrawHudFruitIcons(window, dc);
   CreditFruitForMap(buffer);
   for (int item = 0; item < 2; ++item) {
-    const auto kind = static_cast<std::int32_t>(StageItemKinds * ce::rand() / RandRange);
+    const auto kind = static_cast<std::int32_t>(StageItemKinds * ce::rand() / ce::kRandRange);
     PlaceItemAtRandomCell(kind, buffer);
   }
   CreditCutShortWord(window);

@@ -15,10 +15,8 @@
 
 namespace {
 
-// rand() gives 0 to 32767; a roll over n outcomes is (n x rand()) div this.
-constexpr std::int64_t RandRange = ce::kRandMax + 1;
-
-std::int32_t Roll(std::int64_t outcomes) { return static_cast<std::int32_t>(outcomes * ce::rand() / RandRange); }
+// rand() gives 0 to 32767; a roll over n outcomes is (n x rand()) div 32768.
+std::int32_t Roll(std::int64_t outcomes) { return static_cast<std::int32_t>(outcomes * ce::rand() / ce::kRandRange); }
 
 // ---- time for the next fruit, in status steps
 constexpr int FruitTimeBands = 5;  // 30 or more, 20-29, 10-19, 4-9, below 4

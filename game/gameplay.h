@@ -78,8 +78,9 @@ constexpr std::int32_t ItemRock1 = 10;     // to ItemRock4 = 13, the bosses of r
 constexpr std::int32_t ItemRock2 = 11;
 constexpr std::int32_t ItemRock3 = 12;
 constexpr std::int32_t ItemRock4 = 13;
-// Kinds from here on are rocks (their own sound, drawn opaque).
-constexpr std::int32_t FirstRockKind = 9;
+// Kinds from here on are rocks (their own sound, drawn opaque); 6 to 9 are
+// not used.
+constexpr std::int32_t FirstRockKind = ItemRock1;
 // The five item kinds of a stage change's two random items.
 constexpr std::int32_t StageItemKinds = 5;
 // An extra-life item lasts this many status steps.

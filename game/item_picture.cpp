@@ -2,6 +2,7 @@
 // snake's mouth passing over an item.
 #include "game/item_picture.h"
 
+#include "app/bitmap_slots.h"
 #include "app/board.h"
 #include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
@@ -16,5 +17,5 @@ void DrawBoardItem(HDC field, std::int32_t cell) {
   // double size and the primitives do not double.
   const int size = ScaleForMode7(ItemPixels);
   BlitBitmapKeyed(field, BitmapTable[slot], size, size, ScaleForMode7(CellOriginX(cell)),
-                  ScaleForMode7(CellOriginY(cell)), ItemKeyRed, ItemKeyGreen, ItemKeyBlue);
+                  ScaleForMode7(CellOriginY(cell)), PictureKey.red, PictureKey.green, PictureKey.blue);
 }

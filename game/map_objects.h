@@ -1,6 +1,7 @@
 // The things a map is built from: the object types PlaceMapObject draws and
-// blocks, the bitmap table slots their pictures live in, and the per-map
-// layouts, music and adventure quotas.
+// blocks, the bitmap table slots their pictures live in and the colours they
+// are keyed with. The per-map layouts, music and adventure quotas are in
+// game/map_layouts.h.
 #pragma once
 
 #include <cstdint>

@@ -57,8 +57,8 @@ void CreateFieldLayers(HDC dc) {
 
 void DrawFieldPicture(const FieldPicture& p) {
   // The field primitive doubles on every screen whose field layer is double.
-  BlitFieldSpriteKeyed(FieldBufferDC, BitmapTable[p.slot], p.width, p.height, p.x, p.y, ItemKeyRed, ItemKeyGreen,
-                       ItemKeyBlue);
+  BlitFieldSpriteKeyed(FieldBufferDC, BitmapTable[p.slot], p.width, p.height, p.x, p.y, PictureKey.red,
+                       PictureKey.green, PictureKey.blue);
 }
 
 // Before a banner goes over the TIME'S UP! one, the band the status step
@@ -111,10 +111,10 @@ void DrawSpeakerIcon(HDC dc) {
 
 void DrawPlayIcons(HDC dc) {
   DrawSpeakerIcon(dc);
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotAbandonIcon], StripIconSize, StripIconSize, ExitIconX + AbandonIconLeft,
-                          ExitIconY, ItemKeyRed, ItemKeyGreen, ItemKeyBlue);
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotSaveExitIcon], StripIconSize, StripIconSize,
-                          ExitIconX + SaveExitIconLeft, ExitIconY, ItemKeyRed, ItemKeyGreen, ItemKeyBlue);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotBackIcon], StripIconSize, StripIconSize, ExitIconX + AbandonIconLeft,
+                          ExitIconY, PictureKey.red, PictureKey.green, PictureKey.blue);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotSaveExitIcon], StripIconSize, StripIconSize, ExitIconX + SaveExitIconLeft,
+                          ExitIconY, PictureKey.red, PictureKey.green, PictureKey.blue);
 }
 
 // ---- the sequences

@@ -3,6 +3,7 @@
 // end of a game and the reset of the round and game state.
 #include <cstdint>
 
+#include "app/bitmap_slots.h"
 #include "app/board.h"
 #include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
@@ -55,7 +56,7 @@ void TimeUp(HWND window, HDC dc, HDC buffer, HDC background) {
   constexpr std::int32_t width = TimeUpBand.right - TimeUpBand.left, bandHeight = TimeUpBand.bottom - TimeUpBand.top;
   CopyFieldRect(buffer, background, x, y, width, bandHeight, x, y);
   BlitBitmapKeyed(buffer, BitmapTable[SlotTimeUpBanner], ScaleForMode7(width), ScaleForMode7(TimeUpBannerHeight),
-                  ScaleForMode7(x), ScaleForMode7(y), ItemKeyRed, ItemKeyGreen, ItemKeyBlue);
+                  ScaleForMode7(x), ScaleForMode7(y), PictureKey.red, PictureKey.green, PictureKey.blue);
 }
 
 // The extra-life item lasts a few status steps while it is alone on the field.

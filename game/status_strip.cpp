@@ -3,6 +3,7 @@
 // and the order in which a round is set up.
 #include <cstdint>
 
+#include "app/bitmap_slots.h"
 #include "app/board.h"
 #include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
@@ -14,8 +15,6 @@
 #include "render/render.h"
 
 namespace {
-
-constexpr std::int64_t RandRange = ce::kRandMax + 1;
 
 // Fruit pictures of stages 1 to 10.
 constexpr int FruitSlotOfStage[LastStage] = {
@@ -44,7 +43,7 @@ constexpr RECT TimeText = {80, 143, 100, 164};
 
 void DrawStripPicture(HDC dc, int slot, int width, int height, int x, int y) {
   BlitBitmapKeyedAtOrigin(dc, BitmapTable[slot], StripSize(width), StripSize(height), StripX(x), StripY(y),
-                          ItemKeyRed, ItemKeyGreen, ItemKeyBlue);
+                          PictureKey.red, PictureKey.green, PictureKey.blue);
 }
 
 void FillStrip(HDC dc, const RECT& r) {
@@ -175,7 +174,7 @@ void SpawnFruit(HWND, HDC field) {
   std::int32_t count = 0;
   for (std::int32_t cell = FirstCell; cell <= LastCell; ++cell) count += GameStatus.board[cell] == CellEmpty;
   if (count == 0) return;
-  std::int32_t n = static_cast<std::int32_t>((count - 1) * static_cast<std::int64_t>(ce::rand()) / RandRange) + 1;
+  std::int32_t n = static_cast<std::int32_t>((count - 1) * static_cast<std::int64_t>(ce::rand()) / ce::kRandRange) + 1;
   std::int32_t chosen = 0;
   for (std::int32_t cell = FirstCell; cell <= LastCell && chosen == 0; ++cell) {
     if (GameStatus.board[cell] == CellEmpty && --n == 0) chosen = cell;

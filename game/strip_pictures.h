@@ -42,7 +42,6 @@ constexpr int ResultFont = 1;
 constexpr int ResultFontMode7 = 14;
 
 // ---- colours
-constexpr int ItemKeyRed = 255, ItemKeyGreen = 204, ItemKeyBlue = 255;  // key of items and icons
 constexpr int StripFillRed = 255, StripFillGreen = 255, StripFillBlue = 204;
 constexpr int TimeTextRed = 153, TimeTextGreen = 0, TimeTextBlue = 0;
 

@@ -73,7 +73,7 @@ struct TimerInfo {
 TimerInfo FirstTimer(HWND window);
 
 // Ends the message loop as if the game had quit, without telling the game;
-// `ScriptQuit` tells the two apart afterwards.
+// RunEndedFromOutside tells the two apart afterwards.
 void EndRunFromOutside();
 bool RunEndedFromOutside();
 

@@ -90,4 +90,32 @@ std::string NativePath(const WCHAR* path) {
   return out;
 }
 
+namespace {
+
+// One side: digits only, read with no chance to wrap.
+bool ParseSide(std::string_view text, int* side) {
+  if (text.empty()) return false;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+    if (value > MaxScreenSide) return false;
+  }
+  if (value == 0) return false;
+  *side = value;
+  return true;
+}
+
+}  // namespace
+
+bool ParseScreenSize(std::string_view text, int* width, int* height) {
+  const std::size_t x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  int w, h;
+  if (!ParseSide(text.substr(0, x), &w) || !ParseSide(text.substr(x + 1), &h)) return false;
+  *width = w;
+  *height = h;
+  return true;
+}
+
 }  // namespace plat

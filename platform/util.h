@@ -24,4 +24,11 @@ std::string NativePath(const WCHAR* path);
 // Decodes one code point at text[i], advancing i past it.
 char32_t NextCodePoint(std::u16string_view text, std::size_t& i);
 
+// The largest side of a screen the programs take.
+constexpr int MaxScreenSide = 4096;
+
+// A screen size written WIDTHxHEIGHT: plain digits only (no sign, no
+// space), each side from 1 to MaxScreenSide.
+bool ParseScreenSize(std::string_view text, int* width, int* height);
+
 }  // namespace plat

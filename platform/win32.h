@@ -355,6 +355,7 @@ namespace ce {
 int rand();
 void srand(unsigned int seed);
 constexpr int kRandMax = 0x7FFF;
+constexpr std::int64_t kRandRange = std::int64_t{kRandMax} + 1;  // how many values rand() gives
 }  // namespace ce
 
 // GDI objects and device contexts.

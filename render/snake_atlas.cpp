@@ -1,6 +1,7 @@
 // The snake sprite blit.
 #include "render/snake_atlas.h"
 
+#include "app/bitmap_slots.h"
 #include "app/screen_layout.h"
 
 void DrawSnakeSprite(std::int32_t spriteId, std::int32_t x, std::int32_t y, HDC target, HDC sheet) {
@@ -30,5 +31,5 @@ void DrawSnakeSprite(std::int32_t spriteId, std::int32_t x, std::int32_t y, HDC 
     sx = static_cast<std::int32_t>(ScaleX * r.sourceX);
     sy = static_cast<std::int32_t>(ScaleY * r.sourceY);
   }
-  TransparentImage(target, dx, dy, w, h, sheet, sx, sy, w, h, SnakeSheetKey);
+  TransparentImage(target, dx, dy, w, h, sheet, sx, sy, w, h, PictureKey.Ref());
 }

@@ -92,7 +92,8 @@ std::int32_t FirstRoundOf(std::int32_t area) { return RoundsPerArea * (area - 1)
 std::int32_t BossRoundOf(std::int32_t area) { return FirstBossRound - 1 + area; }
 
 void DrawMarker(HDC dc, int slot, int x, int y) {
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[slot], kMarkerSize, kMarkerSize, x, y, 255, 204, 255);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[slot], kMarkerSize, kMarkerSize, x, y, PictureKey.red, PictureKey.green,
+                          PictureKey.blue);
 }
 
 // The marker picture of a round status; -1 for a value that has none.
@@ -245,7 +246,7 @@ void LeavePanel(HWND window, std::int32_t focus) {
 }
 
 void HandleRoundKey(HWND window, std::int32_t navKey) {
-  const int area = ChosenArea >= AreaNone && ChosenArea <= AreaFrozen ? ChosenArea : AreaNone;
+  const int area = ChosenArea >= NoArea && ChosenArea <= AreaFrozen ? ChosenArea : NoArea;
   switch (navKey) {
     case NavRight:
       if (KeyFocus == 0) MoveFocus(window, 1);
@@ -277,17 +278,18 @@ void DrawAreaMap(HWND, HDC dc) {
   DrawBands(dc, layout);
 
   BlitBitmapAtOrigin(dc, BitmapTable[SlotAreaMap], kMapSize, kMapSize, AreaMapX, AreaMapY);
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotBackIcon], kIconSize, kIconSize, ExitIconX, ExitIconY, 255, 204, 255);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotBackIcon], kIconSize, kIconSize, ExitIconX, ExitIconY, PictureKey.red,
+                          PictureKey.green, PictureKey.blue);
 
-  if (MapLevel == MapPickArea) ChosenArea = AreaNone;
+  if (MapLevel == MapPickArea) ChosenArea = NoArea;
   DrawAreaMarkers(dc);
   if (ChosenArea >= AreaForest && ChosenArea <= AreaFrozen) DrawAreaRoundPanel(dc, ChosenArea);
   DrawCaption(dc);
 
   Placed arrow{};
   if (GameStatus.useKeys == 1 && FocusArrowAt(KeyFocus, &arrow))
-    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuMarker], kArrowWidth, kArrowHeight, arrow.x, arrow.y, 255, 204,
-                            255);
+    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuMarker], kArrowWidth, kArrowHeight, arrow.x, arrow.y,
+                            PictureKey.red, PictureKey.green, PictureKey.blue);
 }
 
 void DrawAreaMarkers(HDC dc) {
@@ -311,7 +313,7 @@ void DrawAreaMarkers(HDC dc) {
 void DrawAreaRoundPanel(HDC dc, std::int32_t area) {
   if (area < AreaForest || area > AreaFrozen) return;
   BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotRoundPanels + area - 1], kPanelWidth, kPanelHeight, RoundPanelX,
-                          RoundPanelY, 255, 204, 255);
+                          RoundPanelY, PictureKey.red, PictureKey.green, PictureKey.blue);
   for (std::int32_t cell = 1; cell < BossCell; ++cell) AreaCellRounds[cell - 1] = FirstRoundOf(area) + cell - 1;
   AreaCellRounds[BossCell - 1] = BossRoundOf(area);
 

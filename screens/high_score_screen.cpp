@@ -62,7 +62,6 @@ constexpr AreaStyle AreaStyles[4] = {
 constexpr std::int32_t TitleSlots[3] = {SlotHighScoreTitles, SlotHighScoreTitles + 1, SlotHighScoreTitles + 2};
 constexpr int TitleWidths[3] = {83, 88, 76};
 constexpr int TitleKey[3] = {51, 102, 51};
-constexpr int ExportIconKey[3] = {255, 204, 255};
 constexpr int TabSize = 16;
 constexpr int RowsShown = 5;
 constexpr int ScoreFont = ButtonFont;
@@ -89,8 +88,8 @@ void DrawAreaParts(HDC dc, const HighScoreLayout& at, const AreaStyle& style, st
   FillSolidRectAtOrigin(dc, 0, 0, 0, left, 249 - at.layoutY, right, 250 - at.layoutY);
   if (ScreenMode == Display320x320) BlitBitmapAtOrigin(dc, BitmapTable[SlotResetScoresIcon], 50, 17, 30, 25);
   else BlitBitmapAtOrigin(dc, BitmapTable[SlotResetScoresIcon], 50, 17, 0, 0);
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotExportIcon], 30, 32, at.layoutX + 3, 246 - at.layoutY, ExportIconKey[0],
-                          ExportIconKey[1], ExportIconKey[2]);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotExportIcon], 30, 32, at.layoutX + 3, 246 - at.layoutY, PictureKey.red,
+                          PictureKey.green, PictureKey.blue);
   if (HighScoreMode < ModeEasy || HighScoreMode > ModeAdventure) return;
   const int shown = HighScoreMode - ModeEasy;
   FillSolidRectAtOrigin(dc, style.text[0], style.text[1], style.text[2], at.layoutX + 50, at.titleY + 11,

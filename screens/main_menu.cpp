@@ -34,7 +34,7 @@ struct MenuLayout {
 constexpr int kBackgroundWidth = 320, kBackgroundHeight = 160;
 constexpr int kMascotWidth = 153, kMascotHeight = 111;
 constexpr int kTitleWidth = 199, kTitleHeight = 102;
-constexpr int kIconSize = 17;
+constexpr int kIconSize = 17;  // the close icon, painted and tapped
 constexpr int kArrowWidth = 4, kArrowHeight = 7;
 
 // One row per screen shape; the over-size shapes stretch the backgrounds
@@ -169,8 +169,8 @@ void DrawMainMenu(HWND, HDC dc) {
                           16, 65, 11);
   BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuTitle], kTitleWidth, kTitleHeight, MenuTitleX, MenuTitleY, 0, 16,
                           8);
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuExitIcon], kIconSize, kIconSize, ExitIconX, ExitIconY, 255, 204,
-                          255);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotSaveExitIcon], kIconSize, kIconSize, ExitIconX, ExitIconY, PictureKey.red,
+                          PictureKey.green, PictureKey.blue);
 
   for (std::int32_t item = MenuItemEasy; item <= MenuButtonCount; ++item)
     DrawMenuButton(dc, item, PressedMenuItem == item);
@@ -178,8 +178,8 @@ void DrawMainMenu(HWND, HDC dc) {
   if (GameStatus.useKeys == 1) {
     if (KeyFocus >= MenuItemEasy && KeyFocus <= MenuButtonCount) DrawMenuButton(dc, KeyFocus, true);
     if (KeyFocus == MenuItemExit)
-      BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuMarker], kArrowWidth, kArrowHeight, ExitIconX - 7,
-                              ExitIconY + 5, 255, 204, 255);
+      BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuMarker], kArrowWidth, kArrowHeight, ExitIconX - 7, ExitIconY + 5,
+                              PictureKey.red, PictureKey.green, PictureKey.blue);
   }
 
   if (MusicLoaded == 0) LoadMusicTracks();
@@ -204,7 +204,6 @@ void HandleMenuKey(HWND window, std::int32_t navKey) {
 
 namespace {
 
-constexpr std::int32_t MenuCloseIconSize = 18;
 constexpr std::int32_t MenuTitleWidth = 199;
 constexpr std::int32_t MenuTitleHeight = 102;
 constexpr std::int32_t AboutOverlayHeight = 210;
@@ -246,7 +245,7 @@ void MenuTap(HWND window, std::int32_t x, std::int32_t y) {
       return;
     }
   }
-  if (Within(x, ExitIconX, ExitIconX + MenuCloseIconSize) && Within(y, ExitIconY, ExitIconY + MenuCloseIconSize)) {
+  if (WithinOpen(x, ExitIconX, ExitIconX + kIconSize) && WithinOpen(y, ExitIconY, ExitIconY + kIconSize)) {
     // The speaker is left for its own object to close at exit.
     SaveAllSettings();
     PostQuitMessage(0);

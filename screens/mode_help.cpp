@@ -30,7 +30,7 @@ constexpr Colour kWhite = {255, 255, 255};
 constexpr Colour kRed = {255, 0, 0};
 constexpr Colour kBlue = {0, 0, 255};
 constexpr Colour kPressedBlue = {41, 134, 222};
-constexpr Colour kIconKey = {255, 204, 255};
+constexpr Colour kIconKey = {PictureKey.red, PictureKey.green, PictureKey.blue};
 constexpr Colour kObstacleKey = {0, 107, 12};
 
 // A text of a page: a slot of the language table, or a literal that is the
@@ -139,7 +139,7 @@ void DrawHelpSnake(HDC dc, HDC sheet, const HelpSprite (&sprites)[N]) {
   for (const HelpSprite& s : sprites) {
     const SnakeSpriteRect& r = SnakeSpriteAtlas[s.id - FirstSnakeSprite];
     TransparentImage(dc, s.x * screen, s.y * screen, r.width * screen, r.height * screen, sheet, r.sourceX * field,
-                     r.sourceY * field, r.width * field, r.height * field, SnakeSheetKey);
+                     r.sourceY * field, r.width * field, r.height * field, PictureKey.Ref());
   }
 }
 

@@ -95,8 +95,8 @@ extern std::int32_t MenuMascotY;
 extern std::int32_t MenuButtonsX;
 extern std::int32_t MenuButtonsY;
 
-// ---- area and round selection (screens/area_map.cpp)
-constexpr std::int16_t AreaNone = 0;
+// ---- area and round selection (screens/area_map.cpp); NoArea (game/gameplay.h)
+// when none is chosen
 constexpr std::int16_t AreaForest = 1;
 constexpr std::int16_t AreaSwamp = 2;
 constexpr std::int16_t AreaCountryside = 3;

@@ -1,6 +1,7 @@
 // The screens' globals.
 #include "app/game_status.h"
 #include "app/screen_handover.h"
+#include "game/gameplay.h"
 #include "screens/language_combo.h"
 #include "screens/screens.h"
 #include "screens/site_settings.h"
@@ -42,7 +43,7 @@ void ResetScreensState() {
   MenuTitleX = MenuTitleY = 0;
   MenuMascotX = MenuMascotY = 0;
   MenuButtonsX = MenuButtonsY = 0;
-  ChosenArea = AreaNone;
+  ChosenArea = NoArea;
   for (std::int32_t& round : AreaCellRounds) round = 0;
   AreaMapX = AreaMapY = 0;
   RoundPanelX = RoundPanelY = 0;

@@ -31,7 +31,6 @@ constexpr int ComboWidth = 84;
 constexpr int ListEdgeHeight = 4;  // the open list's bottom edge, below its last row
 constexpr int CheckWidth = 19, CheckHeight = 16;
 constexpr int SpeedButtonWidth = 100, SpeedButtonHeight = 20;
-constexpr int SpriteKey[3] = {255, 204, 255};
 constexpr int ListKey[3] = {254, 203, 254};
 constexpr int Ground[3] = {222, 223, 222};
 constexpr int Grey[3] = {115, 117, 115};
@@ -132,8 +131,8 @@ void FillToEdge(HDC dc, const int (&colour)[3], int left, int top, int right, in
 }
 
 void DrawCheckBox(HDC dc, bool checked, int x, int y) {
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[checked ? SlotCheckBoxChecked : SlotCheckBox], CheckWidth, CheckHeight, x,
-                          y, SpriteKey[0], SpriteKey[1], SpriteKey[2]);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[checked ? SlotCheckBoxChecked : SlotCheckBox], CheckWidth, CheckHeight, x, y,
+                          PictureKey.red, PictureKey.green, PictureKey.blue);
 }
 
 void DrawFrameAndTitle(HDC dc) {
@@ -281,8 +280,8 @@ void DrawLanguageCombo(HDC dc, std::int32_t hidden, std::int32_t language) {
     LanguageCombo.width = ComboWidth;
   }
   const ControlRect combo = ComboRect();
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotComboArrow], 15, 8, LanguageCombo.x, LanguageCombo.y, SpriteKey[0],
-                          SpriteKey[1], SpriteKey[2]);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotComboArrow], 15, 8, LanguageCombo.x, LanguageCombo.y, PictureKey.red,
+                          PictureKey.green, PictureKey.blue);
   if (LanguageCombo.selection < 0 || LanguageCombo.selection >= LanguageCount) return;
   HGDIOBJ previous = SelectObject(dc, FontTable[LabelFont]);
   BlackText(dc, LanguageNames[LanguageCombo.selection], combo.left + 20, combo.top, combo.right, combo.bottom);

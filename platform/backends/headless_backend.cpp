@@ -42,35 +42,67 @@ bool ParseDouble(const std::string& text, double* out) {
 // few numbers); a longer line is refused unless its excess is comment.
 constexpr std::size_t MaxLineLength = 8192;
 
+// The longest comment skipped: past it a line is refused too, so a stream
+// that never ends a line (/dev/zero) is refused instead of read for ever.
+constexpr std::size_t MaxCommentLineLength = std::size_t{64} << 20;
+
 // How a word of the script is quoted back in an error: a few characters.
 constexpr std::size_t ShownWordLength = 80;
 
+// A word as an error quotes it: at most ShownWordLength characters, and a
+// control byte (a NUL) as \xNN so the message stays one plain line.
 std::string Shown(const std::string& word) {
-  if (word.size() <= ShownWordLength) return word;
-  std::size_t cut = ShownWordLength;
-  while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
-  return word.substr(0, cut) + "...";
+  std::size_t cut = word.size();
+  if (cut > ShownWordLength) {
+    cut = ShownWordLength;
+    while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+  }
+  std::string shown;
+  for (std::size_t i = 0; i < cut; ++i) {
+    const unsigned char c = static_cast<unsigned char>(word[i]);
+    if (c < 0x20 || c == 0x7F) {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      shown += escaped;
+    } else {
+      shown += word[i];
+    }
+  }
+  return cut < word.size() ? shown + "..." : shown;
 }
 
-// Reads one line, keeping at most MaxLineLength characters of it; false at
-// the end of the script. A read error (a folder, a failing disk) throws
-// std::ios_base::failure.
-bool ReadLine(std::istream& in, std::string* line, bool* cut) {
+// How a line read ended.
+enum class LineRead { End, Whole, TooLong };
+
+// Reads one line, keeping at most MaxLineLength characters of it. Past that
+// only comment is read on (and skipped), up to MaxCommentLineLength; a line
+// longer stops being read at once. A read error (a folder, a failing disk)
+// throws std::ios_base::failure.
+LineRead ReadLine(std::istream& in, std::string* line) {
   line->clear();
-  *cut = false;
   std::streambuf* buffer = in.rdbuf();
   int c = buffer ? buffer->sbumpc() : std::char_traits<char>::eof();
-  if (c == std::char_traits<char>::eof()) return false;
+  if (c == std::char_traits<char>::eof()) return LineRead::End;
+  std::size_t length = 0;
   for (; c != std::char_traits<char>::eof() && c != '\n'; c = buffer->sbumpc()) {
-    if (line->size() < MaxLineLength) line->push_back(static_cast<char>(c));
-    else *cut = true;
+    if (++length <= MaxLineLength) {
+      line->push_back(static_cast<char>(c));
+      continue;
+    }
+    if (length == MaxLineLength + 1 && line->find('#') == std::string::npos) return LineRead::TooLong;
+    if (length > MaxCommentLineLength) return LineRead::TooLong;
   }
-  return true;
+  return LineRead::Whole;
 }
 
 // The virtual clock stays far from the end of its range, so that every
 // deadline the game sets from it still fits.
 constexpr std::uint64_t LastClockMicros = std::uint64_t{1} << 62;
+
+// The most one `wait` or `ticks` runs: an hour of the clock, or as many
+// 2 ms ticks, far above what a test needs and still quick to run through.
+constexpr long long MaxWaitMs = 60 * 60 * 1000;
+constexpr long long MaxTicks = MaxWaitMs / 2;
 
 struct KeyName {
   const char* name;
@@ -184,18 +216,20 @@ bool HeadlessBackend::RunCommands() {
       text = std::move(*pendingLine_);
       pendingLine_.reset();
     } else {
-      bool cut = false;
-      bool more = false;
+      LineRead read = LineRead::End;
       try {
-        more = script_ && ReadLine(*script_, &text, &cut);
+        if (script_) read = ReadLine(*script_, &text);
       } catch (const std::ios_base::failure& e) {
         ++line_;  // the line that could not be read
         Fail("cannot read the script: " + e.code().message());
       }
-      if (!more) break;
+      if (read == LineRead::End) break;
       ++line_;
-      if (cut && text.find('#') == std::string::npos)
-        Fail("line longer than " + std::to_string(MaxLineLength) + " characters: " + Shown(text));
+      if (read == LineRead::TooLong) {
+        if (text.find('#') == std::string::npos)
+          Fail("line longer than " + std::to_string(MaxLineLength) + " characters: " + Shown(text));
+        Fail("line longer than " + std::to_string(MaxCommentLineLength) + " characters, even as comment");
+      }
       // A later start may have knocked while the script was waiting for
       // input: the game sees that before the next command.
       if (CheckInstanceRequests()) {
@@ -288,6 +322,8 @@ bool HeadlessBackend::Execute(const std::vector<std::string>& words) {
   if (command == "wait") {
     long long ms;
     if (words.size() != 2 || !ParseInt(words[1], &ms) || ms < 0) Fail("usage: wait MS");
+    if (ms > MaxWaitMs)
+      Fail("wait " + Shown(words[1]) + ": too long, one wait goes on " + std::to_string(MaxWaitMs) + " ms at most");
     if (std::uint64_t(ms) > (LastClockMicros - clock_) / 1000)
       Fail("wait " + Shown(words[1]) + ": too long, the clock can go on " +
            std::to_string((LastClockMicros - clock_) / 1000) + " ms at most");
@@ -297,6 +333,8 @@ bool HeadlessBackend::Execute(const std::vector<std::string>& words) {
   if (command == "ticks") {
     long long n;
     if (words.size() != 2 || !ParseInt(words[1], &n) || n < 0) Fail("usage: ticks N");
+    if (n > MaxTicks)
+      Fail("ticks " + Shown(words[1]) + ": too many, one ticks runs " + std::to_string(MaxTicks) + " at most");
     ticksLeft_ = n;
     ticking_ = n > 0;
     return true;
@@ -312,8 +350,8 @@ bool HeadlessBackend::Execute(const std::vector<std::string>& words) {
   }
   if (command == "screen") {
     long long w, h;
-    if (words.size() != 3 || !ParseInt(words[1], &w) || !ParseInt(words[2], &h) || w <= 0 || h <= 0 || w > 4096 ||
-        h > 4096)
+    if (words.size() != 3 || !ParseInt(words[1], &w) || !ParseInt(words[2], &h) || w <= 0 || h <= 0 ||
+        w > MaxScreenSide || h > MaxScreenSide)
       Fail("usage: screen W H");
     width_ = static_cast<int>(w);
     height_ = static_cast<int>(h);
@@ -328,6 +366,7 @@ bool HeadlessBackend::Execute(const std::vector<std::string>& words) {
   }
   if (command == "shot") {
     if (words.size() != 2) Fail("usage: shot FILE");
+    if (words[1].find('\0') != std::string::npos) Fail("cannot write " + Shown(words[1]) + ": a NUL in the name");
     HWND main = MainWindow();
     Surface empty(width_, height_, 0);
     const Surface* frame = main ? WindowSurface(main) : &empty;
@@ -347,6 +386,7 @@ bool HeadlessBackend::Execute(const std::vector<std::string>& words) {
     double seconds;
     if (words.size() != 3 || !ParseDouble(words[1], &seconds) || !(seconds >= 0 && seconds <= 600))
       Fail("usage: sound SECONDS FILE (SECONDS from 0 to 600)");
+    if (words[2].find('\0') != std::string::npos) Fail("cannot write " + Shown(words[2]) + ": a NUL in the name");
     std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * 44100) * 2, 0);
     sound::Pull(samples.data(), samples.size() / 2);
     const bool existed = Exists(words[2]);

@@ -14,6 +14,7 @@
 #include "headless_backend.h"
 #include "platform/json.h"
 #include "platform/store.h"
+#include "platform/util.h"
 
 #include "platform/sound/hss.h"
 
@@ -94,22 +95,6 @@ void RunInChildAndClean() {
   std::exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
 }
 
-bool ParseSize(const std::string& text, int* w, int* h) {
-  auto x = text.find('x');
-  if (x == std::string::npos) return false;
-  try {
-    std::size_t a, b;
-    int width = std::stoi(text.substr(0, x), &a);
-    int height = std::stoi(text.substr(x + 1), &b);
-    if (a != x || b != text.size() - x - 1 || width <= 0 || height <= 0 || width > 4096 || height > 4096) return false;
-    *w = width;
-    *h = height;
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,7 +107,7 @@ int main(int argc, char** argv) {
       return argv[++i];
     };
     if (a == "--screen") {
-      if (!ParseSize(value(), &options.width, &options.height)) Usage("bad --screen (WxH)");
+      if (!plat::ParseScreenSize(value(), &options.width, &options.height)) Usage("bad --screen (WxH)");
     } else if (a == "--store") {
       store = value();
       if (store.empty()) Usage("bad --store");

@@ -6,19 +6,10 @@
 
 #include "platform/sound/hss.h"
 #include "platform/store.h"
+#include "platform/util.h"
 #include "sdl_backend.h"
 
 namespace {
-
-bool ParseSize(const char* text, int* w, int* h) {
-  int width = 0, height = 0;
-  char extra = 0;
-  if (std::sscanf(text, "%dx%d%c", &width, &height, &extra) != 2) return false;
-  if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return false;
-  *w = width;
-  *h = height;
-  return true;
-}
 
 // The game reads keys, never text: no input method and no compose table for
 // Xlib to open, and no session bus to start when there is none (a game has
@@ -46,6 +37,31 @@ bool DriverAsked() {
   return asked && *asked;
 }
 
+// Whether SDL's Wayland driver has a way to the compositor. Without one
+// (no XDG_RUNTIME_DIR, no path or socket given) libwayland prints its own
+// error line when SDL tries it.
+bool WaylandReachable() {
+  const char* socket = std::getenv("WAYLAND_SOCKET");
+  const char* display = std::getenv("WAYLAND_DISPLAY");
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  return (socket && *socket) || (display && display[0] == '/') || (runtime && runtime[0] == '/');
+}
+
+// Where Wayland cannot be reached, SDL tries every other driver in its own
+// order and leaves Wayland out, so that when no display opens the game's
+// line is the only one.
+void SkipUnreachableWayland() {
+  if (DriverAsked() || WaylandReachable()) return;
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string name = SDL_GetVideoDriver(i);
+    if (name == "wayland") continue;
+    if (!drivers.empty()) drivers += ',';
+    drivers += name;
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 // The one line that says which display could not be opened.
 void ReportNoDisplay() {
   const char* x = std::getenv("DISPLAY");
@@ -67,12 +83,13 @@ int main(int argc, char** argv) {
   }
   int width = 480, height = 640;
   if (const char* screen = std::getenv("TAMBERLIN_SCREEN"); screen && *screen) {
-    if (!ParseSize(screen, &width, &height)) {
+    if (!plat::ParseScreenSize(screen, &width, &height)) {
       std::fprintf(stderr, "tamberlin: TAMBERLIN_SCREEN must be WIDTHxHEIGHT, e.g. 240x320 (got \"%s\")\n", screen);
       return 2;
     }
   }
   SkipDesktopServices();
+  SkipUnreachableWayland();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "tamberlin: cannot start the display: %s\n", SDL_GetError());
     return 1;

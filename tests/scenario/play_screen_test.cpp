@@ -18,11 +18,7 @@
 
 namespace {
 
-std::string StoreWith(const std::string& name, const GameStatusRecord& status) {
-  const std::string store = test::FreshDir(name) + "/store";
-  test::StoreSavedGame(store, status);
-  return store;
-}
+using test::StoreWith;
 
 using Box = test::PixelRect;
 using test::ShowsPaused;

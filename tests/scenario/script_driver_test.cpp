@@ -27,6 +27,10 @@ TEST(ScriptDriver, ValuesOutOfRangeAreRefusedWithStatusTwo) {
       {"wait 9223372036854775807\n", "wait 9223372036854775807: too long"},
       {"wait 99999999999999999999\n", "usage: wait MS"},
       {"wait 4000000000000000\nwait 4000000000000000\n", "too long"},
+      {"wait 4611686018427000\n", "wait 4611686018427000: too long"},
+      {"wait 3600001\n", "wait 3600001: too long"},
+      {"ticks 9223372036854775807\n", "ticks 9223372036854775807: too many"},
+      {"ticks 1800001\n", "ticks 1800001: too many"},
   };
   for (const Case& c : cases) {
     test::RunResult r = test::RunScript(c.script + "dump\n", dir + "/store");
@@ -35,9 +39,9 @@ TEST(ScriptDriver, ValuesOutOfRangeAreRefusedWithStatusTwo) {
     EXPECT_TRUE(r.dumps.empty()) << c.script << "the script stops at the bad line";
     EXPECT_FALSE(fs::exists(dir + "/a.wav")) << c.script;
   }
-  test::RunResult fine = test::RunScript("wait 4000000000000000\ndump\n", dir + "/store");
+  test::RunResult fine = test::RunScript("wait 3600000\nticks 1800000\ndump\n", dir + "/store");
   ASSERT_EQ(fine.status, 0) << fine.err;
-  EXPECT_EQ(fine.dumps[0]["clock"].Int(), 4000000000000050ll % (1ll << 32)) << "a long wait that fits is taken";
+  EXPECT_EQ(fine.dumps[0]["clock"].Int(), 3600050) << "an hour's wait is taken";
 }
 
 TEST(ScriptDriver, AHugeLineIsQuotedBackShortAndAHugeCommentIsSkipped) {
@@ -59,6 +63,36 @@ TEST(ScriptDriver, AHugeLineIsQuotedBackShortAndAHugeCommentIsSkipped) {
   EXPECT_EQ(comment.dumps.size(), 2u);
 }
 
+// A script that never ends its line, or puts control bytes in it: one line
+// on standard error, the bytes written as \xNN, and status 2. A file name
+// holding a NUL is refused, not cut short there.
+TEST(ScriptDriver, AnEndlessLineAndNulBytesEndWithOnePlainLine) {
+  struct Case {
+    std::string name, shell, says;
+  };
+  std::string nuls;
+  for (int i = 0; i < 80; ++i) nuls += "\\x00";
+  const std::string dir = test::FreshDir("driver-endless");
+  const Case cases[] = {
+      {"/dev/zero", "exec \"$0\" --store \"$1/store\" /dev/zero",
+       "/dev/zero:1: line longer than 8192 characters: " + nuls + "..."},
+      {"an endless comment", "{ printf 'dump # '; exec cat /dev/zero 2>/dev/null; } | \"$0\" --store \"$1/store\" -",
+       "-:1: line longer than 67108864 characters, even as comment"},
+      {"a NUL in a word", "printf 'dump\\nkey \\000up\\001\\n' | exec \"$0\" --store \"$1/store\" -",
+       "-:2: unknown key '\\x00up\\x01' (up, down, left, right, enter, escape, ctrl+a, ctrl+q)"},
+      {"a NUL in a file name", "cd \"$1\" && printf 'shot a.png\\000b\\n' | exec \"$0\" --store \"$1/store\" -",
+       "-:1: cannot write a.png\\x00b: a NUL in the name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::RunResult r =
+        test::Run({"/bin/sh", "-c", c.shell, test::BinPath("tamberlin-script"), dir}, "", {}, 60);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, c.says + "\n") << "one plain line";
+  }
+  EXPECT_FALSE(fs::exists(dir + "/a.png")) << "nothing written under a name cut at the NUL";
+}
+
 // The temporary folder a run without --store makes for itself.
 std::vector<std::string> TemporaryStores(const std::string& tmp) {
   std::vector<std::string> found;
@@ -76,7 +110,8 @@ TEST(ScriptDriver, AScriptThatCannotBeReadEndsWithOneLineAndStatusTwo) {
 }
 
 // The driver runs with a file-size limit of one 512-byte block (writes past
-// it fail instead of ending the program), or writes to a full device.
+// it fail instead of ending the program), or writes to a full device. The
+// failure is told once, in the driver's words.
 TEST(ScriptDriver, AFileThatCannotBeWrittenWholeIsRefusedAndNotLeftHalfWritten) {
   struct Case {
     std::string command, file;
@@ -85,6 +120,7 @@ TEST(ScriptDriver, AFileThatCannotBeWrittenWholeIsRefusedAndNotLeftHalfWritten) 
   const std::string dir = test::FreshDir("driver-full");
   const Case cases[] = {
       {"sound 0", "/dev/full", false},
+      {"shot", "/dev/full", false},
       {"sound 0.04", dir + "/a.wav", true},
       {"shot", dir + "/a.png", true},
   };
@@ -95,7 +131,7 @@ TEST(ScriptDriver, AFileThatCannotBeWrittenWholeIsRefusedAndNotLeftHalfWritten) 
                    test::BinPath("tamberlin-script"), dir + "/store"},
                   c.command + " " + c.file + "\ndump\n");
     EXPECT_EQ(r.status, 2) << c.command << " " << c.file << ": " << r.err;
-    EXPECT_NE(r.err.find(":1: cannot write " + c.file), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "-:1: cannot write " + c.file + "\n") << "one line, the driver's own";
     EXPECT_TRUE(r.dumps.empty()) << c.command << ": the script stops at the failed line";
     if (c.limited) {
       EXPECT_FALSE(fs::exists(c.file)) << c.command << ": the partial file is removed";

@@ -32,11 +32,7 @@ std::string StoreCutShort(const std::string& name, const GameStatusRecord& statu
   return store;
 }
 
-std::string StoreWith(const std::string& name, const GameStatusRecord& status) {
-  const std::string store = test::FreshDir(name) + "/store";
-  test::StoreSavedGame(store, status);
-  return store;
-}
+using test::StoreWith;
 
 GameStatusRecord HelpOff() {
   GameStatusRecord s = test::ReturningPlayerStatus();

@@ -46,11 +46,7 @@ const test::PixelRect LettersPastBanner = OnStrip(124, 146, 135, 154);
 const test::PixelRect MultiplierIcon = OnStrip(139, 144, 153, 154);
 const test::PixelRect Letters = OnStrip(95, 146, 135, 154);
 
-std::string StoreWith(const std::string& name, const GameStatusRecord& status) {
-  const std::string store = test::FreshDir(name) + "/store";
-  test::StoreSavedGame(store, status);
-  return store;
-}
+using test::StoreWith;
 
 // A snake of `length` lying in row 7 heading right, its head at `headCell`.
 void LaySnake(GameStatusRecord& s, std::int32_t headCell, int length) {

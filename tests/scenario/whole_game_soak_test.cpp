@@ -30,6 +30,7 @@
 #include "driver/process.h"
 #include "driver/stored_records.h"
 #include "game/game_state.h"
+#include "game/gameplay.h"
 #include "screens/screens.h"
 
 namespace {
@@ -371,7 +372,7 @@ std::string CheckDump(const test::Json& d) {
   if (!OneOf(d["mapLevel"].Int(), {MapPickArea, MapPickRound})) return bad("mapLevel", d["mapLevel"].Int());
   if (!Between(d["highScoreMode"].Int(), ModeEasy, ModeAdventure)) return bad("highScoreMode", d["highScoreMode"].Int());
   if (!Between(d["chosenMode"].Int(), ModeNone, ModeAdventure)) return bad("chosenMode", d["chosenMode"].Int());
-  if (!Between(d["chosenArea"].Int(), AreaNone, AreaFrozen)) return bad("chosenArea", d["chosenArea"].Int());
+  if (!Between(d["chosenArea"].Int(), NoArea, AreaFrozen)) return bad("chosenArea", d["chosenArea"].Int());
   if (!Between(d["pressedMenuItem"].Int(), 0, MenuButtonCount)) return bad("pressedMenuItem", d["pressedMenuItem"].Int());
   if (!Between(d["dialogButtonPressed"].Int(), DialogButtonNone, DialogButtonNo))
     return bad("dialogButtonPressed", d["dialogButtonPressed"].Int());

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "app/bitmap_slots.h"
 #include "app/board.h"
 #include "app/font_bitmap_tables.h"
 #include "app/game_status.h"
@@ -144,7 +145,7 @@ SnakeLayers::SnakeLayers(int screenMode, bool keyedSheet) : mode_(screenMode) {
     for (int x = 0; x < w; ++x) SetPixel(background_->dc, x, y, Ground(x, y));
   ClearBuffer();
   sheetBitmap_ = MakeBitmap(SnakeSheetWidth * factor_, SnakeSheetHeight * factor_,
-                            [keyedSheet](int x, int y) { return keyedSheet ? SnakeSheetKey : SheetColour(x, y); });
+                            [keyedSheet](int x, int y) { return keyedSheet ? PictureKey.Ref() : SheetColour(x, y); });
   sheetDc_ = CreateCompatibleDC(nullptr);
   sheetPrevious_ = SelectObject(sheetDc_, sheetBitmap_);
 }

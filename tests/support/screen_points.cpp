@@ -273,6 +273,12 @@ std::string StoreOn(const ScreenShape& s, const std::string& name, const GameSta
   return dir;
 }
 
+std::string StoreWith(const std::string& name, const GameStatusRecord& status) {
+  const std::string store = FreshDir(name) + "/store";
+  StoreSavedGame(store, status);
+  return store;
+}
+
 std::vector<long long> Effects(const Json& dump) {
   std::vector<long long> effects;
   for (const Json& e : dump["effects"].array) effects.push_back(e.Int());

@@ -163,6 +163,10 @@ bool ShowsPaused(const Picture& p, PixelRect box);
 // its store's GameStatus value; shots of the run go there too.
 std::string StoreOn(const ScreenShape& s, const std::string& name, const GameStatusRecord& status);
 
+// A store in the fresh folder `name` holding a saved game of `status` and
+// empty high-score tables; its path.
+std::string StoreWith(const std::string& name, const GameStatusRecord& status);
+
 // The sound effects a dump reports, in order.
 std::vector<long long> Effects(const Json& dump);
 

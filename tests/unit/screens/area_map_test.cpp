@@ -12,6 +12,7 @@
 #include "app/screen_state.h"
 #include "app/sound.h"
 #include "game/game_state.h"
+#include "game/gameplay.h"
 #include "platform/backend.h"
 #include "render/render.h"
 #include "screens/screens.h"
@@ -152,7 +153,7 @@ TEST_F(AreaMap, ANewRecordOpensTheForestOnly) {
   EXPECT_EQ(AreaMarker(2), kLocked);
   EXPECT_EQ(AreaMarker(3), kLocked);
   EXPECT_EQ(AreaMarker(4), kLocked);
-  EXPECT_EQ(ChosenArea, AreaNone);
+  EXPECT_EQ(ChosenArea, NoArea);
   EXPECT_EQ(At(RoundPanelX + 230, RoundPanelY + 120), kBandBottom) << "no panel at level 1";
 }
 
@@ -367,7 +368,7 @@ TEST_F(AreaMap, UpAndDownLeaveThePanelForTheNeighbouringArea) {
       Key(key);
       EXPECT_EQ(MapLevel, MapPickArea);
       EXPECT_EQ(KeyFocus, key == NavUp ? above[area] : below[area]) << "area " << area;
-      EXPECT_EQ(ChosenArea, AreaNone) << "the repaint at level 1 forgets the area";
+      EXPECT_EQ(ChosenArea, NoArea) << "the repaint at level 1 forgets the area";
       EXPECT_EQ(AreaArrow(KeyFocus), kArrow);
       const std::vector<RECT> p = TakePaints();
       ASSERT_EQ(p.size(), 1u);

@@ -15,6 +15,7 @@
 #include "game/game_state.h"
 #include "platform/backend.h"
 #include "render/render.h"
+#include "screens/screen_table.h"
 #include "screens/screens.h"
 #include "tests/support/game_window.h"
 
@@ -38,7 +39,7 @@ class MainMenu : public test::GameWindow {
     SolidSlot(SlotMenuBackgroundLower, 320, 160, kLower);
     SolidSlot(SlotMenuMascot, 153, 111, kMascot);
     SolidSlot(SlotMenuTitle, 199, 102, kTitle);
-    SolidSlot(SlotMenuExitIcon, 17, 17, kClose);
+    SolidSlot(SlotSaveExitIcon, 17, 17, kClose);
     SolidSlot(SlotMenuMarker, 4, 7, kArrow);
     for (int item = 1; item <= 5; ++item) {
       SolidSlot(SlotMenuButtons + item - 1, 84, 19, Normal(item));
@@ -121,7 +122,7 @@ TEST_F(MainMenu, PicturesLeaveOutTheirOwnKeyColours) {
   SolidSlot(SlotMenuBackgroundLower, 320, 160, kLower);
   SolidSlotKeyed(SlotMenuMascot, 153, 111, kMascot, RGB(16, 65, 11), LeftHalf153);
   SolidSlotKeyed(SlotMenuTitle, 199, 102, kTitle, RGB(0, 16, 8), LeftHalf199);
-  SolidSlotKeyed(SlotMenuExitIcon, 17, 17, kClose, RGB(255, 204, 255), LeftHalf17);
+  SolidSlotKeyed(SlotSaveExitIcon, 17, 17, kClose, RGB(255, 204, 255), LeftHalf17);
   SolidSlotKeyed(SlotMenuButtons, 84, 19, Normal(1), RGB(9, 51, 7), LeftHalf84);
   PaintWhole();
   EXPECT_EQ(At(-10 + 20, 240), kLower) << "mascot key";
@@ -322,6 +323,29 @@ TEST_F(MainMenu, TheCloseIconSavesAndQuits) {
   GameStatusRecord stored{};
   in.read(reinterpret_cast<char*>(&stored), sizeof stored);
   EXPECT_EQ(stored.gamesPlayed, 9);
+}
+
+// A tap quits exactly on the pixels the close icon is painted on, at its
+// edges too.
+TEST_F(MainMenu, TheCloseIconTakesTapsWhereItIsPainted) {
+  struct Probe {
+    int dx, dy;
+    bool on;
+  };
+  const Probe probes[] = {{0, 0, true},    {16, 16, true},  {16, 0, true},  {0, 16, true},
+                          {17, 8, false},  {8, 17, false},  {17, 17, false}, {-1, 8, false}};
+  for (const auto& [w, h] : {std::pair{240, 320}, std::pair{320, 240}}) {
+    for (const Probe& p : probes) {
+      SCOPED_TRACE(testing::Message() << w << "x" << h << " at (" << p.dx << ", " << p.dy << ")");
+      Open(w, h);
+      const int x = ExitIconX + p.dx, y = ExitIconY + p.dy;
+      EXPECT_EQ(At(x, y) == kClose, p.on) << "painted";
+      MenuTap(window, x, y);
+      EXPECT_EQ(plat::GameQuit(), p.on) << "tapped";
+      TearDown();
+      SetUp();
+    }
+  }
 }
 
 }  // namespace

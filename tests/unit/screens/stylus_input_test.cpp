@@ -524,7 +524,7 @@ TEST_F(StylusMenu, TheCloseIconSavesAndQuitsAndTheTitleOpensAbout) {
   EXPECT_EQ(OverlayHeight, 210);
   EXPECT_EQ(OverlayTimerArmed, 0);
   OverlayState = OverlayNone;
-  TapLogical(240, 18);
+  TapLogical(222 + 16, 16);  // the close icon's last painted pixel
   EXPECT_TRUE(QuitPosted());
   EXPECT_TRUE(fs::exists(StoreFolder() / "GameStatus"));
 }
