@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int Key[3] = {255, 204, 255};
 constexpr std::int32_t LetterSize = 8;
 constexpr std::int32_t SlotStageBanner = SlotMessageImages + 3;  // WELL DONE!
 
@@ -38,10 +37,10 @@ void DrawLetter(HDC dc, std::int32_t k, bool red) {
   const std::int32_t x = 95 + LetterSize * (k - 1), y = 146;
   if (IsScreen320())
     BlitBitmapKeyedAtOrigin(dc, BitmapTable[slot], 2 * LetterSize, 2 * LetterSize, PlayLayout.panelX + 2 * x,
-                            PlayLayout.panelY + 2 * y, Key[0], Key[1], Key[2]);
+                            PlayLayout.panelY + 2 * y, PictureKey.red, PictureKey.green, PictureKey.blue);
   else
     BlitBitmapKeyedAtOrigin(dc, BitmapTable[slot], LetterSize, LetterSize, PlayLayout.panelX + x,
-                            PlayLayout.panelY + y, Key[0], Key[1], Key[2]);
+                            PlayLayout.panelY + y, PictureKey.red, PictureKey.green, PictureKey.blue);
 }
 
 void SetLetters(HWND window, HDC dc, std::int32_t count) {
@@ -112,9 +111,11 @@ void StageBannerFrame(HWND window, HDC dc) {
     PlaySoundEffect(EffectStageBanner);
   } else if (c > 0) {
     if (IsScreen320())
-      BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotStageBanner], 168, 22, x + 80, y + 288, Key[0], Key[1], Key[2]);
+      BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotStageBanner], 168, 22, x + 80, y + 288, PictureKey.red,
+                              PictureKey.green, PictureKey.blue);
     else
-      BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotStageBanner], 84, 11, x + 40, y + 144, Key[0], Key[1], Key[2]);
+      BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotStageBanner], 84, 11, x + 40, y + 144, PictureKey.red,
+                              PictureKey.green, PictureKey.blue);
   } else {
     DrawStripPictures(window, dc);
     DrawStatusCounters(dc);
