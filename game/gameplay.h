@@ -100,6 +100,14 @@ void StepRoundStatus(HWND window, HDC dc, HDC buffer, HDC background);
 void ResumeRoundAfterLifeLost(HWND window, HDC dc, HDC buffer, HDC background, HDC sheet);
 void MarkAdventureRoundDone(std::int32_t round);
 void EndGameAndCheckHighScore(HWND window, HDC dc, HDC buffer, HDC background);
+// The points a status step credits for the snake's length.
+void CreditLengthPoints();
+// Whether `score` goes into the high-score table of `mode`.
+bool ScoreMakesTable(std::int32_t mode, std::int32_t score);
+// A game over that a close request cuts short ends as its sequence would:
+// the banner's length points if it has not shown yet, then the name entry
+// when the score makes the table, the table otherwise. Nothing is drawn.
+void EndGameOverAtOnce();
 void ResetGameState(std::int32_t newGame);
 // The TIME'S UP! banner on the field, in field pixels. The band it covers,
 // one row taller than the banner, is kept before the banner goes over it and

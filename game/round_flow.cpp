@@ -89,6 +89,8 @@ void OpenAreaRounds(std::int32_t first) {
 
 }  // namespace
 
+void CreditLengthPoints() { AddCapped(GameStatus.score, GameStatus.scoreMultiplier * GameStatus.snakeLength); }
+
 void StepRoundStatus(HWND window, HDC dc, HDC buffer, HDC background) {
   HGDIOBJ previous = SelectObject(dc, FontTable[ResultFontSlot()]);
   DrawStripCounters(dc);
@@ -100,7 +102,7 @@ void StepRoundStatus(HWND window, HDC dc, HDC buffer, HDC background) {
   } else if (GameStatus.playState == PlayRunning) {
     TimeUp(window, dc, buffer, background);
   }
-  AddCapped(GameStatus.score, GameStatus.scoreMultiplier * GameStatus.snakeLength);
+  CreditLengthPoints();
   if (PauseState == PauseNone) DrawScoreBox(dc);
   if (GameStatus.snakeLength > ShrinkAboveLength) AddCapped(GameStatus.shrinkPending, 1);
   TakeCensus();
@@ -157,8 +159,8 @@ void EndGameAndCheckHighScore(HWND window, HDC dc, HDC buffer, HDC background) {
   GameStatus.score = finalScore;
   if (PauseState == PauseNone) DrawScoreBox(dc);
   HighScoreMode = GameStatus.gameMode;
-  if (const HighScoreTable* table = HighScoreTableForMode(GameStatus.gameMode)) {
-    if (GameStatus.score > table->entries[HighScoreEntries - 1].score) {
+  if (HighScoreTableForMode(GameStatus.gameMode) != nullptr) {
+    if (ScoreMakesTable(GameStatus.gameMode, GameStatus.score)) {
       // The field holds the name entered last in this mode.
       OpenNameEntry();
       NamePrompt = u"Your Name:";
@@ -171,6 +173,25 @@ void EndGameAndCheckHighScore(HWND window, HDC dc, HDC buffer, HDC background) {
     PressedMenuItem = 0;
   }
   GameStatus.pausedGameMode = 0;
+  GameStatus.gameMode = ModeNone;
+}
+
+bool ScoreMakesTable(std::int32_t mode, std::int32_t score) {
+  const HighScoreTable* table = HighScoreTableForMode(mode);
+  return table != nullptr && score > table->entries[HighScoreEntries - 1].score;
+}
+
+void EndGameOverAtOnce() {
+  const bool over = GameStatus.playState == PlayGameOver;
+  // A paused game has parked its mode.
+  const std::int32_t mode = GameStatus.gameMode != ModeNone ? GameStatus.gameMode : GameStatus.pausedGameMode;
+  if (over && SequenceCountdown >= GameOverBannerTick) CreditLengthPoints();
+  StopEventAnimation();
+  GameStatus.playState = PlayStopping;
+  HighScoreMode = mode;
+  if (over && ScoreMakesTable(mode, GameStatus.score)) OpenNameEntry();
+  else ScreenState = ScreenHighScores;
+  GameStatus.pausedGameMode = ModeNone;
   GameStatus.gameMode = ModeNone;
 }
 

@@ -129,7 +129,11 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
       return 0;
+    case WM_CLOSE:
+      OnCloseRequest(window);
+      return 0;
     case WM_DESTROY:
+      // Nothing is saved: only a close request leaves through a save.
       SoundSpeaker.close();
       PostQuitMessage(0);
       return 0;

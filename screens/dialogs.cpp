@@ -166,6 +166,13 @@ void PressDialogButton(HWND window, std::int32_t kind, std::int32_t x, std::int3
   InvalidateDialogButton(window, button);
 }
 
+void SaveRoundForNextStart() {
+  // A paused round has parked its mode: store the round with its mode so
+  // that the next start resumes it.
+  if (PauseState == PausePaused || GameStatus.gameMode == ModeNone) GameStatus.gameMode = GameStatus.pausedGameMode;
+  SaveAllSettings();
+}
+
 void AnswerDialogYes(HWND window) {
   if (ScreenState == ScreenPlay && QuestionId == QuestionAbandon) {
     GameStatus.playState = PlayAbandoned;
@@ -174,10 +181,7 @@ void AnswerDialogYes(HWND window) {
     KeyFocus = 0;
     SwitchToScreen(window, ScreenMenu);
   } else if (ScreenState == ScreenPlay && QuestionId == QuestionSaveExit) {
-    // A paused round has parked its mode: store the round with its mode so
-    // that the next start resumes it.
-    if (PauseState == PausePaused || GameStatus.gameMode == ModeNone) GameStatus.gameMode = GameStatus.pausedGameMode;
-    SaveAllSettings();
+    SaveRoundForNextStart();
     SoundSpeaker.close();
     PostQuitMessage(0);
   } else if (ScreenState == ScreenHighScores) {

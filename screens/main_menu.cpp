@@ -72,17 +72,9 @@ void DrawMenuButton(HDC dc, std::int32_t item, bool pressed) {
                           MenuButtonsY + StepPixels * (item - 1), 9, 51, 7);
 }
 
-// The game in progress ends whenever the menu is entered.
 void EnterMenu(HDC dc) {
   FillSolidRectAtOrigin(dc, 0, 0, 0, -40, -40, 400, 400);
-  GameStatus.gameMode = ModeNone;
-  HelpShown = 0;
-  KeyFocus = 0;
-  GameStatus.carriedScore = 0;
-  RoundStartPending = 1;
-  ResetGameState(1);
-  LoadLanguageStrings();
-  SaveAllSettings();
+  EndGameAndSave();
   ScreenInitialised = 1;
 }
 
@@ -274,4 +266,16 @@ void MenuRelease(HWND window, std::int32_t x, std::int32_t y) {
     SwitchToScreen(window, item == MenuItemHighScores ? ScreenHighScores : ScreenSettings);
   }
   PlaySoundEffect(EffectAccept);
+}
+
+// The game in progress ends whenever the menu is entered.
+void EndGameAndSave() {
+  GameStatus.gameMode = ModeNone;
+  HelpShown = 0;
+  KeyFocus = 0;
+  GameStatus.carriedScore = 0;
+  RoundStartPending = 1;
+  ResetGameState(1);
+  LoadLanguageStrings();
+  SaveAllSettings();
 }

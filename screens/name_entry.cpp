@@ -224,7 +224,7 @@ void HandleKeyboardTap(HWND window, std::int32_t x, std::int32_t y) {
   }
 }
 
-void FinishNameEntry(HWND window) {
+void EnterNameInTable() {
   InsertHighScore(NameBuffer, GameStatus.score, 1, HighScoreMode);
   ScreenInitialised = 0;
   ScreenState = ScreenHighScores;
@@ -232,5 +232,9 @@ void FinishNameEntry(HWND window) {
   ResetGameState(1);
   GameStatus.pausedGameMode = ModeNone;
   DialogState = DialogNone;
+}
+
+void FinishNameEntry(HWND window) {
+  EnterNameInTable();
   RepaintWholeWindow(window);
 }

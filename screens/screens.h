@@ -48,6 +48,17 @@ void ReleaseHelpOkButton(HWND window, std::int32_t x, std::int32_t y, std::int32
                          std::int32_t width, std::int32_t height);
 void HandleKeyboardTap(HWND window, std::int32_t x, std::int32_t y);
 void FinishNameEntry(HWND window);
+// The name entry's end without its repaint: the score goes into the table
+// under the name in the field, and the table's screen is next.
+void EnterNameInTable();
+// What the main menu's first paint does to the game: any game in progress
+// ends, and everything is saved.
+void EndGameAndSave();
+// The round as "Save and Exit?" answered yes stores it.
+void SaveRoundForNextStart();
+// A desktop close request (the close button, the window manager, the
+// session's end): the saving way out for what is on screen, then the end.
+void OnCloseRequest(HWND window);
 void OpenLanguageDropDown(HWND window, std::int32_t x, std::int32_t y);
 
 // The score export code of a score, built into ExportCodeText.

@@ -348,6 +348,12 @@ bool HeadlessBackend::Execute(const std::vector<std::string>& words) {
     PostInput(WM_ACTIVATE, active_ ? WA_ACTIVE : WA_INACTIVE, 0);
     return true;
   }
+  if (command == "close") {
+    if (words.size() != 1) Fail("usage: close");
+    // The window's close button, as a window manager sends it.
+    PostInput(WM_CLOSE, 0, 0);
+    return true;
+  }
   if (command == "screen") {
     long long w, h;
     if (words.size() != 3 || !ParseInt(words[1], &w) || !ParseInt(words[2], &h) || w <= 0 || h <= 0 ||

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -465,6 +466,50 @@ TEST_F(RealWindowGame, WideWindowShowsTheScreenAtFullHeightAndClicksLandOnTheirB
   const test::RunResult closed = x.Xwin({"close", window});
   ASSERT_EQ(closed.status, 0) << closed.err;
   EXPECT_EQ(game.Finish(kWaitSeconds), 0);
+}
+
+// The window's close button and the desktop session's end (SIGTERM) keep
+// what the player changed in OPTIONS: the close leaves through the save the
+// main menu makes.
+TEST_F(RealWindowGame, ClosingTheWindowOrEndingTheSessionKeepsTheOptions) {
+  const test::ScreenShape shape = test::ShapeOf(kScreen);
+  const test::Point options = test::MenuButton(shape, 5);  // OPTIONS, counting from EASY (1)
+  const test::Point fastest = test::OnScreen(shape, test::SettingsLayout(shape).speed[2]);
+  const std::string dir = test::FreshDir("close-options-reference");
+  test::WriteStoredStatus(dir + "/store", Player());
+  Reference reference(dir);
+  const test::Picture menu = reference.Shot("", "menu");
+  const test::Picture settings = reference.Shot(test::Tap(options), "settings");
+  const test::Picture chosen = reference.Shot(test::Tap(fastest), "fastest");
+  ASSERT_EQ(reference.Dump("")["status"]["gameSpeed"].Int(), SpeedFastest);
+  EXPECT_EQ(reference.Finish(), 0);
+
+  for (const bool bySignal : {false, true}) {
+    SCOPED_TRACE(bySignal ? "SIGTERM" : "the close button");
+    std::filesystem::remove_all(store);
+    test::WriteStoredStatus(store, Player());
+    test::Child game({test::BinPath("tamberlin")}, Env());
+    std::string error;
+    window = x.FindWindow("Tamberlin", kWaitSeconds * 1000, &error);
+    ASSERT_FALSE(window.empty()) << error;
+    const test::Picture shown = WaitForScreen("the menu", menu);
+    Click(shown, options.x, options.y);
+    WaitForScreen("the settings", settings);
+    Click(shown, fastest.x, fastest.y);
+    WaitForScreen("Fastest chosen", chosen);
+    if (bySignal) {
+      ASSERT_EQ(::kill(game.pid(), SIGTERM), 0);
+    } else {
+      const test::RunResult closed = x.Xwin({"close", window});
+      ASSERT_EQ(closed.status, 0) << closed.err;
+    }
+    EXPECT_EQ(game.Finish(kWaitSeconds), 0);
+    bool found = false;
+    const GameStatusRecord after = test::ReadStoredStatus(store, &found);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(after.gameSpeed, SpeedFastest) << "the change made in OPTIONS was saved";
+    EXPECT_EQ(after.gamesPlayed, Player().gamesPlayed);
+  }
 }
 
 }  // namespace

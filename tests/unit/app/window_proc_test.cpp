@@ -2,6 +2,8 @@
 // tick and the paint layers' flags.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <vector>
 
 #include "app/game_status.h"
@@ -157,6 +159,7 @@ TEST_F(WindowProc, DestroyQuitsWithoutSaving) {
   MSG msg;
   EXPECT_FALSE(GetMessageW(&msg, nullptr, 0, 0));
   EXPECT_EQ(msg.wParam, 0u);
+  EXPECT_FALSE(std::filesystem::exists(StoreFolder() / "GameStatus")) << "a destroyed window saves nothing";
   plat::testing::ResetQuitForTests();
 }
 
