@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +19,7 @@
 
 #include "app/game_status.h"
 #include "app/high_score_tables.h"
+#include "app/language.h"
 #include "driver/stored_records.h"
 #include "game/game_state.h"
 #include "platform/backend.h"
@@ -174,6 +176,70 @@ TEST_F(StatusStore, TenCharacterNameIsStoredWithItsTerminatorInTheEleventhUnit) 
   EXPECT_EQ(prefs[21], 0);
   // The score follows the 12-unit name, little-endian.
   EXPECT_EQ(prefs[24] | prefs[25] << 8 | prefs[26] << 16 | prefs[27] << 24, 9000);
+}
+
+// ------------------------------------------------------------ a lock the file system cannot give
+
+// Lifts an injected lock fault and lets go of the lock, whatever the test did.
+struct LockFault {
+  LockFault(plat::instance::testing::LockStep step, int error) { plat::instance::testing::FailLockAt(step, error); }
+  ~LockFault() {
+    plat::instance::testing::FailLockAt(plat::instance::testing::OpenLock, 0);
+    plat::instance::testing::Release();
+  }
+};
+
+TEST_F(StatusStore, ALockTheFileSystemCannotGiveLeavesTheValuesReadAndEverySaveFailsWithItsBox) {
+  struct Case {
+    const char* name;
+    plat::instance::testing::LockStep step;
+    int error;
+  };
+  const Case cases[] = {
+      {"a read-only file system", plat::instance::testing::OpenLock, EROFS},
+      {"no room for the lock file", plat::instance::testing::OpenLock, ENOSPC},
+      {"no lock service", plat::instance::testing::TakeLock, ENOLCK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(root_ / "registry");
+    fs::remove(root_ / plat::StoreLockName);
+    GameStatusRecord status = test::ReturningPlayerStatus();
+    status.gameSpeed = SpeedFastest;
+    status.textLanguage = LangGerman;
+    test::StoreSavedGame(root_, status);
+    // Left by a save killed long ago: even that is not cleaned.
+    const fs::path killed = KeyFolder() / ".Prefs.tamberlin-tmp.k1LLed";
+    std::ofstream(killed) << "half";
+    Bytes stored[4];
+    for (int i = 0; i < 4; ++i) stored[i] = ReadValue(i);
+
+    plat::SetStoreRoot(root_);
+    ClearRecords();
+    boxes_.boxes.clear();
+    LockFault fault(c.step, c.error);
+    ASSERT_TRUE(plat::instance::Acquire()) << "this copy runs";
+    ReadAllSettings();
+    EXPECT_TRUE(boxes_.boxes.empty()) << "the values were read";
+    EXPECT_EQ(GameStatus.initialised, 1);
+    EXPECT_EQ(GameStatus.gameSpeed, SpeedFastest);
+    EXPECT_EQ(GameStatus.textLanguage, LangGerman);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ImageBytes(i), stored[i]) << StoredValueNames[i];
+
+    for (int save = 0; save < 2; ++save) {
+      GameStatus.gamesPlayed += 1;
+      SaveAllSettings();
+      ASSERT_EQ(boxes_.boxes.size(), static_cast<std::size_t>(save + 1)) << "each save fails with its box";
+      EXPECT_EQ(boxes_.boxes[save].text, u"Cannot read values");
+    }
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ReadValue(i), stored[i]) << StoredValueNames[i];
+    EXPECT_TRUE(fs::exists(killed)) << "nothing in the store changes";
+    HKEY other = nullptr;
+    EXPECT_NE(RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\Other", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &other,
+                              nullptr),
+              ERROR_SUCCESS);
+    EXPECT_FALSE(fs::exists(root_ / "registry" / "Software" / "Other")) << "no folder is made";
+  }
 }
 
 // ------------------------------------------------------------ reading
