@@ -66,21 +66,22 @@ static HKEY OpenSettingsKey() {
 // player had.
 static bool ExistsButUnread(LONG result) { return result == ERROR_ACCESS_DENIED || result == ERROR_READ_FAULT; }
 
-void ReadAllSettings() {
-  for (std::uint8_t& taken : HighScoreTableTaken) taken = 0;
+TablesRead ReadAllSettings() {
+  TablesRead read;
   HKEY key = OpenSettingsKey();
-  if (!key) return;
+  if (!key) return read;
   for (int i = 0; i < 4; ++i) {
     DWORD type = REG_NONE;
     DWORD size = StoredSizes[i];
     LONG result = RegQueryValueExW(key, RegistryNames[i + 1], nullptr, &type, ReadScratch, &size);
     const bool taken = result == ERROR_SUCCESS && size > 0 && size <= StoredSizes[i];
     if (taken) std::memcpy(StoredImages[i], ReadScratch, size);
-    if (StoredTableModes[i] != ModeNone) HighScoreTableTaken[StoredTableModes[i] - ModeEasy] = taken;
+    if (StoredTableModes[i] != ModeNone) read.taken[StoredTableModes[i] - ModeEasy] = taken;
     if (ExistsButUnread(result)) StoreUnreadable = 1;
   }
   RegCloseKey(key);
   if (StoreUnreadable) ShowCannotReadValues();
+  return read;
 }
 
 void SaveAllSettings() {
@@ -96,7 +97,7 @@ void SaveAllSettings() {
   if (!written) ShowCannotReadValues();
 }
 
-void ApplyFirstRunDefaults() {
+void ApplyFirstRunDefaults(const TablesRead& read) {
   GameStatus.gamesPlayed = 0;
   GameStatus.effectsVolume = 100;
   GameStatus.musicVolume = 40;
@@ -112,9 +113,9 @@ void ApplyFirstRunDefaults() {
   StepPixels = 1;
 
   // The defaults are for settings: a damaged status must not cost the
-  // player a table the store gave whole.
+  // player a table the store gave, whole or a start of it.
   for (std::int32_t mode = ModeEasy; mode <= ModeAdventure; ++mode) {
-    if (HighScoreTableTaken[mode - ModeEasy]) continue;
+    if (read.taken[mode - ModeEasy]) continue;
     ResetHighScoreTableToDefaults(mode);
     HighScoreTableForMode(mode)->lastInserted = 4;
   }

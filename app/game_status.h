@@ -172,15 +172,18 @@ extern HighScoreTable HighScoresAdventure;
 // Set when a stored value exists but could not be read: saving it would
 // destroy what the player had, so no save writes anything this run.
 extern std::uint8_t StoreUnreadable;
-// Set by the read for each high-score table (easy, hard, adventure) whose
-// stored bytes it took: the first-run defaults leave those tables as read.
-extern std::uint8_t HighScoreTableTaken[3];
 
 // ---- reading, checking and saving the records (app/game_status.cpp)
 
 namespace plat {
 class JsonWriter;
 }
+
+// The high-score tables (easy, hard, adventure) whose stored bytes a read
+// took, whole or a start of them: the first-run defaults leave those as read.
+struct TablesRead {
+  bool taken[3] = {};
+};
 
 // The registry key path, then the four value names in stored order:
 // "Prefs" (easy table), "GameStatus", "PrefsHard", "PrefsAdventure".
@@ -191,12 +194,13 @@ extern const WCHAR* const RegistryNames[5];
 // the key cannot be opened the "Cannot read values" box is shown and nothing
 // is read. A value that exists but cannot be read leaves its record as it
 // was, shows the same box (once for the run) and withholds every later save.
-void ReadAllSettings();
+// Gives which high-score tables it took.
+TablesRead ReadAllSettings();
 // Makes damaged stored values safe to use; run right after the read.
 void ValidateStoredStatus();
 // The defaults of a first run (GameStatus.initialised 0 after the read): the
 // settings, and the built-in table for each table the read did not take.
-void ApplyFirstRunDefaults();
+void ApplyFirstRunDefaults(const TablesRead& read);
 // Clears the running game's turn phase, extra life and stage counters, as a
 // new game and a dropped stored game both start them.
 void ClearRoundCounters();

@@ -42,7 +42,6 @@ HighScoreTable HighScoresEasy;
 HighScoreTable HighScoresHard;
 HighScoreTable HighScoresAdventure;
 std::uint8_t StoreUnreadable;
-std::uint8_t HighScoreTableTaken[3];
 std::int32_t StepPixels;
 LanguageStringsRecord LanguageStrings = {};
 std::int32_t CurrentTrack = TrackNone;
@@ -69,7 +68,6 @@ void ResetShellState() {
   GameStatus = {};
   HighScoresEasy = HighScoresHard = HighScoresAdventure = {};
   StoreUnreadable = 0;
-  for (std::uint8_t& taken : HighScoreTableTaken) taken = 0;
   StepPixels = 0;
   LanguageStrings = {};
   CurrentTrack = TrackNone;

@@ -118,11 +118,11 @@ void InitApplication(HINSTANCE instance, LPCWSTR className, LPCWSTR title, int s
 }
 
 void OpenStoredState(HWND window) {
-  ReadAllSettings();
+  const TablesRead read = ReadAllSettings();
   ValidateStoredStatus();
   LoadSiteSettings();
   if (GameStatus.initialised == 0) {
-    ApplyFirstRunDefaults();
+    ApplyFirstRunDefaults(read);
     ScreenState = ScreenLanguagePick;
     ScreenInitialised = 0;
   } else if (GameStatus.gameMode == ModeEasy || GameStatus.gameMode == ModeHard) {

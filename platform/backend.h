@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -101,17 +102,34 @@ void DropQueuedMessages();
 // Single instance (instance.cpp).
 namespace instance {
 // Takes the store's instance lock when no other process holds it. Returns
-// true when this process is the one that runs: false only when another
-// process holds the lock. A lock that cannot be taken for any other reason
-// refuses the store for the run (RefuseStore) and the game runs without it.
+// true when this process is the one that runs: false when another process
+// holds the lock. A lock file that is not the user's own plain file refuses
+// the store for the run (RefuseStore). A lock the file system cannot give
+// (read-only, no lock service) keeps the store read-only for the run
+// (KeepStoreReadOnly); then only a copy of the user's already listening on
+// the store's request name means another copy runs.
 bool Acquire();
 // Descriptor to poll for requests from later starts (-1 when not listening).
 int ListenFd();
-// Accepts the pending requests; true if there was at least one.
+// Accepts the pending requests; true if at least one came from this user.
 bool TakeRequests();
 // Asks the running instance to come to the front; nothing is sent to a
 // listener of another user.
 void NotifyRunning();
+// The abstract socket name (without its leading NUL) at which the copy
+// running on the store at `root` takes requests to come to the front.
+std::string RequestName(const std::filesystem::path& root);
+
+namespace testing {
+// Where a file system that cannot give the lock fails: opening (making) the
+// lock file, or locking it.
+enum LockStep { OpenLock, TakeLock };
+// Makes every later Acquire fail at `step` with `error` as such a file system
+// would; an error of 0 lifts it.
+void FailLockAt(LockStep step, int error);
+// Lets go of the lock and the request name, as a copy that ends does.
+void Release();
+}  // namespace testing
 }  // namespace instance
 
 }  // namespace plat

@@ -35,6 +35,8 @@ namespace {
 
 int lockFd = -1;
 int listenFd = -1;
+testing::LockStep failingStep = testing::OpenLock;
+int failingError = 0;
 
 sockaddr_un Address(socklen_t* length) {
   const std::string name = RequestName(StoreRoot());
@@ -46,20 +48,91 @@ sockaddr_un Address(socklen_t* length) {
   return address;
 }
 
-// Whether the process listening at the other end runs as this user. Any
-// local user may bind an abstract name: a start handed to a stranger would
-// never reach the running copy.
-bool IsOwnListener(int socket) {
+// Whether the process at the other end of a connected socket runs as this
+// user. Any local user may bind or connect to an abstract name.
+bool IsOwnPeer(int socket) {
   ucred peer{};
   socklen_t size = sizeof peer;
   return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
          peer.uid == ::geteuid();
 }
 
+// Never through a link (that could make or lock another user's file), and
+// never waiting on a pipe.
+int OpenLock(const std::string& path) {
+  if (failingError != 0 && failingStep == testing::OpenLock) {
+    errno = failingError;
+    return -1;
+  }
+  return ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+}
+
+int TakeLock(int fd) {
+  if (failingError != 0 && failingStep == testing::TakeLock) {
+    errno = failingError;
+    return -1;
+  }
+  return ::flock(fd, LOCK_EX | LOCK_NB);
+}
+
+// Why the lock could not be opened: the file system would not make or open
+// it for writing, rather than the lock file being wrong.
+bool FileSystemRefused(int error) { return error == EROFS || error == ENOSPC || error == EDQUOT || error == EIO; }
+
+// Listens for later starts at the store's request name; false, with errno
+// set, when it cannot.
+bool Listen() {
+  socklen_t length;
+  sockaddr_un address = Address(&length);
+  const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&address), length) == 0 && ::listen(s, 8) == 0) {
+    listenFd = s;
+    return true;
+  }
+  const int error = errno;
+  if (s >= 0) ::close(s);
+  errno = error;
+  return false;
+}
+
+// Whether a copy of this user already listens at the store's request name.
+bool OwnCopyListens() {
+  socklen_t length;
+  sockaddr_un address = Address(&length);
+  const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (s < 0) return false;
+  const bool own = ::connect(s, reinterpret_cast<sockaddr*>(&address), length) == 0 && IsOwnPeer(s);
+  ::close(s);
+  return own;
+}
+
+// The file system cannot give the lock: the values are read and nothing is
+// saved this run. Without the lock only the request name tells that a copy
+// of the user's runs on this store already.
+bool RunReadOnly() {
+  KeepStoreReadOnly();
+  if (Listen() || errno != EADDRINUSE) return true;
+  return !OwnCopyListens();
+}
+
 }  // namespace
 
+namespace testing {
+void FailLockAt(LockStep step, int error) {
+  failingStep = step;
+  failingError = error;
+}
+
+void Release() {
+  for (int* fd : {&lockFd, &listenFd}) {
+    if (*fd >= 0) ::close(*fd);
+    *fd = -1;
+  }
+}
+}  // namespace testing
+
 bool Acquire() {
-  if (lockFd >= 0) return true;
+  if (lockFd >= 0 || listenFd >= 0) return true;
   // A copy uses the store only while it holds the lock. A store that is not
   // the user's own, or not a usable folder, has no lock to take: the game
   // runs on no store.
@@ -67,36 +140,27 @@ bool Acquire() {
     RefuseStore();
     return true;
   }
-  const std::string path = (StoreRoot() / StoreLockName).string();
-  // Never through a link (that could make or lock another user's file), and
-  // never waiting on a pipe.
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  int fd = OpenLock((StoreRoot() / StoreLockName).string());
+  if (fd < 0 && FileSystemRefused(errno)) return RunReadOnly();
   struct stat info;
   if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())) {
     ::close(fd);
     fd = -1;
   }
-  // A lock that cannot be taken keeps no second copy off the store: this
-  // copy runs without it, as on a store that cannot be opened.
+  // A lock file that cannot be opened as the user's own plain file keeps no
+  // second copy off the store: this copy runs without it, as on a store that
+  // cannot be opened.
   if (fd < 0) {
     RefuseStore();
     return true;
   }
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  if (TakeLock(fd) != 0) {
     const bool held = errno == EWOULDBLOCK;
     ::close(fd);
-    if (!held) RefuseStore();
-    return !held;
+    return held ? false : RunReadOnly();
   }
   lockFd = fd;
-  socklen_t length;
-  sockaddr_un address = Address(&length);
-  int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&address), length) == 0 && ::listen(s, 8) == 0) {
-    listenFd = s;
-  } else if (s >= 0) {
-    ::close(s);
-  }
+  Listen();
   return true;
 }
 
@@ -112,7 +176,9 @@ bool TakeRequests() {
   for (;;) {
     int c = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
     if (c < 0) break;
-    any = true;
+    // Another local user's connection would pause the round and raise the
+    // window at will: only the user's own starts count.
+    if (IsOwnPeer(c)) any = true;
     ::close(c);
   }
   return any;
@@ -128,7 +194,7 @@ void NotifyRunning() {
     if (::connect(s, reinterpret_cast<sockaddr*>(&address), length) == 0) {
       // Another user's listener took the name: the lock still says a copy
       // runs, but nothing goes to a stranger.
-      if (!IsOwnListener(s)) {
+      if (!IsOwnPeer(s)) {
         ::close(s);
         return;
       }

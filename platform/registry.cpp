@@ -94,17 +94,21 @@ bool ValueFile(HKEY key, LPCWSTR name, std::filesystem::path* out) {
   return true;
 }
 
-// A value's temporary file: ".NAME.XXXXXX" beside it, the X's made by
-// mkstemp from letters and digits.
-constexpr char TemporarySuffix[] = ".XXXXXX";
-constexpr std::size_t TemporaryRandomLength = sizeof TemporarySuffix - 2;
+// A value's temporary file: ".NAME.tamberlin-tmp.XXXXXX" beside it, the X's
+// made by mkstemp from letters and digits. The mark keeps it apart from the
+// player's own copies such as ".NAME.backup".
+constexpr char TemporaryMark[] = ".tamberlin-tmp.";
+constexpr char TemporaryRandom[] = "XXXXXX";
+constexpr std::size_t TemporaryMarkLength = sizeof TemporaryMark - 1;
+constexpr std::size_t TemporaryRandomLength = sizeof TemporaryRandom - 1;
 
 // Whether `name` is a temporary file of the value `value`: nothing else, not
-// even a name of the same shape, is the store's to remove.
+// even a name of nearly the same shape, is the store's to remove.
 bool IsTemporaryOf(const char* name, const std::string& value) {
   const std::size_t length = std::strlen(name);
-  if (length != value.size() + TemporaryRandomLength + 2 || name[0] != '.') return false;
-  if (value.compare(0, value.size(), name + 1, value.size()) != 0 || name[value.size() + 1] != '.') return false;
+  if (length != 1 + value.size() + TemporaryMarkLength + TemporaryRandomLength || name[0] != '.') return false;
+  if (value.compare(0, value.size(), name + 1, value.size()) != 0) return false;
+  if (std::strncmp(name + 1 + value.size(), TemporaryMark, TemporaryMarkLength) != 0) return false;
   const char* random = name + length - TemporaryRandomLength;
   for (std::size_t i = 0; i < TemporaryRandomLength; ++i)
     if (!std::isalnum(static_cast<unsigned char>(random[i]))) return false;
@@ -140,7 +144,7 @@ void RemoveStaleTemporaries(const std::filesystem::path& file) {
 // Makes and locks a fresh temporary file for `file`; -1 and errno on failure.
 int CreateTemporary(const std::filesystem::path& file, std::string* temp) {
   for (;;) {
-    *temp = file.parent_path().string() + "/." + file.filename().string() + TemporarySuffix;
+    *temp = file.parent_path().string() + "/." + file.filename().string() + TemporaryMark + TemporaryRandom;
     const int fd = ::mkstemp(temp->data());
     if (fd < 0) return -1;
     int locked;
@@ -203,7 +207,9 @@ LONG RegCreateKeyExW(HKEY parent, LPCWSTR subKey, DWORD, LPWSTR, DWORD, DWORD, v
   std::error_code error;
   const bool existed = std::filesystem::is_directory(folder, error);
   if (!MakeOwnStoreFolder(folder)) return ErrorFromErrno(errno);
-  if (::access(folder.c_str(), W_OK | X_OK) != 0) return ERROR_ACCESS_DENIED;
+  // A read-only store opens its keys for reading; each write then fails.
+  const int needed = StoreIsReadOnly() ? X_OK : W_OK | X_OK;
+  if (::access(folder.c_str(), needed) != 0) return ERROR_ACCESS_DENIED;
   auto key = std::make_unique<HKEY__>();
   key->folder = folder;
   *result = key.release();
@@ -280,6 +286,8 @@ LONG RegSetValueExW(HKEY key, LPCWSTR name, DWORD, DWORD, const BYTE* data, DWOR
   std::filesystem::path file;
   if (!ValueFile(key, name, &file)) return KeyFolder(key).empty() ? ERROR_INVALID_HANDLE : ERROR_INVALID_PARAMETER;
   if (!data && size) return ERROR_INVALID_PARAMETER;
+  // Nothing in a read-only store changes, stale temporary files included.
+  if (StoreIsReadOnly()) return ERROR_ACCESS_DENIED;
   if (WritesAllowed() == 0) return ERROR_DISK_FULL;
   if (WritesAllowed() > 0) --WritesAllowed();
 

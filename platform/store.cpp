@@ -17,10 +17,12 @@ std::filesystem::path& Root() {
   return root;
 }
 
-// Set when this copy could not take the store's lock: it uses no store this run.
-bool& Refused() {
-  static bool refused = false;
-  return refused;
+enum Access { Usable, ReadOnly, Refused };
+
+// What this copy may do with the store this run, as its lock decided.
+Access& StoreAccess() {
+  static Access access = Usable;
+  return access;
 }
 
 // The home folder the password database gives the user, or empty.
@@ -59,6 +61,10 @@ bool IsUsableLock(const std::filesystem::path& path) {
 // Makes `folder` 0700 when missing and checks it is the user's own folder.
 bool MakeOwnFolder(const std::filesystem::path& folder) {
   Ownership owner = OwnershipOf(folder);
+  if (owner == Missing && StoreIsReadOnly()) {
+    errno = EROFS;
+    return false;
+  }
   if (owner == Missing) {
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
     owner = OwnershipOf(folder);
@@ -99,21 +105,27 @@ std::filesystem::path DefaultStoreRoot() {
 
 void SetStoreRoot(const std::filesystem::path& root) {
   Root() = root.empty() ? root : std::filesystem::absolute(root);
-  Refused() = false;
+  StoreAccess() = Usable;
 }
 
-void RefuseStore() { Refused() = true; }
+void RefuseStore() { StoreAccess() = Refused; }
+
+void KeepStoreReadOnly() {
+  if (StoreAccess() == Usable) StoreAccess() = ReadOnly;
+}
+
+bool StoreIsReadOnly() { return StoreAccess() == ReadOnly; }
 
 const std::filesystem::path& StoreRoot() { return Root(); }
 
 bool MakeOwnStoreFolder(const std::filesystem::path& folder) {
   const std::filesystem::path& root = StoreRoot();
   const std::filesystem::path inside = folder.lexically_relative(root);
-  if (Refused() || root.empty() || inside.empty() || *inside.begin() == "..") {
+  if (StoreAccess() == Refused || root.empty() || inside.empty() || *inside.begin() == "..") {
     errno = EACCES;
     return false;
   }
-  if (!MakeFoldersAbove(root) || !MakeOwnFolder(root)) return false;
+  if ((!StoreIsReadOnly() && !MakeFoldersAbove(root)) || !MakeOwnFolder(root)) return false;
   if (!IsUsableLock(root / StoreLockName)) return false;
   std::filesystem::path path = root;
   for (const std::filesystem::path& part : inside) {

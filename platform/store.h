@@ -3,7 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 
 namespace plat {
 
@@ -18,22 +17,23 @@ const std::filesystem::path& StoreRoot();
 // folder from the root down to `folder` that belongs to another user (a link
 // by its own owner or by its target's), or a lock that is not the user's own
 // plain file, refuses the store, as does RefuseStore. Folders above the root
-// are the user's business and are not looked at. Gives false, with errno
-// set, when the store is refused or cannot be made.
+// are the user's business and are not looked at. A read-only store makes
+// nothing: a missing folder fails with EROFS. Gives false, with errno set,
+// when the store is refused or cannot be made.
 bool MakeOwnStoreFolder(const std::filesystem::path& folder);
 
-// Refuses the store for the rest of the run: its lock could not be taken, so
-// it cannot be kept to one copy. A new root lifts it.
+// Refuses the store for the rest of the run: its lock is not a plain file of
+// the user's, so it cannot be kept to one copy. A new root lifts it.
 void RefuseStore();
+
+// Keeps the store read-only for the rest of the run: the file system could
+// not give its lock (read-only, no lock service), so values are read but
+// nothing is made or written. A new root lifts it.
+void KeepStoreReadOnly();
+bool StoreIsReadOnly();
 
 // The lock file's name in the root.
 inline constexpr char StoreLockName[] = "instance.lock";
-
-namespace instance {
-// The abstract socket name (without its leading NUL) at which the copy
-// running on the store at `root` takes requests to come to the front.
-std::string RequestName(const std::filesystem::path& root);
-}  // namespace instance
 
 namespace testing {
 // Makes every registry value write after the next `allowed` ones fail as a

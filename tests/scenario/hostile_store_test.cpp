@@ -21,6 +21,7 @@
 #include "app/screen_state.h"
 #include "driver/process.h"
 #include "driver/stored_records.h"
+#include "platform/backend.h"
 #include "platform/store.h"
 #include "tests/support/other_user.h"
 #include "tests/support/screen_points.h"

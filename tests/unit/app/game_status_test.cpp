@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +19,7 @@
 
 #include "app/game_status.h"
 #include "app/high_score_tables.h"
+#include "app/language.h"
 #include "driver/stored_records.h"
 #include "game/game_state.h"
 #include "platform/backend.h"
@@ -43,7 +45,6 @@ void ClearRecords() {
   std::memset(&HighScoresEasy, 0, sizeof HighScoresEasy);
   std::memset(&HighScoresHard, 0, sizeof HighScoresHard);
   std::memset(&HighScoresAdventure, 0, sizeof HighScoresAdventure);
-  for (std::uint8_t& taken : HighScoreTableTaken) taken = 0;
 }
 
 void FillRandom(unsigned char* data, std::size_t size, std::mt19937& rng) {
@@ -145,7 +146,7 @@ TEST_F(StatusStore, ValuesAreWrittenInStoredOrder) {
 }
 
 TEST_F(StatusStore, SavingTwiceStoresIdenticalValues) {
-  ApplyFirstRunDefaults();
+  ApplyFirstRunDefaults(TablesRead{});
   GameStatus.initialised = 1;
   GameStatus.score = 777;
   SaveAllSettings();
@@ -159,7 +160,7 @@ TEST_F(StatusStore, SavingTwiceStoresIdenticalValues) {
 }
 
 TEST_F(StatusStore, TenCharacterNameIsStoredWithItsTerminatorInTheEleventhUnit) {
-  ApplyFirstRunDefaults();
+  ApplyFirstRunDefaults(TablesRead{});
   std::memset(HighScoresEasy.entries[0].name, 0x55, sizeof HighScoresEasy.entries[0].name);
   InsertHighScore(u"Abcdefghij", 9000, 1, ModeEasy);
   SaveAllSettings();
@@ -177,18 +178,82 @@ TEST_F(StatusStore, TenCharacterNameIsStoredWithItsTerminatorInTheEleventhUnit) 
   EXPECT_EQ(prefs[24] | prefs[25] << 8 | prefs[26] << 16 | prefs[27] << 24, 9000);
 }
 
+// ------------------------------------------------------------ a lock the file system cannot give
+
+// Lifts an injected lock fault and lets go of the lock, whatever the test did.
+struct LockFault {
+  LockFault(plat::instance::testing::LockStep step, int error) { plat::instance::testing::FailLockAt(step, error); }
+  ~LockFault() {
+    plat::instance::testing::FailLockAt(plat::instance::testing::OpenLock, 0);
+    plat::instance::testing::Release();
+  }
+};
+
+TEST_F(StatusStore, ALockTheFileSystemCannotGiveLeavesTheValuesReadAndEverySaveFailsWithItsBox) {
+  struct Case {
+    const char* name;
+    plat::instance::testing::LockStep step;
+    int error;
+  };
+  const Case cases[] = {
+      {"a read-only file system", plat::instance::testing::OpenLock, EROFS},
+      {"no room for the lock file", plat::instance::testing::OpenLock, ENOSPC},
+      {"no lock service", plat::instance::testing::TakeLock, ENOLCK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(root_ / "registry");
+    fs::remove(root_ / plat::StoreLockName);
+    GameStatusRecord status = test::ReturningPlayerStatus();
+    status.gameSpeed = SpeedFastest;
+    status.textLanguage = LangGerman;
+    test::StoreSavedGame(root_, status);
+    // Left by a save killed long ago: even that is not cleaned.
+    const fs::path killed = KeyFolder() / ".Prefs.tamberlin-tmp.k1LLed";
+    std::ofstream(killed) << "half";
+    Bytes stored[4];
+    for (int i = 0; i < 4; ++i) stored[i] = ReadValue(i);
+
+    plat::SetStoreRoot(root_);
+    ClearRecords();
+    boxes_.boxes.clear();
+    LockFault fault(c.step, c.error);
+    ASSERT_TRUE(plat::instance::Acquire()) << "this copy runs";
+    ReadAllSettings();
+    EXPECT_TRUE(boxes_.boxes.empty()) << "the values were read";
+    EXPECT_EQ(GameStatus.initialised, 1);
+    EXPECT_EQ(GameStatus.gameSpeed, SpeedFastest);
+    EXPECT_EQ(GameStatus.textLanguage, LangGerman);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ImageBytes(i), stored[i]) << StoredValueNames[i];
+
+    for (int save = 0; save < 2; ++save) {
+      GameStatus.gamesPlayed += 1;
+      SaveAllSettings();
+      ASSERT_EQ(boxes_.boxes.size(), static_cast<std::size_t>(save + 1)) << "each save fails with its box";
+      EXPECT_EQ(boxes_.boxes[save].text, u"Cannot read values");
+    }
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ReadValue(i), stored[i]) << StoredValueNames[i];
+    EXPECT_TRUE(fs::exists(killed)) << "nothing in the store changes";
+    HKEY other = nullptr;
+    EXPECT_NE(RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\Other", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &other,
+                              nullptr),
+              ERROR_SUCCESS);
+    EXPECT_FALSE(fs::exists(root_ / "registry" / "Software" / "Other")) << "no folder is made";
+  }
+}
+
 // ------------------------------------------------------------ reading
 
 TEST_F(StatusStore, MissingValuesLeaveZerosAndAFirstRunAppliesTheDefaults) {
   StepPixels = 24;
-  ReadAllSettings();
+  const TablesRead read = ReadAllSettings();
   for (int i = 0; i < 4; ++i) {
     Bytes image = ImageBytes(i);
     EXPECT_TRUE(std::all_of(image.begin(), image.end(), [](unsigned char b) { return b == 0; })) << StoredValueNames[i];
   }
   ValidateStoredStatus();
   ASSERT_EQ(GameStatus.initialised, 0);
-  ApplyFirstRunDefaults();
+  ApplyFirstRunDefaults(read);
 
   EXPECT_EQ(GameStatus.initialised, 0);  // the language screen follows
   EXPECT_EQ(GameStatus.effectsVolume, 100);
@@ -227,10 +292,10 @@ TEST_F(StatusStore, StoredStatusWithInitialisedZeroKeepsItsOtherFields) {
   SaveAllSettings();
 
   ClearRecords();
-  ReadAllSettings();
+  const TablesRead read = ReadAllSettings();
   ValidateStoredStatus();
   ASSERT_EQ(GameStatus.initialised, 0);
-  ApplyFirstRunDefaults();
+  ApplyFirstRunDefaults(read);
 
   EXPECT_EQ(GameStatus.gamesPlayed, 0);
   EXPECT_EQ(GameStatus.effectsVolume, 100);
@@ -291,10 +356,10 @@ TEST_F(StatusStore, ADamagedStatusKeepsTheHighScoreTablesTheStoreGave) {
     c.damage(ValueFile(1));
     boxes_.boxes.clear();
 
-    ReadAllSettings();
+    const TablesRead read = ReadAllSettings();
     ValidateStoredStatus();
     ASSERT_EQ(GameStatus.initialised, 0);
-    ApplyFirstRunDefaults();
+    ApplyFirstRunDefaults(read);
     EXPECT_EQ(GameStatus.effectsVolume, 100) << "the settings take their first-run values";
     EXPECT_EQ(GameStatus.roundProgress[0], RoundOpen);
     for (int i : {0, 2, 3}) EXPECT_EQ(ImageBytes(i), PlayersTable(i)) << StoredValueNames[i] << " was reset";
@@ -327,10 +392,10 @@ TEST_F(StatusStore, AFirstRunGivesTheBuiltInTableOnlyToATableTheStoreDidNotGive)
         if (i != damaged) WriteValue(i, PlayersTable(i));
       c.damage(ValueFile(damaged));
 
-      ReadAllSettings();
+      const TablesRead read = ReadAllSettings();
       ValidateStoredStatus();
       ASSERT_EQ(GameStatus.initialised, 0);
-      ApplyFirstRunDefaults();
+      ApplyFirstRunDefaults(read);
       for (int i : {0, 2, 3}) {
         if (i != damaged) {
           EXPECT_EQ(ImageBytes(i), PlayersTable(i)) << StoredValueNames[i];
@@ -353,9 +418,9 @@ TEST_F(StatusStore, AFirstRunGivesTheBuiltInTableOnlyToATableTheStoreDidNotGive)
   Bytes start = PlayersTable(0);
   start.resize(sizeof(HighScoreEntry));
   WriteValue(0, start);
-  ReadAllSettings();
+  const TablesRead read = ReadAllSettings();
   ValidateStoredStatus();
-  ApplyFirstRunDefaults();
+  ApplyFirstRunDefaults(read);
   EXPECT_EQ(test::EntryName(HighScoresEasy.entries[0]), u"Mine");
   EXPECT_EQ(HighScoresEasy.entries[0].score, 99000);
   EXPECT_EQ(HighScoresEasy.entries[1].score, 0);
@@ -394,7 +459,7 @@ TEST_F(StatusStore, UnopenableKeyReadsAndWritesNothingAndTheGameGoesOn) {
   FillRandom(RecordImage(2), ValueSizes[2], rng);
   Bytes hard = ImageBytes(2);
 
-  ReadAllSettings();
+  const TablesRead read = ReadAllSettings();
   EXPECT_EQ(ImageBytes(2), hard);
   EXPECT_EQ(GameStatus.initialised, 0);
   ASSERT_EQ(boxes_.boxes.size(), 1u);
@@ -404,7 +469,7 @@ TEST_F(StatusStore, UnopenableKeyReadsAndWritesNothingAndTheGameGoesOn) {
 
   // Start-up carries on: the first run's defaults apply.
   ValidateStoredStatus();
-  ApplyFirstRunDefaults();
+  ApplyFirstRunDefaults(read);
   EXPECT_EQ(GameStatus.musicVolume, 40);
 
   // Saving says the same and writes nothing.
@@ -472,12 +537,12 @@ TEST_F(StatusStore, AValueThatExistsButCannotBeReadIsNeverOverwritten) {
   std::string why;
   const int outcome = test::RunAsOtherUser(
       [&] {
-        ReadAllSettings();
+        const TablesRead read = ReadAllSettings();
         if (boxes_.boxes.size() != 1 || boxes_.boxes[0].text != u"Cannot read values") return NoBoxAtStart;
         for (int i = 1; i < 4; ++i)
           if (ImageBytes(i) != stored[i]) return ReadableNotRead;
         if (ImageBytes(0) != Bytes(ValueSizes[0], 0)) return UnreadableTaken;
-        ApplyFirstRunDefaults();
+        ApplyFirstRunDefaults(read);
         GameStatus.gamesPlayed = 1;
         SaveAllSettings();
         SaveAllSettings();
@@ -505,7 +570,7 @@ void PlaceSnake(std::int32_t headCell, std::vector<std::int32_t> states, std::ve
 
 void SetUpStoredGame() {
   ClearRecords();
-  ApplyFirstRunDefaults();
+  ApplyFirstRunDefaults(TablesRead{});
   test::SavedGameSpec spec;
   spec.ticksPerStep = 8;
   spec.score = 120;
@@ -743,7 +808,7 @@ TEST(StoredStatusCheck, OpensTheFirstAreaWhenNoneOfItsRoundsIsOpen) {
   for (const ProgressCase& c : cases) {
     SCOPED_TRACE(c.name);
     ClearRecords();
-    ApplyFirstRunDefaults();
+    ApplyFirstRunDefaults(TablesRead{});
     GameStatus.initialised = 1;
     std::copy(std::begin(c.stored), std::end(c.stored), GameStatus.roundProgress);
     GameStatus.roundProgress[30] = RoundCompleted;
@@ -787,7 +852,7 @@ TEST(StoredStatusCheck, SettingsOutOfRangeTakeTheirFirstRunValue) {
   for (const SettingCase& c : cases) {
     SCOPED_TRACE(c.name);
     ClearRecords();
-    ApplyFirstRunDefaults();
+    ApplyFirstRunDefaults(TablesRead{});
     GameStatus.initialised = 1;
     c.set(c.stored);
     ValidateStoredStatus();
@@ -797,7 +862,7 @@ TEST(StoredStatusCheck, SettingsOutOfRangeTakeTheirFirstRunValue) {
 
 TEST(StoredStatusCheck, StoredNamesAreCutToTenUnitsAndTerminated) {
   ClearRecords();
-  ApplyFirstRunDefaults();
+  ApplyFirstRunDefaults(TablesRead{});
   for (WCHAR& unit : HighScoresHard.entries[2].name) unit = u'Z';
   // A name already terminated keeps whatever follows its terminator.
   HighScoresEasy.entries[1].name[8] = u'q';
@@ -830,9 +895,9 @@ TEST_F(StatusStore, RandomStoredBytesNeverCrashAndAlwaysGiveAUsableStatus) {
       WriteValue(i, bytes);
     }
     ClearRecords();
-    ReadAllSettings();
+    const TablesRead read = ReadAllSettings();
     ValidateStoredStatus();
-    if (GameStatus.initialised == 0) ApplyFirstRunDefaults();
+    if (GameStatus.initialised == 0) ApplyFirstRunDefaults(read);
 
     EXPECT_GE(GameStatus.effectsVolume, 0);
     EXPECT_LE(GameStatus.effectsVolume, 100);
@@ -871,7 +936,7 @@ TEST_F(StatusStore, RandomStoredBytesNeverCrashAndAlwaysGiveAUsableStatus) {
 
 TEST(StatusDump, WritesEveryFieldUnderItsOwnNameInRecordOrder) {
   ClearRecords();
-  ApplyFirstRunDefaults();
+  ApplyFirstRunDefaults(TablesRead{});
   GameStatus.gamesPlayed = 7;
   GameStatus.score = -5;
   GameStatus.board[LastCell] = CellSnake;
@@ -919,7 +984,7 @@ TEST(StatusDump, WritesEveryFieldUnderItsOwnNameInRecordOrder) {
 
 TEST(StatusDump, HighScoreNamesAreText) {
   ClearRecords();
-  ApplyFirstRunDefaults();
+  ApplyFirstRunDefaults(TablesRead{});
   InsertHighScore(u"\u0391\u03b8\u03b7\u03bd\u03ac", 3000, 1, ModeAdventure);
   for (WCHAR& unit : HighScoresHard.entries[4].name) unit = u'y';
 

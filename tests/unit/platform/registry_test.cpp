@@ -179,10 +179,11 @@ TEST_F(Registry, TemporaryFilesOfKilledSavesGoAtTheNextWriteAndLiveOnesStay) {
   HKEY key = Open();
   const BYTE data[3] = {4, 5, 6};
   ASSERT_EQ(RegSetValueExW(key, u"Prefs", 0, REG_BINARY, data, 3), ERROR_SUCCESS);
-  const fs::path stale[] = {Folder() / ".GameStatus.a1B2c3", Folder() / ".Prefs.zzzzzz", Folder() / ".PrefsHard.000000"};
+  const fs::path stale[] = {Folder() / ".GameStatus.tamberlin-tmp.a1B2c3", Folder() / ".Prefs.tamberlin-tmp.zzzzzz",
+                            Folder() / ".PrefsHard.tamberlin-tmp.000000"};
   for (const fs::path& p : stale) LeaveTemporary(p, "half a rec");
   // A save still running in another process holds a lock on its file.
-  const fs::path live = Folder() / ".PrefsAdventure.Q9w8e7";
+  const fs::path live = Folder() / ".PrefsAdventure.tamberlin-tmp.Q9w8e7";
   LeaveTemporary(live, "in progress");
   const int writer = ::open(live.c_str(), O_RDONLY);
   ASSERT_GE(writer, 0);
@@ -190,13 +191,13 @@ TEST_F(Registry, TemporaryFilesOfKilledSavesGoAtTheNextWriteAndLiveOnesStay) {
   // Not of the store's making: left alone.
   const fs::path others[] = {Folder() / ".keep", Folder() / "notes.txt"};
   for (const fs::path& p : others) LeaveTemporary(p, "mine");
-  fs::create_directories(Folder() / ".Sub.abcdef");
+  fs::create_directories(Folder() / ".Prefs.tamberlin-tmp.abcdef");
 
   SaveEveryValue(key, data, 3);
   for (const fs::path& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
   EXPECT_TRUE(fs::exists(live)) << "a save in progress keeps its file";
   for (const fs::path& p : others) EXPECT_TRUE(fs::exists(p)) << p;
-  EXPECT_TRUE(fs::is_directory(Folder() / ".Sub.abcdef"));
+  EXPECT_TRUE(fs::is_directory(Folder() / ".Prefs.tamberlin-tmp.abcdef"));
   EXPECT_EQ(FileBytes(Folder() / "Prefs"), std::string("\4\5\6", 3)) << "the values themselves stay";
   EXPECT_EQ(FileBytes(Folder() / "GameStatus"), std::string("\4\5\6", 3));
 
@@ -209,11 +210,12 @@ TEST_F(Registry, TemporaryFilesOfKilledSavesGoAtTheNextWriteAndLiveOnesStay) {
 TEST_F(Registry, OnlyTheUsersOwnTemporariesNamedAsTheWriterNamesThemAreRemoved) {
   HKEY key = Open();
   const BYTE data[1] = {1};
-  const fs::path stale = Folder() / ".Prefs.a1B2c3";
+  const fs::path stale = Folder() / ".Prefs.tamberlin-tmp.a1B2c3";
   LeaveTemporary(stale, "stale");
-  const char* const unlike[] = {".Prefs.ab$def", ".Prefs.abc-ef", "..Prefs.abcdef", ".Prefs. bcdef"};
+  const char* const unlike[] = {".Prefs.tamberlin-tmp.ab$def", ".Prefs.tamberlin-tmp.abc-ef",
+                                "..Prefs.tamberlin-tmp.abcdef", ".Prefs.tamberlin-tmp. bcdef"};
   for (const char* name : unlike) LeaveTemporary(Folder() / name, "not the writer's");
-  const fs::path others = Folder() / ".Prefs.Z9y8X7";
+  const fs::path others = Folder() / ".Prefs.tamberlin-tmp.Z9y8X7";
   LeaveTemporary(others, "another user's");
   if (::geteuid() == 0) test::GiveToOtherUser(others);
 
@@ -231,16 +233,38 @@ TEST_F(Registry, OnlyTheUsersOwnTemporariesNamedAsTheWriterNamesThemAreRemoved) 
 TEST_F(Registry, OnlyTemporariesOfTheValuesWrittenAreRemoved) {
   HKEY key = Open();
   const BYTE data[1] = {1};
-  const char* const stale[] = {".Prefs.a1B2c3", ".GameStatus.zzzzzz", ".PrefsHard.000000", ".PrefsAdventure.Q9w8e7"};
+  const char* const stale[] = {".Prefs.tamberlin-tmp.a1B2c3", ".GameStatus.tamberlin-tmp.zzzzzz",
+                               ".PrefsHard.tamberlin-tmp.000000", ".PrefsAdventure.tamberlin-tmp.Q9w8e7"};
   for (const char* name : stale) LeaveTemporary(Folder() / name, "stale");
   // The same shape, but of no value the game writes, or not quite the shape.
-  const char* const kept[] = {".notes.backup", ".ExportSite.abcdef", ".Prefsx.abcdef", ".xPrefs.abcdef",
-                              ".Prefs.abcdefg", ".Prefs.abcde",   "Prefs.abcdef",   ".Prefs..abcdef"};
+  const char* const kept[] = {".notes.tamberlin-tmp.backup",  ".ExportSite.tamberlin-tmp.abcdef",
+                              ".Prefsx.tamberlin-tmp.abcdef", ".xPrefs.tamberlin-tmp.abcdef",
+                              ".Prefs.tamberlin-tmp.abcdefg", ".Prefs.tamberlin-tmp.abcde",
+                              "Prefs.tamberlin-tmp.abcdef",   ".Prefs.tamberlin-tmp..abcdef",
+                              ".Prefs.tamberlin-tmpabcdef",   ".Prefs.tamberlin-TMP.abcdef"};
   for (const char* name : kept) LeaveTemporary(Folder() / name, "the user's");
 
   SaveEveryValue(key, data, 1);
   for (const char* name : stale) EXPECT_FALSE(fs::exists(Folder() / name)) << name;
   for (const char* name : kept) EXPECT_TRUE(fs::exists(Folder() / name)) << name;
+  RegCloseKey(key);
+}
+
+TEST_F(Registry, ThePlayersOwnCopiesBesideTheValuesSurviveASave) {
+  HKEY key = Open();
+  const BYTE data[1] = {1};
+  // Copies a player made before editing the store: dot, value name, dot and
+  // six letters or digits, as the store's temporary files once were named.
+  const char* const copies[] = {".Prefs.backup", ".GameStatus.backup", ".GameStatus.2024ok", ".PrefsHard.a1B2c3"};
+  for (const char* name : copies) LeaveTemporary(Folder() / name, "the player's copy");
+  const fs::path killed = Folder() / ".GameStatus.tamberlin-tmp.k1LLed";
+  LeaveTemporary(killed, "half a rec");
+
+  SaveEveryValue(key, data, 1);
+  for (const char* name : copies) {
+    EXPECT_EQ(FileBytes(Folder() / name), "the player's copy") << name;
+  }
+  EXPECT_FALSE(fs::exists(killed)) << "a killed save's file still goes";
   RegCloseKey(key);
 }
 

@@ -34,7 +34,7 @@ class Stylus : public test::GameWindow {
     GameWindow::SetUp();
     LoadEnglishStrings();
     // A player's settings as a first run leaves them.
-    ApplyFirstRunDefaults();
+    ApplyFirstRunDefaults(TablesRead{});
     GameStatus.initialised = 1;
     GameStatus.soundOn = 1;
     GameStatus.useKeys = 1;
