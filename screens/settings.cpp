@@ -374,11 +374,6 @@ bool Hits(const ControlRect& r, std::int32_t x, std::int32_t y) {
 bool OnMusicSlider(std::int32_t x, std::int32_t y) { return Hits(VolumeTrackAt(MusicVolumeRowTop(LayoutY)), x, y); }
 bool OnSoundSlider(std::int32_t x, std::int32_t y) { return Hits(VolumeTrackAt(SoundVolumeRowTop(LayoutY)), x, y); }
 
-// The slider the stylus went down on: its drag ends wherever the stylus
-// comes up, on the track, past its ends or off the screen.
-enum class Slider { None, Music, Sound };
-Slider PressedSlider = Slider::None;
-
 void SetSliderVolume(HWND window, std::int32_t* volume, std::int32_t x, std::int32_t top, std::int32_t bottom) {
   *volume = SliderVolume(x);
   InvalidateLogicalRect(window, SliderLeft, top, SliderRight, bottom);
