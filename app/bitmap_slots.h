@@ -5,15 +5,11 @@
 
 #include <cstdint>
 
-#include "platform/win32.h"
+#include "app/colour.h"
 
 // The colour the game's pictures leave see-through where they are drawn
 // keyed: items and icons, markers and arrows, the snake sheet.
-struct PictureKeyColour {
-  int red, green, blue;
-  constexpr COLORREF Ref() const { return RGB(red, green, blue); }
-};
-constexpr PictureKeyColour PictureKey = {255, 204, 255};
+constexpr Colour PictureKey = {255, 204, 255};
 
 // ---- groups, in table order
 constexpr std::int32_t SlotMenuArt = 0;               // 0-3; 3 is the title picture

@@ -9,6 +9,7 @@
 constexpr int FontTableSize = 16;
 constexpr int BitmapTableSize = 242;
 constexpr int ButtonFont = 5;
+constexpr int SmallBoldFont = 1;
 extern HFONT FontTable[FontTableSize];
 extern HBITMAP BitmapTable[BitmapTableSize];
 

@@ -37,10 +37,10 @@ void DrawLetter(HDC dc, std::int32_t k, bool red) {
   const std::int32_t x = 95 + LetterSize * (k - 1), y = 146;
   if (IsScreen320())
     BlitBitmapKeyedAtOrigin(dc, BitmapTable[slot], 2 * LetterSize, 2 * LetterSize, PlayLayout.panelX + 2 * x,
-                            PlayLayout.panelY + 2 * y, PictureKey.red, PictureKey.green, PictureKey.blue);
+                            PlayLayout.panelY + 2 * y, PictureKey);
   else
     BlitBitmapKeyedAtOrigin(dc, BitmapTable[slot], LetterSize, LetterSize, PlayLayout.panelX + x,
-                            PlayLayout.panelY + y, PictureKey.red, PictureKey.green, PictureKey.blue);
+                            PlayLayout.panelY + y, PictureKey);
 }
 
 void SetLetters(HWND window, HDC dc, std::int32_t count) {
@@ -111,11 +111,9 @@ void StageBannerFrame(HWND window, HDC dc) {
     PlaySoundEffect(EffectStageBanner);
   } else if (c > 0) {
     if (IsScreen320())
-      BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotStageBanner], 168, 22, x + 80, y + 288, PictureKey.red,
-                              PictureKey.green, PictureKey.blue);
+      BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotStageBanner], 168, 22, x + 80, y + 288, PictureKey);
     else
-      BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotStageBanner], 84, 11, x + 40, y + 144, PictureKey.red,
-                              PictureKey.green, PictureKey.blue);
+      BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotStageBanner], 84, 11, x + 40, y + 144, PictureKey);
   } else {
     DrawStripPictures(window, dc);
     DrawStatusCounters(dc);

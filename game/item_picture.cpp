@@ -17,5 +17,5 @@ void DrawBoardItem(HDC field, std::int32_t cell) {
   // double size and the primitives do not double.
   const int size = ScaleForMode7(ItemPixels);
   BlitBitmapKeyed(field, BitmapTable[slot], size, size, ScaleForMode7(CellOriginX(cell)),
-                  ScaleForMode7(CellOriginY(cell)), PictureKey.red, PictureKey.green, PictureKey.blue);
+                  ScaleForMode7(CellOriginY(cell)), PictureKey);
 }

@@ -27,8 +27,7 @@ void DrawGround(HDC layer, const MapLayout& layout) {
 void DrawPatches(HDC layer, const MapLayout& layout) {
   for (std::int32_t i = 0; i < layout.patchCount; ++i) {
     const GroundPatch& p = layout.patches[i];
-    BlitFieldSpriteKeyed(layer, BitmapTable[p.slot], p.width, p.height, p.x, p.y, p.key.red, p.key.green,
-                         p.key.blue);
+    BlitFieldSpriteKeyed(layer, BitmapTable[p.slot], p.width, p.height, p.x, p.y, p.key);
   }
 }
 

@@ -11,7 +11,7 @@
 struct GroundPatch {
   std::int32_t slot;
   std::int32_t width, height;
-  KeyColour key;
+  Colour key;
   std::int32_t x, y;
 };
 

@@ -93,7 +93,7 @@ struct MapObjectEntry {
   std::int32_t slot;      // picture drawn onto FieldBufferDC
   std::int32_t backSlot;  // picture drawn onto FieldBackgroundDC
   std::int32_t width, height;
-  KeyColour key;
+  Colour key;
   Footprint footprint;
   std::int32_t copies;  // 1, or 4 for a 2 x 2 floor patch
   Layers layers;
@@ -103,15 +103,15 @@ constexpr std::int32_t OneCopy = 1;
 constexpr std::int32_t FourCopies = 4;
 
 constexpr MapObjectEntry Object(std::int32_t type, std::int32_t slot, std::int32_t width, std::int32_t height,
-                                KeyColour key, Footprint footprint) {
+                                Colour key, Footprint footprint) {
   return {type, slot, slot, width, height, key, footprint, OneCopy, BothLayers};
 }
-constexpr MapObjectEntry FloorPatch(std::int32_t type, std::int32_t slot, std::int32_t backSlot, KeyColour key,
+constexpr MapObjectEntry FloorPatch(std::int32_t type, std::int32_t slot, std::int32_t backSlot, Colour key,
                                     std::int32_t copies) {
   return {type, slot, backSlot, CellPixels, CellPixels, key, FootNone, copies, BothLayers};
 }
 constexpr MapObjectEntry Wall(std::int32_t base, std::int32_t piece, std::int32_t firstSlot, std::int32_t slotIndex,
-                              KeyColour key) {
+                              Colour key) {
   const bool vertical = piece == WallVertical || piece == WallVerticalB;
   const bool horizontal = piece == WallHorizontal || piece == WallHorizontalB;
   const Footprint foot = vertical     ? Foot2x6
@@ -124,7 +124,7 @@ constexpr MapObjectEntry Wall(std::int32_t base, std::int32_t piece, std::int32_
   return Object(base + piece, firstSlot + slotIndex, w, h, key, foot);
 }
 constexpr MapObjectEntry Landmark(std::int32_t type, std::int32_t slot, std::int32_t width, std::int32_t height,
-                                  KeyColour key, Footprint footprint) {
+                                  Colour key, Footprint footprint) {
   return {type, slot, slot, width, height, key, footprint, OneCopy, BufferOnly};
 }
 
@@ -255,8 +255,7 @@ constexpr std::int32_t CopyDy[FourCopies] = {0, 0, CellPixels, CellPixels};
 
 void DrawCopies(HDC layer, const MapObjectEntry& e, std::int32_t slot, std::int32_t x, std::int32_t y) {
   for (std::int32_t i = 0; i < e.copies; ++i)
-    BlitFieldSpriteKeyed(layer, BitmapTable[slot], e.width, e.height, x + CopyDx[i], y + CopyDy[i], e.key.red,
-                         e.key.green, e.key.blue);
+    BlitFieldSpriteKeyed(layer, BitmapTable[slot], e.width, e.height, x + CopyDx[i], y + CopyDy[i], e.key);
 }
 
 }  // namespace

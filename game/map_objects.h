@@ -50,16 +50,13 @@ constexpr std::int32_t BossFrameHit = 2;
 // countryside each have one; the frozen land one for its small objects and
 // landmark, one for its walls, snow patches and snow-capped stone; two
 // countryside and one frozen-land object use a colour of their own.
-struct KeyColour {
-  std::int32_t red, green, blue;
-};
-constexpr KeyColour ForestObjectKey{0, 107, 12};
-constexpr KeyColour SwampObjectKey{53, 105, 1};
-constexpr KeyColour CountryObjectKey{179, 83, 25};
-constexpr KeyColour FrozenObjectKey{114, 207, 205};
-constexpr KeyColour FrozenWallObjectKey{2, 146, 139};
-constexpr KeyColour YellowObjectKey{255, 255, 0};
-constexpr KeyColour RedObjectKey{255, 0, 0};
+constexpr Colour ForestObjectKey{0, 107, 12};
+constexpr Colour SwampObjectKey{53, 105, 1};
+constexpr Colour CountryObjectKey{179, 83, 25};
+constexpr Colour FrozenObjectKey{114, 207, 205};
+constexpr Colour FrozenWallObjectKey{2, 146, 139};
+constexpr Colour YellowObjectKey{255, 255, 0};
+constexpr Colour RedObjectKey{255, 0, 0};
 
 // ---- MapObjectType
 // forest

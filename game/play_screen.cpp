@@ -57,8 +57,7 @@ void CreateFieldLayers(HDC dc) {
 
 void DrawFieldPicture(const FieldPicture& p) {
   // The field primitive doubles on every screen whose field layer is double.
-  BlitFieldSpriteKeyed(FieldBufferDC, BitmapTable[p.slot], p.width, p.height, p.x, p.y, PictureKey.red,
-                       PictureKey.green, PictureKey.blue);
+  BlitFieldSpriteKeyed(FieldBufferDC, BitmapTable[p.slot], p.width, p.height, p.x, p.y, PictureKey);
 }
 
 // Before a banner goes over the TIME'S UP! one, the band the status step
@@ -112,9 +111,9 @@ void DrawSpeakerIcon(HDC dc) {
 void DrawPlayIcons(HDC dc) {
   DrawSpeakerIcon(dc);
   BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotBackIcon], StripIconSize, StripIconSize, ExitIconX + AbandonIconLeft,
-                          ExitIconY, PictureKey.red, PictureKey.green, PictureKey.blue);
+                          ExitIconY, PictureKey);
   BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotSaveExitIcon], StripIconSize, StripIconSize, ExitIconX + SaveExitIconLeft,
-                          ExitIconY, PictureKey.red, PictureKey.green, PictureKey.blue);
+                          ExitIconY, PictureKey);
 }
 
 // ---- the sequences

@@ -56,7 +56,7 @@ void TimeUp(HWND window, HDC dc, HDC buffer, HDC background) {
   constexpr std::int32_t width = TimeUpBand.right - TimeUpBand.left, bandHeight = TimeUpBand.bottom - TimeUpBand.top;
   CopyFieldRect(buffer, background, x, y, width, bandHeight, x, y);
   BlitBitmapKeyed(buffer, BitmapTable[SlotTimeUpBanner], ScaleForMode7(width), ScaleForMode7(TimeUpBannerHeight),
-                  ScaleForMode7(x), ScaleForMode7(y), PictureKey.red, PictureKey.green, PictureKey.blue);
+                  ScaleForMode7(x), ScaleForMode7(y), PictureKey);
 }
 
 // The extra-life item lasts a few status steps while it is alone on the field.

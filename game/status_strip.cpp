@@ -43,7 +43,7 @@ constexpr RECT TimeText = {80, 143, 100, 164};
 
 void DrawStripPicture(HDC dc, int slot, int width, int height, int x, int y) {
   BlitBitmapKeyedAtOrigin(dc, BitmapTable[slot], StripSize(width), StripSize(height), StripX(x), StripY(y),
-                          PictureKey.red, PictureKey.green, PictureKey.blue);
+                          PictureKey);
 }
 
 void FillStrip(HDC dc, const RECT& r) {

@@ -1,5 +1,7 @@
 #include "util.h"
 
+#include <cstdio>
+
 namespace plat {
 
 std::size_t Utf16Length(const WCHAR* text) {
@@ -116,6 +118,33 @@ bool ParseScreenSize(std::string_view text, int* width, int* height) {
   *width = w;
   *height = h;
   return true;
+}
+
+namespace {
+
+// How much of a word an error quotes back: a few characters.
+constexpr std::size_t ShownWordLength = 80;
+
+}  // namespace
+
+std::string ShownWord(std::string_view word) {
+  std::size_t cut = word.size();
+  if (cut > ShownWordLength) {
+    cut = ShownWordLength;
+    while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+  }
+  std::string shown;
+  for (std::size_t i = 0; i < cut; ++i) {
+    const unsigned char c = static_cast<unsigned char>(word[i]);
+    if (c < 0x20 || c == 0x7F) {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      shown += escaped;
+    } else {
+      shown += word[i];
+    }
+  }
+  return cut < word.size() ? shown + "..." : shown;
 }
 
 }  // namespace plat

@@ -31,4 +31,9 @@ constexpr int MaxScreenSide = 4096;
 // space), each side from 1 to MaxScreenSide.
 bool ParseScreenSize(std::string_view text, int* width, int* height);
 
+// A word as an error quotes it back on one plain line: at most 80
+// characters (then "..."), and each control byte (a NUL, a newline) written
+// as \xNN.
+std::string ShownWord(std::string_view word);
+
 }  // namespace plat

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "app/colour.h"
 #include "platform/win32.h"
 
 // Set by the screens that use them, read by the widgets.
@@ -33,19 +34,27 @@ void FillSolidRect(HDC dc, int red, int green, int blue, int left, int top, int 
 // origin, so the screen offset (the centring on a longer screen) is added
 // before scaling; the plain forms scale the coordinates without that offset.
 void FillSolidRectAtOrigin(HDC dc, int red, int green, int blue, int left, int top, int right, int bottom);
+// A fill leaves its last device row and column as they were (the null pen's
+// rule). These reach one device pixel further, for a fill that must meet the
+// window's edge or what is drawn beside it, leaving nothing of the screen
+// before there.
+void FillToEdge(HDC dc, Colour colour, int left, int top, int right, int bottom);
+void FillToEdgeAtOrigin(HDC dc, Colour colour, int left, int top, int right, int bottom);
 void BlitBitmap(HDC dc, HBITMAP bitmap, int width, int height, int x, int y);
 void BlitBitmapAtOrigin(HDC dc, HBITMAP bitmap, int width, int height, int x, int y);
 void BlitBitmapPartAtOrigin(HDC dc, HBITMAP sheet, int width, int height, int srcX, int srcY, int x, int y);
 void StretchBitmap(HDC dc, HBITMAP bitmap, int srcWidth, int srcHeight, int x, int y, int width, int height);
 void StretchBitmapAtOrigin(HDC dc, HBITMAP bitmap, int srcWidth, int srcHeight, int x, int y, int width, int height);
 void StretchBitmapKeyedAtOrigin(HDC dc, HBITMAP bitmap, int srcWidth, int srcHeight, int x, int y, int width,
-                                int height, int keyRed, int keyGreen, int keyBlue);
-void BlitBitmapKeyed(HDC dc, HBITMAP bitmap, int width, int height, int x, int y, int keyRed, int keyGreen,
-                     int keyBlue);
-void BlitBitmapKeyedAtOrigin(HDC dc, HBITMAP bitmap, int width, int height, int x, int y, int keyRed, int keyGreen,
-                             int keyBlue);
-void BlitFieldSpriteKeyed(HDC dc, HBITMAP bitmap, int width, int height, int x, int y, int keyRed, int keyGreen,
-                          int keyBlue);
+                                int height, Colour key);
+void BlitBitmapKeyed(HDC dc, HBITMAP bitmap, int width, int height, int x, int y, Colour key);
+void BlitBitmapKeyedAtOrigin(HDC dc, HBITMAP bitmap, int width, int height, int x, int y, Colour key);
+void BlitFieldSpriteKeyed(HDC dc, HBITMAP bitmap, int width, int height, int x, int y, Colour key);
+// A picture of the field's class drawn at its logical size on the screen
+// (shrunk on the 320 x 320 screen, whose field pictures are 480-class),
+// `shiftY` device pixels below its place.
+void BlitFieldPictureOnScreenKeyed(HDC dc, HBITMAP bitmap, int width, int height, int x, int y, int shiftY,
+                                   Colour key);
 // Selects into dc the first font of `slots` (FontTable slots, largest first)
 // that draws `text` on one line within `width` logical pixels; the last one
 // when none does. A text with no room to wrap, such as an address or a code,
@@ -74,9 +83,13 @@ void DrawButtonAtOrigin(HDC dc, const WCHAR* text, int x, int y, int width, int 
                         int cornerHeight, int fillRed, int fillGreen, int fillBlue, int textRed, int textGreen,
                         int textBlue);
 void DrawOverlayFrame(HDC dc, const WCHAR* title, int red, int green, int blue);
+// The close box at the right of an overlay's title bar (logical, at the
+// window's top left; both ends count).
+constexpr std::int32_t OverlayCloseLeft = 212, OverlayCloseRight = 232;
+constexpr std::int32_t OverlayCloseTop = 0, OverlayCloseBottom = 19;
 // Where an overlay's title may stand: inside the frame's side strip and left
-// of the close box at the title bar's right (logical, at the window's top left).
-constexpr RECT OverlayTitleRoom = {4, 6, 212, 25};
+// of the close box.
+constexpr RECT OverlayTitleRoom = {4, 6, OverlayCloseLeft, 25};
 void DrawMusicVolumeSlider(HDC dc, std::int32_t volume);
 void DrawSoundVolumeSlider(HDC dc, std::int32_t volume);
 // The volume rows, logical: the level icon and the slider's track side by

@@ -12,9 +12,8 @@
 namespace {
 
 constexpr int kOverlayTitleFont = 6;
-constexpr int kSmallBoldFont = 1;
 // Narrower faces for a title too wide for the room beside the close box.
-constexpr int kOverlayTitleFonts[] = {kOverlayTitleFont, ButtonFont, kSmallBoldFont};
+constexpr int kOverlayTitleFonts[] = {kOverlayTitleFont, ButtonFont, SmallBoldFont};
 
 void Button(HDC dc, const WCHAR* text, int x, int y, int width, int height, int cornerWidth, int cornerHeight,
             int fillRed, int fillGreen, int fillBlue, int textRed, int textGreen, int textBlue) {

@@ -42,6 +42,7 @@ constexpr int kIconSize = 17;
 constexpr int kMarkerSize = 13;
 constexpr int kArrowWidth = 4, kArrowHeight = 7;
 constexpr int kFrameSize = 320;
+constexpr Colour kFrameKey = {255, 0, 0};  // the square screen's frame picture
 constexpr int kCaptionFont = 8;
 
 constexpr AreaLayout kPortrait = {{0, 40},
@@ -92,8 +93,7 @@ std::int32_t FirstRoundOf(std::int32_t area) { return RoundsPerArea * (area - 1)
 std::int32_t BossRoundOf(std::int32_t area) { return FirstBossRound - 1 + area; }
 
 void DrawMarker(HDC dc, int slot, int x, int y) {
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[slot], kMarkerSize, kMarkerSize, x, y, PictureKey.red, PictureKey.green,
-                          PictureKey.blue);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[slot], kMarkerSize, kMarkerSize, x, y, PictureKey);
 }
 
 // The marker picture of a round status; -1 for a value that has none.
@@ -134,7 +134,7 @@ void MoveFocus(HWND window, std::int32_t to) {
 
 void DrawBands(HDC dc, const AreaLayout& layout) {
   if (layout.square320) {
-    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotAreaMapSquare], kFrameSize, kFrameSize, 0, 0, 255, 0, 0);
+    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotAreaMapSquare], kFrameSize, kFrameSize, 0, 0, kFrameKey);
     return;
   }
   const Band* bands = OverSize() ? layout.stretchedBands : layout.bands;
@@ -278,8 +278,7 @@ void DrawAreaMap(HWND, HDC dc) {
   DrawBands(dc, layout);
 
   BlitBitmapAtOrigin(dc, BitmapTable[SlotAreaMap], kMapSize, kMapSize, AreaMapX, AreaMapY);
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotBackIcon], kIconSize, kIconSize, ExitIconX, ExitIconY, PictureKey.red,
-                          PictureKey.green, PictureKey.blue);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotBackIcon], kIconSize, kIconSize, ExitIconX, ExitIconY, PictureKey);
 
   if (MapLevel == MapPickArea) ChosenArea = NoArea;
   DrawAreaMarkers(dc);
@@ -289,7 +288,7 @@ void DrawAreaMap(HWND, HDC dc) {
   Placed arrow{};
   if (GameStatus.useKeys == 1 && FocusArrowAt(KeyFocus, &arrow))
     BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuMarker], kArrowWidth, kArrowHeight, arrow.x, arrow.y,
-                            PictureKey.red, PictureKey.green, PictureKey.blue);
+                            PictureKey);
 }
 
 void DrawAreaMarkers(HDC dc) {
@@ -313,7 +312,7 @@ void DrawAreaMarkers(HDC dc) {
 void DrawAreaRoundPanel(HDC dc, std::int32_t area) {
   if (area < AreaForest || area > AreaFrozen) return;
   BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotRoundPanels + area - 1], kPanelWidth, kPanelHeight, RoundPanelX,
-                          RoundPanelY, PictureKey.red, PictureKey.green, PictureKey.blue);
+                          RoundPanelY, PictureKey);
   for (std::int32_t cell = 1; cell < BossCell; ++cell) AreaCellRounds[cell - 1] = FirstRoundOf(area) + cell - 1;
   AreaCellRounds[BossCell - 1] = BossRoundOf(area);
 

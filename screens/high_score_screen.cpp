@@ -10,6 +10,7 @@
 #include "app/screen_state.h"
 #include "app/sound.h"
 #include "game/gameplay.h"
+#include "game/map_objects.h"
 #include "render/render.h"
 #include "screens/hit_test.h"
 #include "screens/screen_table.h"
@@ -42,26 +43,23 @@ struct AreaStyle {
   int band[3];
   int text[3];
   std::int32_t shownTab, otherTab;
-  int shownKey[3], otherKey[3];
+  Colour shownKey, otherKey;
   int shownHeight;  // the frozen land's own marker is 24 high
 };
 
 constexpr AreaStyle AreaStyles[4] = {
-    {{49, 154, 49}, {41, 198, 3}, SlotHighScoreForestTab, SlotHighScoreForestGround, {0, 107, 12}, {0, 107, 12}, 16},
-    {{82, 138, 22}, {170, 170, 0}, SlotHighScoreSwampTab, SlotHighScoreSwampGround, {53, 105, 1}, {53, 105, 1}, 16},
-    {{205, 128, 57},
-     {135, 49, 10},
-     SlotHighScoreCountryTab,
-     SlotHighScoreCountryGround,
-     {179, 83, 25},
-     {179, 83, 25},
+    {{49, 154, 49}, {41, 198, 3}, SlotHighScoreForestTab, SlotHighScoreForestGround, ForestObjectKey, ForestObjectKey,
      16},
-    {{56, 184, 180}, {6, 142, 133}, SlotHighScoreFrozenTab, SlotHighScoreFrozenGround, {114, 207, 205}, {2, 146, 139}, 24},
+    {{82, 138, 22}, {170, 170, 0}, SlotHighScoreSwampTab, SlotHighScoreSwampGround, SwampObjectKey, SwampObjectKey, 16},
+    {{205, 128, 57}, {135, 49, 10}, SlotHighScoreCountryTab, SlotHighScoreCountryGround, CountryObjectKey,
+     CountryObjectKey, 16},
+    {{56, 184, 180}, {6, 142, 133}, SlotHighScoreFrozenTab, SlotHighScoreFrozenGround, FrozenObjectKey,
+     FrozenWallObjectKey, 24},
 };
 
 constexpr std::int32_t TitleSlots[3] = {SlotHighScoreTitles, SlotHighScoreTitles + 1, SlotHighScoreTitles + 2};
 constexpr int TitleWidths[3] = {83, 88, 76};
-constexpr int TitleKey[3] = {51, 102, 51};
+constexpr Colour TitleKey = {51, 102, 51};
 constexpr int TabSize = 16;
 constexpr int RowsShown = 5;
 constexpr int ScoreFont = ButtonFont;
@@ -72,10 +70,9 @@ constexpr std::uint16_t WrappedRight = DT_RIGHT | DT_WORDBREAK;
 
 // A tab marker fills its square: mode 7 shrinks the 480-class field pictures
 // into it, the other modes squeeze the taller frozen-land marker.
-void DrawTabMarker(HDC dc, std::int32_t slot, int height, const int* key, int x, int y) {
+void DrawTabMarker(HDC dc, std::int32_t slot, int height, Colour key, int x, int y) {
   const int scale = ScreenMode == Display320x320 ? 2 : 1;
-  StretchBitmapKeyedAtOrigin(dc, BitmapTable[slot], TabSize * scale, height * scale, x, y, TabSize, TabSize, key[0],
-                             key[1], key[2]);
+  StretchBitmapKeyedAtOrigin(dc, BitmapTable[slot], TabSize * scale, height * scale, x, y, TabSize, TabSize, key);
 }
 
 void DrawAreaParts(HDC dc, const HighScoreLayout& at, const AreaStyle& style, std::int32_t extension) {
@@ -88,14 +85,13 @@ void DrawAreaParts(HDC dc, const HighScoreLayout& at, const AreaStyle& style, st
   FillSolidRectAtOrigin(dc, 0, 0, 0, left, 249 - at.layoutY, right, 250 - at.layoutY);
   if (ScreenMode == Display320x320) BlitBitmapAtOrigin(dc, BitmapTable[SlotResetScoresIcon], 50, 17, 30, 25);
   else BlitBitmapAtOrigin(dc, BitmapTable[SlotResetScoresIcon], 50, 17, 0, 0);
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotExportIcon], 30, 32, at.layoutX + 3, 246 - at.layoutY, PictureKey.red,
-                          PictureKey.green, PictureKey.blue);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotExportIcon], 30, 32, at.layoutX + 3, 246 - at.layoutY, PictureKey);
   if (HighScoreMode < ModeEasy || HighScoreMode > ModeAdventure) return;
   const int shown = HighScoreMode - ModeEasy;
   FillSolidRectAtOrigin(dc, style.text[0], style.text[1], style.text[2], at.layoutX + 50, at.titleY + 11,
                         at.layoutX + 190, at.titleY + 13);
   BlitBitmapKeyedAtOrigin(dc, BitmapTable[TitleSlots[shown]], TitleWidths[shown], 12, at.numbersX + 14, at.titleY,
-                          TitleKey[0], TitleKey[1], TitleKey[2]);
+                          TitleKey);
   for (int tab = 0; tab < 3; ++tab) {
     const bool own = tab == shown;
     DrawTabMarker(dc, own ? style.shownTab : style.otherTab, own ? style.shownHeight : TabSize,

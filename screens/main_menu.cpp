@@ -36,6 +36,10 @@ constexpr int kMascotWidth = 153, kMascotHeight = 111;
 constexpr int kTitleWidth = 199, kTitleHeight = 102;
 constexpr int kIconSize = 17;  // the close icon, painted and tapped
 constexpr int kArrowWidth = 4, kArrowHeight = 7;
+// The key colours of the menu's own pictures.
+constexpr Colour kButtonKey = {9, 51, 7};
+constexpr Colour kMascotKey = {16, 65, 11};
+constexpr Colour kTitleKey = {0, 16, 8};
 
 // One row per screen shape; the over-size shapes stretch the backgrounds
 // over the margin.
@@ -69,7 +73,7 @@ void DrawBackground(HDC dc, int slot, const Background& b) {
 void DrawMenuButton(HDC dc, std::int32_t item, bool pressed) {
   const int slot = (pressed ? SlotMenuButtonsPressed : SlotMenuButtons) + item - 1;
   BlitBitmapKeyedAtOrigin(dc, BitmapTable[slot], MenuButtonWidth, MenuButtonHeight, MenuButtonsX,
-                          MenuButtonsY + StepPixels * (item - 1), 9, 51, 7);
+                          MenuButtonsY + StepPixels * (item - 1), kButtonKey);
 }
 
 void EnterMenu(HDC dc) {
@@ -158,11 +162,9 @@ void DrawMainMenu(HWND, HDC dc) {
   DrawBackground(dc, SlotMenuBackgroundLower, layout.lower);
 
   BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuMascot], kMascotWidth, kMascotHeight, MenuMascotX, MenuMascotY,
-                          16, 65, 11);
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuTitle], kTitleWidth, kTitleHeight, MenuTitleX, MenuTitleY, 0, 16,
-                          8);
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotSaveExitIcon], kIconSize, kIconSize, ExitIconX, ExitIconY, PictureKey.red,
-                          PictureKey.green, PictureKey.blue);
+                          kMascotKey);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuTitle], kTitleWidth, kTitleHeight, MenuTitleX, MenuTitleY, kTitleKey);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotSaveExitIcon], kIconSize, kIconSize, ExitIconX, ExitIconY, PictureKey);
 
   for (std::int32_t item = MenuItemEasy; item <= MenuButtonCount; ++item)
     DrawMenuButton(dc, item, PressedMenuItem == item);
@@ -171,7 +173,7 @@ void DrawMainMenu(HWND, HDC dc) {
     if (KeyFocus >= MenuItemEasy && KeyFocus <= MenuButtonCount) DrawMenuButton(dc, KeyFocus, true);
     if (KeyFocus == MenuItemExit)
       BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotMenuMarker], kArrowWidth, kArrowHeight, ExitIconX - 7, ExitIconY + 5,
-                              PictureKey.red, PictureKey.green, PictureKey.blue);
+                              PictureKey);
   }
 
   if (MusicLoaded == 0) LoadMusicTracks();

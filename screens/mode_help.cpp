@@ -22,15 +22,12 @@ constexpr int kBoldSmallFont = 1;  // 12 px bold
 constexpr int kTextFont = 2;       // 14 px
 constexpr int kBoldTextFont = 3;   // 14 px bold
 
-struct Colour {
-  int red, green, blue;
-};
 constexpr Colour kBlack = {0, 0, 0};
 constexpr Colour kWhite = {255, 255, 255};
 constexpr Colour kRed = {255, 0, 0};
 constexpr Colour kBlue = {0, 0, 255};
 constexpr Colour kPressedBlue = {41, 134, 222};
-constexpr Colour kIconKey = {PictureKey.red, PictureKey.green, PictureKey.blue};
+constexpr Colour kIconKey = PictureKey;
 constexpr Colour kObstacleKey = {0, 107, 12};
 
 // A text of a page: a slot of the language table, or a literal that is the
@@ -143,20 +140,9 @@ void DrawHelpSnake(HDC dc, HDC sheet, const HelpSprite (&sprites)[N]) {
   }
 }
 
-// Draws a page picture `shift` device pixels below its place. The field
-// pictures are of the 480-class on the 320 x 320 screen: shrunk to their
-// logical size there, keyed like everywhere else.
+// Draws a page picture `shift` device pixels below its place.
 void DrawHelpPicture(HDC dc, const HelpPicture& p, int shift) {
-  const int screen = ScreenFactor();
-  const int source = ScreenMode == Display320x320 ? 2 : screen;
-  HDC memory = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(memory, BitmapTable[p.slot]);
-  if (old) {  // an empty slot draws nothing
-    TransparentImage(dc, p.x * screen, p.y * screen + shift, p.width * screen, p.height * screen, memory, 0, 0,
-                     p.width * source, p.height * source, RGB(p.key.red, p.key.green, p.key.blue));
-    SelectObject(memory, old);
-  }
-  DeleteDC(memory);
+  BlitFieldPictureOnScreenKeyed(dc, BitmapTable[p.slot], p.width, p.height, p.x, p.y, shift, p.key);
 }
 
 template <std::size_t N>
@@ -257,7 +243,7 @@ void DrawHelpOverlay(HWND window, HDC dc) {
   if (const WCHAR* title = HelpTitle()) DrawOverlayFrame(dc, title, kWhite.red, kWhite.green, kWhite.blue);
 
   BlitBitmapKeyed(dc, BitmapTable[GameStatus.helpEnabled != 0 ? SlotCheckBoxChecked : SlotCheckBox], 19, 16, 10, 182,
-                  kIconKey.red, kIconKey.green, kIconKey.blue);
+                  kIconKey);
 
   if (OverlayTimerArmed == 0) {
     SetTimer(window, GameTimerId, HelpPagePeriodMs, nullptr);

@@ -120,12 +120,9 @@ void Backspace(HWND window) {
   RepaintNameField(window);
 }
 
-// A fill leaves its last row and column as they were (the null pen's rule):
-// a band reaches one pixel further, so that nothing of the screen before
-// stays at the window's edges or beside the panel, which is drawn next and
-// covers what the band passes onto.
+// A band reaches the window's edges and the panel, which is drawn next.
 void FillBand(HDC dc, int left, int top, int right, int bottom) {
-  FillSolidRect(dc, 0, 0, 0, left, top, right + 1, bottom + 1);
+  FillToEdge(dc, Colour{0, 0, 0}, left, top, right, bottom);
 }
 
 bool InNameField(std::int32_t x, std::int32_t y) {

@@ -172,7 +172,11 @@ std::int32_t DialogButtonAt(std::int32_t kind, std::int32_t x, std::int32_t y);
 // Repaints one button of the box as it now stands.
 void InvalidateDialogButton(HWND window, std::int32_t button);
 
-// ---- leaving the settings screen (screens/settings.cpp)
+// ---- the settings screen (screens/settings.cpp)
+// The volume slider the stylus went down on: its drag ends wherever the
+// stylus comes up, on the track, past its ends or off the screen.
+enum class Slider { None, Music, Sound };
+extern Slider PressedSlider;
 // Leaves the settings screen for the menu with the new volumes and language:
 // its back icon's tap and its Enter key.
 void LeaveSettingsScreen(HWND window);

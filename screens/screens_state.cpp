@@ -37,6 +37,7 @@ std::int32_t DialogButtonPressed;
 std::int32_t HighScoreTabPos[6];
 WCHAR ExportCodeText[ExportCodeLength];
 WCHAR PlayedText[48];
+Slider PressedSlider = Slider::None;
 
 void ResetScreensState() {
   ChosenMode = 0;
@@ -64,6 +65,7 @@ void ResetScreensState() {
   for (std::int32_t& v : HighScoreTabPos) v = 0;
   ExportCodeText[0] = 0;
   PlayedText[0] = 0;
+  PressedSlider = Slider::None;
   ApplyDefaultSiteSettings();
   ResetScreenHandoverState();
 }

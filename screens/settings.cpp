@@ -31,11 +31,11 @@ constexpr int ComboWidth = 84;
 constexpr int ListEdgeHeight = 4;  // the open list's bottom edge, below its last row
 constexpr int CheckWidth = 19, CheckHeight = 16;
 constexpr int SpeedButtonWidth = 100, SpeedButtonHeight = 20;
-constexpr int ListKey[3] = {254, 203, 254};
-constexpr int Ground[3] = {222, 223, 222};
-constexpr int Grey[3] = {115, 117, 115};
-constexpr int BorderColour[3] = {57, 56, 57};
-constexpr int Black[3] = {0, 0, 0};
+constexpr Colour ListKey = {254, 203, 254};
+constexpr Colour Ground = {222, 223, 222};
+constexpr Colour Grey = {115, 117, 115};
+constexpr Colour BorderColour = {57, 56, 57};
+constexpr Colour Black = {0, 0, 0};
 constexpr std::uint16_t LeftLine = DT_LEFT;
 constexpr std::uint16_t CentredLine = DT_CENTER;
 constexpr std::int32_t SettingsComboX = 135;
@@ -99,62 +99,43 @@ std::int32_t RowShift() {
 bool WideCaptions() { return RowShift() != 0; }
 
 void GreyText(HDC dc, const WCHAR* text, int left, int top, int right, int bottom) {
-  DrawTextInRectAtOrigin(dc, text, Grey[0], Grey[1], Grey[2], 0, 0, 0, left, top, right, bottom, 1, LeftLine);
+  DrawTextInRectAtOrigin(dc, text, Grey.red, Grey.green, Grey.blue, 0, 0, 0, left, top, right, bottom, 1, LeftLine);
 }
 
 void BlackText(HDC dc, const WCHAR* text, int left, int top, int right, int bottom) {
   DrawTextInRectAtOrigin(dc, text, 0, 0, 0, 0, 0, 0, left, top, right, bottom, 1, LeftLine);
 }
 
-void GreyLine(HDC dc, int x1, int y, int x2) { DrawLineAtOrigin(dc, Grey[0], Grey[1], Grey[2], x1, y, x2, y); }
+void GreyLine(HDC dc, int x1, int y, int x2) { DrawLineAtOrigin(dc, Grey.red, Grey.green, Grey.blue, x1, y, x2, y); }
 
 // The wide screens put black beside the panel, over its last column.
 bool BlackBesidePanel() { return ScreenMode == Display320x240 || ScreenMode == Display640x480; }
 
-// A fill leaves its last device row and column as they were (the null pen's
-// rule). Where this screen meets the window's edges and the bands, it is
-// filled to the very last pixel instead, so that nothing of the screen
-// before stays there.
-void FillToEdge(HDC dc, const int (&colour)[3], int left, int top, int right, int bottom) {
-  const int f = ScreenFactor();
-  const int ox = ScreenOffsetX, oy = ScreenOffsetY;
-  HBRUSH brush = CreateSolidBrush(RGB(colour[0], colour[1], colour[2]));
-  HGDIOBJ oldBrush = SelectObject(dc, brush);
-  LOGPEN nullPen{PS_NULL, POINT{1, 0}, RGB(colour[0], colour[1], colour[2])};
-  HPEN pen = CreatePenIndirect(&nullPen);
-  HGDIOBJ oldPen = SelectObject(dc, pen);
-  Rectangle(dc, (left + ox) * f, (top + oy) * f, (right + ox) * f + 1, (bottom + oy) * f + 1);
-  SelectObject(dc, oldBrush);
-  DeleteObject(brush);
-  SelectObject(dc, oldPen);
-  DeleteObject(pen);
-}
-
 void DrawCheckBox(HDC dc, bool checked, int x, int y) {
   BlitBitmapKeyedAtOrigin(dc, BitmapTable[checked ? SlotCheckBoxChecked : SlotCheckBox], CheckWidth, CheckHeight, x, y,
-                          PictureKey.red, PictureKey.green, PictureKey.blue);
+                          PictureKey);
 }
 
 void DrawFrameAndTitle(HDC dc) {
-  FillSolidRectAtOrigin(dc, Ground[0], Ground[1], Ground[2], 0, 0, 240, 320);
+  FillSolidRectAtOrigin(dc, Ground.red, Ground.green, Ground.blue, 0, 0, 240, 320);
   FillSolidRectAtOrigin(dc, 198, 199, 198, 0, 0, 240, 25);
   FillSolidRectAtOrigin(dc, 57, 56, 57, 0, 0, 240, 2);
-  FillToEdge(dc, BorderColour, 0, 318, 240, 320);
+  FillToEdgeAtOrigin(dc, BorderColour, 0, 318, 240, 320);
   FillSolidRectAtOrigin(dc, 57, 56, 57, 0, 0, 2, 320);
   if (BlackBesidePanel())
     FillSolidRectAtOrigin(dc, 57, 56, 57, 238, 0, 240, 320);
   else
-    FillToEdge(dc, BorderColour, 238, 0, 240, 320);
-  if (ScreenMode == Display320x320) FillToEdge(dc, Black, 240, 0, 320, 320);
+    FillToEdgeAtOrigin(dc, BorderColour, 238, 0, 240, 320);
+  if (ScreenMode == Display320x320) FillToEdgeAtOrigin(dc, Black, 240, 0, 320, 320);
   BlitBitmapAtOrigin(dc, BitmapTable[SlotScreenCorners], 4, 4, 0, 0);
   BlitBitmapAtOrigin(dc, BitmapTable[SlotScreenCorners + 1], 4, 4, 236, 0);
   BlitBitmapAtOrigin(dc, BitmapTable[SlotScreenCorners + 2], 4, 4, 0, 316);
   BlitBitmapAtOrigin(dc, BitmapTable[SlotScreenCorners + 3], 4, 4, 236, 316);
-  FillSolidRectAtOrigin(dc, Grey[0], Grey[1], Grey[2], 2, 25, 238, 26);
-  FillSolidRectAtOrigin(dc, Grey[0], Grey[1], Grey[2], 214, 2, 215, 25);
+  FillSolidRectAtOrigin(dc, Grey.red, Grey.green, Grey.blue, 2, 25, 238, 26);
+  FillSolidRectAtOrigin(dc, Grey.red, Grey.green, Grey.blue, 214, 2, 215, 25);
   BlitBitmapAtOrigin(dc, BitmapTable[SlotCloseIcon], BackIcon.width, BackIcon.height, BackIcon.left, BackIcon.top);
   HGDIOBJ previous = SelectObject(dc, FontTable[TitleFont]);
-  DrawTextInRectAtOrigin(dc, LanguageStrings.settingsTitle, Grey[0], Grey[1], Grey[2], 0, 0, 0, 0, 6, 218, 24, 1,
+  DrawTextInRectAtOrigin(dc, LanguageStrings.settingsTitle, Grey.red, Grey.green, Grey.blue, 0, 0, 0, 0, 6, 218, 24, 1,
                          CentredLine);
   SelectObject(dc, previous);
 }
@@ -204,11 +185,11 @@ void DrawLabels(HDC dc, std::int32_t v) {
 
 void DrawOutsideBands(HDC dc) {
   if (ScreenOffsetX == 40 && ScreenOffsetY == 0) {
-    FillToEdge(dc, Black, -40, 0, 0, 240);
-    FillToEdge(dc, Black, 320, 0, 400, 240);
+    FillToEdgeAtOrigin(dc, Black, -40, 0, 0, 240);
+    FillToEdgeAtOrigin(dc, Black, 320, 0, 400, 240);
   } else if (ScreenOffsetX == 0 && ScreenOffsetY == 40) {
-    FillToEdge(dc, Black, 0, -40, 240, 0);
-    FillToEdge(dc, Black, 0, 320, 240, 400);
+    FillToEdgeAtOrigin(dc, Black, 0, -40, 240, 0);
+    FillToEdgeAtOrigin(dc, Black, 0, 320, 240, 400);
   }
 }
 
@@ -217,17 +198,14 @@ void DrawSelectedRow(HDC dc, int row, int l, int t, int w) {
   const LanguageListRowBand band = LanguageListRow(row);
   const int top = band.top - LanguageListRowTop;
   if (row == 0) {
-    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListFirstCapLeft], 4, 23, l, t, ListKey[0], ListKey[1], ListKey[2]);
+    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListFirstCapLeft], 4, 23, l, t, ListKey);
     FillSolidRectAtOrigin(dc, 41, 134, 222, l + 4, t + 2, l + w - 5, t + 23);
-    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListFirstCapRight], 5, 23, l + w - 5, t, ListKey[0], ListKey[1],
-                            ListKey[2]);
+    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListFirstCapRight], 5, 23, l + w - 5, t, ListKey);
   } else if (row == LanguageCombo.itemCount - 1) {
-    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListLastCapLeft], 4, 21, l, top + 3, ListKey[0], ListKey[1],
-                            ListKey[2]);
+    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListLastCapLeft], 4, 21, l, top + 3, ListKey);
     FillSolidRectAtOrigin(dc, 41, 134, 222, l + 4, band.top, l + w - 5, band.bottom);
     // Keyed like its twin on the left: unkeyed, its corner would show the key colour.
-    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListLastCapRight], 5, 21, l + w - 5, top + 3, ListKey[0], ListKey[1],
-                            ListKey[2]);
+    BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListLastCapRight], 5, 21, l + w - 5, top + 3, ListKey);
   } else {
     FillSolidRectAtOrigin(dc, 41, 134, 222, l + 2, band.top, l + w - 5, band.bottom);
     FillSolidRectAtOrigin(dc, 41, 134, 222, l + w - 5, band.top, l + w - 2, band.bottom);
@@ -280,8 +258,7 @@ void DrawLanguageCombo(HDC dc, std::int32_t hidden, std::int32_t language) {
     LanguageCombo.width = ComboWidth;
   }
   const ControlRect combo = ComboRect();
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotComboArrow], 15, 8, LanguageCombo.x, LanguageCombo.y, PictureKey.red,
-                          PictureKey.green, PictureKey.blue);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotComboArrow], 15, 8, LanguageCombo.x, LanguageCombo.y, PictureKey);
   if (LanguageCombo.selection < 0 || LanguageCombo.selection >= LanguageCount) return;
   HGDIOBJ previous = SelectObject(dc, FontTable[LabelFont]);
   BlackText(dc, LanguageNames[LanguageCombo.selection], combo.left + 20, combo.top, combo.right, combo.bottom);
@@ -309,15 +286,15 @@ void DrawLanguageDropDown(HDC dc) {
   // all the list covers, which its keyed corners and its edges (a fill
   // leaves its last row and column) would otherwise let show through.
   const ControlRect combo = ComboRect();
-  FillToEdge(dc, Ground, combo.left, combo.top, combo.right < BorderLeft ? combo.right : BorderLeft, combo.bottom);
-  FillToEdge(dc, Ground, l, t, l + w, t + h + ListEdgeHeight);
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListTopLeft], 15, 4, l, t, ListKey[0], ListKey[1], ListKey[2]);
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListTopRight], 15, 4, l + w - 15, t, ListKey[0], ListKey[1], ListKey[2]);
+  FillToEdgeAtOrigin(dc, Ground, combo.left, combo.top, combo.right < BorderLeft ? combo.right : BorderLeft,
+                     combo.bottom);
+  FillToEdgeAtOrigin(dc, Ground, l, t, l + w, t + h + ListEdgeHeight);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListTopLeft], 15, 4, l, t, ListKey);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListTopRight], 15, 4, l + w - 15, t, ListKey);
   FillSolidRectAtOrigin(dc, 0, 0, 0, l + 15, t, l + w - 15, t + 2);
   FillSolidRectAtOrigin(dc, 255, 255, 255, l + 15, t + 2, l + w - 15, t + 4);
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListBottomLeft], 15, 4, l, t + h, ListKey[0], ListKey[1], ListKey[2]);
-  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListBottomRight], 15, 4, l + w - 15, t + h, ListKey[0], ListKey[1],
-                          ListKey[2]);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListBottomLeft], 15, 4, l, t + h, ListKey);
+  BlitBitmapKeyedAtOrigin(dc, BitmapTable[SlotListBottomRight], 15, 4, l + w - 15, t + h, ListKey);
   FillSolidRectAtOrigin(dc, 0, 0, 0, l + 15, t + h + 3, l + w - 15, t + h + 4);
   FillSolidRectAtOrigin(dc, 255, 255, 255, l + 15, t + h, l + w - 15, t + h + 3);
   FillSolidRectAtOrigin(dc, 0, 0, 0, l, t + 4, l + 2, t + h);
@@ -396,11 +373,6 @@ bool Hits(const ControlRect& r, std::int32_t x, std::int32_t y) {
 
 bool OnMusicSlider(std::int32_t x, std::int32_t y) { return Hits(VolumeTrackAt(MusicVolumeRowTop(LayoutY)), x, y); }
 bool OnSoundSlider(std::int32_t x, std::int32_t y) { return Hits(VolumeTrackAt(SoundVolumeRowTop(LayoutY)), x, y); }
-
-// The slider the stylus went down on: its drag ends wherever the stylus
-// comes up, on the track, past its ends or off the screen.
-enum class Slider { None, Music, Sound };
-Slider PressedSlider = Slider::None;
 
 void SetSliderVolume(HWND window, std::int32_t* volume, std::int32_t x, std::int32_t top, std::int32_t bottom) {
   *volume = SliderVolume(x);

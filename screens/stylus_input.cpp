@@ -78,9 +78,6 @@ void DialogRelease(HWND window, std::int32_t x, std::int32_t y) {
 
 // ---- overlays
 
-constexpr std::int32_t OverlayCloseLeft = 212, OverlayCloseRight = 232;
-constexpr std::int32_t OverlayCloseTop = 0, OverlayCloseBottom = 19;
-
 void CloseHelpToMenu(HWND window) {
   KillTimer(window, GameTimerId);
   OverlayState = OverlayNone;

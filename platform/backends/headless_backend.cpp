@@ -46,31 +46,6 @@ constexpr std::size_t MaxLineLength = 8192;
 // that never ends a line (/dev/zero) is refused instead of read for ever.
 constexpr std::size_t MaxCommentLineLength = std::size_t{64} << 20;
 
-// How a word of the script is quoted back in an error: a few characters.
-constexpr std::size_t ShownWordLength = 80;
-
-// A word as an error quotes it: at most ShownWordLength characters, and a
-// control byte (a NUL) as \xNN so the message stays one plain line.
-std::string Shown(const std::string& word) {
-  std::size_t cut = word.size();
-  if (cut > ShownWordLength) {
-    cut = ShownWordLength;
-    while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
-  }
-  std::string shown;
-  for (std::size_t i = 0; i < cut; ++i) {
-    const unsigned char c = static_cast<unsigned char>(word[i]);
-    if (c < 0x20 || c == 0x7F) {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      shown += escaped;
-    } else {
-      shown += word[i];
-    }
-  }
-  return cut < word.size() ? shown + "..." : shown;
-}
-
 // How a line read ended.
 enum class LineRead { End, Whole, TooLong };
 
@@ -142,6 +117,18 @@ bool WriteWave(const std::string& path, const std::vector<std::int16_t>& samples
 bool Exists(const std::string& path) {
   std::error_code ignored;
   return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
+// Why a picture or a sound cannot go to `path`, or nothing when it can: a
+// plain file (or a link to one) or a name not taken yet. A name cut at a NUL
+// would be another file; a named pipe with no reader would hold the run for
+// ever on opening it; a folder or a device takes no file.
+std::string TargetProblem(const std::string& path) {
+  if (path.find('\0') != std::string::npos) return ": a NUL in the name";
+  std::error_code ignored;
+  const std::filesystem::file_status status = std::filesystem::status(path, ignored);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return ": not a plain file";
+  return {};
 }
 
 // After a failed write: removes the partial file when the driver made it.
@@ -227,7 +214,7 @@ bool HeadlessBackend::RunCommands() {
       ++line_;
       if (read == LineRead::TooLong) {
         if (text.find('#') == std::string::npos)
-          Fail("line longer than " + std::to_string(MaxLineLength) + " characters: " + Shown(text));
+          Fail("line longer than " + std::to_string(MaxLineLength) + " characters: " + ShownWord(text));
         Fail("line longer than " + std::to_string(MaxCommentLineLength) + " characters, even as comment");
       }
       // A later start may have knocked while the script was waiting for
@@ -285,7 +272,7 @@ bool HeadlessBackend::Execute(const std::vector<std::string>& words) {
     if (words.size() != 2) Fail("usage: " + command + " NAME");
     for (const KeyName& k : kKeys)
       if (words[1] == k.name) return k;
-    Fail("unknown key '" + Shown(words[1]) + "' (up, down, left, right, enter, escape, ctrl+a, ctrl+q)");
+    Fail("unknown key '" + ShownWord(words[1]) + "' (up, down, left, right, enter, escape, ctrl+a, ctrl+q)");
   };
   if (command == "key") {
     const KeyName& k = findKey();
@@ -323,9 +310,9 @@ bool HeadlessBackend::Execute(const std::vector<std::string>& words) {
     long long ms;
     if (words.size() != 2 || !ParseInt(words[1], &ms) || ms < 0) Fail("usage: wait MS");
     if (ms > MaxWaitMs)
-      Fail("wait " + Shown(words[1]) + ": too long, one wait goes on " + std::to_string(MaxWaitMs) + " ms at most");
+      Fail("wait " + ShownWord(words[1]) + ": too long, one wait goes on " + std::to_string(MaxWaitMs) + " ms at most");
     if (std::uint64_t(ms) > (LastClockMicros - clock_) / 1000)
-      Fail("wait " + Shown(words[1]) + ": too long, the clock can go on " +
+      Fail("wait " + ShownWord(words[1]) + ": too long, the clock can go on " +
            std::to_string((LastClockMicros - clock_) / 1000) + " ms at most");
     waitUntil_ = clock_ + std::uint64_t(ms) * 1000;
     return true;
@@ -334,7 +321,7 @@ bool HeadlessBackend::Execute(const std::vector<std::string>& words) {
     long long n;
     if (words.size() != 2 || !ParseInt(words[1], &n) || n < 0) Fail("usage: ticks N");
     if (n > MaxTicks)
-      Fail("ticks " + Shown(words[1]) + ": too many, one ticks runs " + std::to_string(MaxTicks) + " at most");
+      Fail("ticks " + ShownWord(words[1]) + ": too many, one ticks runs " + std::to_string(MaxTicks) + " at most");
     ticksLeft_ = n;
     ticking_ = n > 0;
     return true;
@@ -372,14 +359,15 @@ bool HeadlessBackend::Execute(const std::vector<std::string>& words) {
   }
   if (command == "shot") {
     if (words.size() != 2) Fail("usage: shot FILE");
-    if (words[1].find('\0') != std::string::npos) Fail("cannot write " + Shown(words[1]) + ": a NUL in the name");
+    if (const std::string problem = TargetProblem(words[1]); !problem.empty())
+      Fail("cannot write " + ShownWord(words[1]) + problem);
     HWND main = MainWindow();
     Surface empty(width_, height_, 0);
     const Surface* frame = main ? WindowSurface(main) : &empty;
     const bool existed = Exists(words[1]);
     if (!WritePng(*frame, words[1])) {
       RemovePartialFile(words[1], existed);
-      Fail("cannot write " + Shown(words[1]));
+      Fail("cannot write " + ShownWord(words[1]));
     }
     return false;
   }
@@ -392,17 +380,18 @@ bool HeadlessBackend::Execute(const std::vector<std::string>& words) {
     double seconds;
     if (words.size() != 3 || !ParseDouble(words[1], &seconds) || !(seconds >= 0 && seconds <= 600))
       Fail("usage: sound SECONDS FILE (SECONDS from 0 to 600)");
-    if (words[2].find('\0') != std::string::npos) Fail("cannot write " + Shown(words[2]) + ": a NUL in the name");
+    if (const std::string problem = TargetProblem(words[2]); !problem.empty())
+      Fail("cannot write " + ShownWord(words[2]) + problem);
     std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * 44100) * 2, 0);
     sound::Pull(samples.data(), samples.size() / 2);
     const bool existed = Exists(words[2]);
     if (!WriteWave(words[2], samples)) {
       RemovePartialFile(words[2], existed);
-      Fail("cannot write " + Shown(words[2]));
+      Fail("cannot write " + ShownWord(words[2]));
     }
     return false;
   }
-  Fail("unknown command '" + Shown(command) + "'");
+  Fail("unknown command '" + ShownWord(command) + "'");
 }
 
 int HeadlessBackend::ShowMessageBox(HWND, std::u16string_view text, std::u16string_view caption, UINT type) {

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ext/stdio_filebuf.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -132,8 +134,12 @@ int main(int argc, char** argv) {
   if (scriptPath.empty()) Usage("no script");
 
   std::ifstream file;
+  // Standard input is read as a script file is, so that a read error (a
+  // folder given as input) is told as one instead of ending the script.
+  __gnu_cxx::stdio_filebuf<char> inputBuffer(STDIN_FILENO, std::ios::in);
+  std::istream input(&inputBuffer);
   if (scriptPath == "-") {
-    options.script = &std::cin;
+    options.script = &input;
   } else {
     file.open(scriptPath);
     if (!file) Usage("cannot read " + scriptPath);

@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
   int width = 480, height = 640;
   if (const char* screen = std::getenv("TAMBERLIN_SCREEN"); screen && *screen) {
     if (!plat::ParseScreenSize(screen, &width, &height)) {
-      std::fprintf(stderr, "tamberlin: TAMBERLIN_SCREEN must be WIDTHxHEIGHT, e.g. 240x320 (got \"%s\")\n", screen);
+      std::fprintf(stderr, "tamberlin: TAMBERLIN_SCREEN must be WIDTHxHEIGHT, e.g. 240x320 (got \"%s\")\n",
+                   plat::ShownWord(screen).c_str());
       return 2;
     }
   }

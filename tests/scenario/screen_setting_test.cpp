@@ -35,6 +35,23 @@ TEST(ScreenSetting, OnlyPlainDigitsInRangeAreTaken) {
   }
 }
 
+// A refused size is quoted back on one line, its control bytes as \xNN.
+TEST(ScreenSetting, ARefusedSizeIsQuotedOnOneLine) {
+  const std::string home = test::FreshDir("screen-setting-quoted");
+  const struct {
+    const char *size, *quoted;
+  } cases[] = {{"240x320\n480x640", "240x320\\x0A480x640"}, {"2\t40x320", "2\\x0940x320"}};
+  for (const auto& c : cases) {
+    const test::RunResult game =
+        test::Run({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                   test::BinPath("tamberlin")},
+                  "", {"TAMBERLIN_SCREEN=" + std::string(c.size), "XDG_CONFIG_HOME=" + home}, 30);
+    EXPECT_EQ(game.status, 2);
+    EXPECT_EQ(game.err, "tamberlin: TAMBERLIN_SCREEN must be WIDTHxHEIGHT, e.g. 240x320 (got \"" +
+                            std::string(c.quoted) + "\")\n");
+  }
+}
+
 TEST(ScreenSetting, PlainSizesAreTaken) {
   const std::string home = test::FreshDir("screen-setting-fine");
   const struct {

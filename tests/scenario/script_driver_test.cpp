@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -109,20 +110,54 @@ TEST(ScriptDriver, AScriptThatCannotBeReadEndsWithOneLineAndStatusTwo) {
   EXPECT_TRUE(r.dumps.empty());
 }
 
+TEST(ScriptDriver, StandardInputThatCannotBeReadEndsAsAnUnreadableScriptDoes) {
+  const std::string dir = test::FreshDir("driver-unreadable-input");
+  test::RunResult r = test::Run(
+      {"/bin/sh", "-c", "exec \"$0\" --store \"$1/store\" - < \"$1\"", test::BinPath("tamberlin-script"), dir});
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_EQ(r.err, "-:1: cannot read the script: Is a directory\n");
+  EXPECT_TRUE(r.dumps.empty());
+}
+
+// A picture or a sound goes to a plain file or a new one. Anything else is
+// refused before it is opened: a named pipe with no reader would hold the
+// run for ever, a folder or a device takes no picture.
+TEST(ScriptDriver, ATargetThatIsNotAPlainFileIsRefusedAtOnce) {
+  const std::string dir = test::FreshDir("driver-targets");
+  const std::string pipe = dir + "/pipe", folder = dir + "/folder";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_directory(folder);
+  for (const std::string& target : {pipe, folder, std::string("/dev/null")}) {
+    for (const std::string& command : {"shot " + target, "sound 0.01 " + target}) {
+      SCOPED_TRACE(command);
+      test::RunResult r =
+          test::Run({test::BinPath("tamberlin-script"), "--screen", "240x320", "--store", dir + "/store", "-"},
+                    "dump\n" + command + "\ndump\n", {}, 20);
+      EXPECT_EQ(r.status, 2) << r.err;
+      EXPECT_EQ(r.err, "-:2: cannot write " + target + ": not a plain file\n");
+      EXPECT_EQ(r.dumps.size(), 1u) << "the script stops at the refused line";
+    }
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_TRUE(fs::is_directory(folder));
+}
+
 // The driver runs with a file-size limit of one 512-byte block (writes past
-// it fail instead of ending the program), or writes to a full device. The
-// failure is told once, in the driver's words.
+// it fail instead of ending the program), or is given a full device, which
+// is refused as not a plain file. The failure is told once, in the driver's
+// words.
 TEST(ScriptDriver, AFileThatCannotBeWrittenWholeIsRefusedAndNotLeftHalfWritten) {
   struct Case {
     std::string command, file;
     bool limited;
+    std::string says;
   };
   const std::string dir = test::FreshDir("driver-full");
   const Case cases[] = {
-      {"sound 0", "/dev/full", false},
-      {"shot", "/dev/full", false},
-      {"sound 0.04", dir + "/a.wav", true},
-      {"shot", dir + "/a.png", true},
+      {"sound 0", "/dev/full", false, "-:1: cannot write /dev/full: not a plain file\n"},
+      {"shot", "/dev/full", false, "-:1: cannot write /dev/full: not a plain file\n"},
+      {"sound 0.04", dir + "/a.wav", true, "-:1: cannot write " + dir + "/a.wav\n"},
+      {"shot", dir + "/a.png", true, "-:1: cannot write " + dir + "/a.png\n"},
   };
   for (const Case& c : cases) {
     const std::string limit = c.limited ? "ulimit -f 1; " : "";
@@ -131,7 +166,7 @@ TEST(ScriptDriver, AFileThatCannotBeWrittenWholeIsRefusedAndNotLeftHalfWritten) 
                    test::BinPath("tamberlin-script"), dir + "/store"},
                   c.command + " " + c.file + "\ndump\n");
     EXPECT_EQ(r.status, 2) << c.command << " " << c.file << ": " << r.err;
-    EXPECT_EQ(r.err, "-:1: cannot write " + c.file + "\n") << "one line, the driver's own";
+    EXPECT_EQ(r.err, c.says) << "one line, the driver's own";
     EXPECT_TRUE(r.dumps.empty()) << c.command << ": the script stops at the failed line";
     if (c.limited) {
       EXPECT_FALSE(fs::exists(c.file)) << c.command << ": the partial file is removed";

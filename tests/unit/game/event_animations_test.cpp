@@ -41,7 +41,7 @@ class EventAnimation : public ::testing::Test {
   bool ShowsLetter(std::int32_t k, bool red) {
     test::Canvas reference(8, 8, RGB(1, 2, 3));
     const std::int32_t slot = (red ? SlotBonusLetters : SlotBonusLetters + 5) + k - 1;
-    BlitBitmapKeyed(reference.dc, BitmapTable[slot], 8, 8, 0, 0, 255, 204, 255);
+    BlitBitmapKeyed(reference.dc, BitmapTable[slot], 8, 8, 0, 0, PictureKey);
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x) {
         const COLORREF want = reference.At(x, y);

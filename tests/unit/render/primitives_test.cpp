@@ -160,10 +160,10 @@ TEST(Render, SpritesOnTheSquareScreenUseScreenOrFieldFactor) {
   UseMode(7);
   HBITMAP sprite = test::MakeBitmap(16, 16, [](int, int) { return RGB(0, 128, 0); });
   test::Canvas screen(60, 60), field(60, 60);
-  BlitBitmapKeyed(screen.dc, sprite, 8, 8, 10, 10, 255, 204, 255);
+  BlitBitmapKeyed(screen.dc, sprite, 8, 8, 10, 10, PictureKey);
   RECT a = screen.InkBounds(kBlack);
   ExpectRect(a, 10, 10, 18, 18);
-  BlitFieldSpriteKeyed(field.dc, sprite, 8, 8, 10, 10, 255, 204, 255);
+  BlitFieldSpriteKeyed(field.dc, sprite, 8, 8, 10, 10, PictureKey);
   RECT b = field.InkBounds(kBlack);
   ExpectRect(b, 20, 20, 36, 36);
   DeleteObject(sprite);
@@ -187,13 +187,13 @@ TEST(Render, KeyedBlitsLeaveTheKeyOutAndEmptySlotsDrawNothing) {
   UseMode(1);
   HBITMAP sprite = test::MakeBitmap(4, 4, [](int x, int y) { return (x == y) ? RGB(255, 0, 0) : kKey; });
   test::Canvas c(10, 10, RGB(0, 0, 99));
-  BlitBitmapKeyedAtOrigin(c.dc, sprite, 4, 4, 2, 2, 255, 204, 255);
+  BlitBitmapKeyedAtOrigin(c.dc, sprite, 4, 4, 2, 2, PictureKey);
   EXPECT_EQ(c.At(2, 2), RGB(255, 0, 0));
   EXPECT_EQ(c.At(3, 2), RGB(0, 0, 99));
   EXPECT_EQ(c.Count(RGB(255, 0, 0)), 4);
   test::Canvas empty(10, 10, RGB(0, 0, 99));
   BlitBitmap(empty.dc, nullptr, 4, 4, 0, 0);
-  BlitBitmapKeyed(empty.dc, nullptr, 4, 4, 0, 0, 255, 204, 255);
+  BlitBitmapKeyed(empty.dc, nullptr, 4, 4, 0, 0, PictureKey);
   StretchBitmap(empty.dc, nullptr, 4, 4, 0, 0, 8, 8);
   EXPECT_EQ(empty.Count(RGB(0, 0, 99)), 100);
   DeleteObject(sprite);

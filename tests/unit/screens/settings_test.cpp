@@ -10,8 +10,10 @@
 #include "app/language.h"
 #include "app/screen_layout.h"
 #include "app/screen_state.h"
+#include "app/sound.h"
 #include "render/render.h"
 #include "screens/language_combo.h"
+#include "screens/screen_table.h"
 #include "screens/screens.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/game_window.h"
@@ -105,6 +107,24 @@ TEST_F(Settings, DragsElsewhereChangeNothing) {
   DialogState = DialogLanguageList;  // no offset removed, and the list has the stylus
   OnPointerMove(nullptr, 100, 180);
   EXPECT_EQ(GameStatus.musicVolume, 40);
+}
+
+// A slider still held when the screens' state is reset (a new run) is
+// forgotten: the stylus coming up elsewhere then restarts no music.
+TEST_F(Settings, AResetForgetsTheSliderHeld) {
+  constexpr std::int32_t OnMusicTrack[] = {112, 235}, Elsewhere[] = {5, 5};
+  Draw(Display240x320, 240, 320);
+  SettingsTap(nullptr, OnMusicTrack[0], OnMusicTrack[1]);
+  ResetScreensState();
+  Draw(Display240x320, 240, 320);
+  CurrentTrack = TrackNone;
+  SettingsRelease(nullptr, Elsewhere[0], Elsewhere[1]);
+  EXPECT_EQ(CurrentTrack, TrackNone);
+
+  // Held in the same run, the slider's release does restart the intro.
+  SettingsTap(nullptr, OnMusicTrack[0], OnMusicTrack[1]);
+  SettingsRelease(nullptr, Elsewhere[0], Elsewhere[1]);
+  EXPECT_EQ(CurrentTrack, TrackIntro);
 }
 
 TEST_F(Settings, ComboOpensOnATapAndTheListFillsA240HighScreen) {
