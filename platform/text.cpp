@@ -3,7 +3,10 @@
 // Greek word is drawn from DejaVu whole: the few Greek letters Tahoma has
 // (pi) and the marks between and after its letters too. A font's positive height
 // is its cell height (ascent + descent), as on Windows. Glyphs are grey-scale
-// anti-aliased, blended onto the target and cached per font.
+// anti-aliased, blended onto the target and cached per font. The pen moves by
+// the face's own unhinted advances, kept to the 64th of a pixel, and each
+// glyph is drawn at the quarter pixel nearest the pen: hinting only lines the
+// glyphs up vertically, so the letters of a word stand evenly spaced.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -102,7 +105,7 @@ void FaceExtent(FT_Face face, double* ascent, double* descent) {
 class FontInstance {
  public:
   struct Glyph {
-    int advance = 0;
+    int advance = 0;  // 64ths of a pixel
     int left = 0, top = 0, width = 0, height = 0;
     std::vector<std::uint8_t> coverage;
     bool present = false;
@@ -173,9 +176,10 @@ class FontInstance {
   }
 
   // The glyph of c from the primary face, or from the fallback when the
-  // primary lacks it or `fallbackFirst` asks for the fallback where it has c.
-  const Glyph& Get(char32_t c, bool fallbackFirst = false) {
-    const char32_t key = fallbackFirst ? (c | kFallbackFirstKey) : c;
+  // primary lacks it or `fallbackFirst` asks for the fallback where it has c,
+  // drawn `phase` quarters of a pixel right of its origin.
+  const Glyph& Get(char32_t c, bool fallbackFirst = false, int phase = 0) {
+    const char32_t key = (fallbackFirst ? (c | kFallbackFirstKey) : c) | (static_cast<char32_t>(phase) << kPhaseShift);
     auto found = cache_.find(key);
     if (found != cache_.end()) return found->second;
     Glyph& glyph = cache_[key];
@@ -193,16 +197,20 @@ class FontInstance {
     if (!face) return glyph;
     FT_Activate_Size(sizes_[which]);
     // The faces' embedded bitmap strikes come out garbled in grey-scale:
-    // always render the outlines.
-    if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) != 0) return glyph;
+    // always render the outlines. Hinted across, the outlines of these faces
+    // (they carry no hints of their own) change width and side bearings
+    // letter by letter, so the spacing of a word goes uneven: hint lightly,
+    // up and down only.
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return glyph;
     FT_GlyphSlot slot = face->glyph;
     FT_Pos extra = 0;
     if (heavy_ && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
       extra = std::max<FT_Pos>(64, FT_MulFix(face->units_per_EM, face->size->metrics.y_scale) / 24);
       FT_Outline_EmboldenXY(&slot->outline, extra, 0);
     }
-    glyph.advance = static_cast<int>((slot->advance.x + extra + 32) >> 6);
+    glyph.advance = static_cast<int>(((slot->linearHoriAdvance + 512) >> 10) + extra);  // 16.16 to 26.6
     glyph.fromFallback = which == 1;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) FT_Outline_Translate(&slot->outline, phase * kPhaseStep, 0);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return glyph;
     const FT_Bitmap& bm = slot->bitmap;
     if (bm.pixel_mode != FT_PIXEL_MODE_GRAY || bm.num_grays != 256) return glyph;  // only 8-bit coverage is blended
@@ -219,20 +227,28 @@ class FontInstance {
     return glyph;
   }
 
-  int Advance(char32_t c) { return Get(c).advance; }
+  // The advance of c, whole pixels.
+  int Advance(char32_t c) { return PixelsOf(Get(c).advance); }
 
   // The glyph of c within a text: a letter takes the face of its script and
   // sets `fallbackRun` to it; anything else takes the face of the letters
   // before it, so a Greek word and its punctuation are all of one face.
-  const Glyph& InText(char32_t c, bool& fallbackRun) {
-    if (!IsLetter(c)) return Get(c, fallbackRun);
-    const Glyph& glyph = Get(c, IsGreek(c));
+  const Glyph& InText(char32_t c, bool& fallbackRun, int phase = 0) {
+    if (!IsLetter(c)) return Get(c, fallbackRun, phase);
+    const Glyph& glyph = Get(c, IsGreek(c), phase);
     fallbackRun = glyph.fromFallback;
     return glyph;
   }
 
+  // The glyphs are drawn at this many places within a pixel.
+  static constexpr int kPhases = 4;
+  static constexpr int kPhaseStep = 64 / kPhases;  // 64ths of a pixel
+
+  static int PixelsOf(long long pen) { return static_cast<int>((pen + 32) >> 6); }
+
  private:
   static constexpr char32_t kFallbackFirstKey = 0x80000000;  // above every code point
+  static constexpr int kPhaseShift = 24;                     // above every code point, below the fallback bit
 
   FT_Face faces_[2] = {nullptr, nullptr};
   FT_Size sizes_[2] = {nullptr, nullptr};
@@ -263,11 +279,12 @@ bool FallbackRunAt(FontInstance& font, std::u16string_view text, std::size_t pos
   return run;
 }
 
+// The width of [start, end) in whole pixels: where the pen ends, rounded.
 int Width(FontInstance& font, std::u16string_view text, std::size_t start, std::size_t end) {
-  int width = 0;
+  long long pen = 0;
   bool run = FallbackRunAt(font, text, start);
-  for (std::size_t i = start; i < end;) width += font.InText(NextCodePoint(text, i), run).advance;
-  return width;
+  for (std::size_t i = start; i < end;) pen += font.InText(NextCodePoint(text, i), run).advance;
+  return FontInstance::PixelsOf(pen);
 }
 
 // Breaks one paragraph [start, end) into lines no wider than maxWidth at
@@ -397,12 +414,17 @@ int DrawTextOn(HDC dc, Surface& target, FontInstance& font, std::u16string_view 
     }
     const int baseline = y + font.Ascent();
     bool run = FallbackRunAt(font, text, line.start);
+    long long pen = 0;  // 64ths of a pixel from x
     for (std::size_t i = line.start; i < line.end;) {
       char32_t c = NextCodePoint(text, i);
       if (IsBreak(static_cast<char16_t>(c))) continue;
-      const FontInstance::Glyph& g = font.InText(c, run);
+      // The quarter pixel nearest the pen.
+      const long long step = (pen + FontInstance::kPhaseStep / 2) / FontInstance::kPhaseStep;
+      const int phase = static_cast<int>(step % FontInstance::kPhases);
+      const int penX = x + static_cast<int>(step / FontInstance::kPhases);
+      const FontInstance::Glyph& g = font.InText(c, run, phase);
       if (g.present && g.width > 0) {
-        const int gx = x + g.left, gy = baseline - g.top;
+        const int gx = penX + g.left, gy = baseline - g.top;
         RECT box{gx, gy, gx + g.width, gy + g.height};
         inked = RECT{std::min(inked.left, box.left), std::min(inked.top, box.top), std::max(inked.right, box.right),
                      std::max(inked.bottom, box.bottom)};
@@ -419,7 +441,7 @@ int DrawTextOn(HDC dc, Surface& target, FontInstance& font, std::u16string_view 
           }
         });
       }
-      x += g.advance;
+      pen += g.advance;
     }
     y += lineHeight;
   }

@@ -153,6 +153,9 @@ void DrawHelpPictures(HDC dc, const HelpPicture (&pictures)[N]) {
 // The bonus list gives each item a line of its own, with its picture beside
 // it; an item too long for one line wraps, and the pictures of the items
 // after it move down by its extra lines, so each stays beside its own item.
+// A list with fewer lines than pictures (the Italian one joins its last two
+// items, the row breaking where the second starts) keeps the last line's
+// rows for the pictures after it, one row each.
 void DrawBonusPictures(HDC dc) {
   const HelpText& list = kEasyBonusTexts[1];
   const WCHAR* item = LanguageStrings.*list.slot;
@@ -164,12 +167,15 @@ void DrawBonusPictures(HDC dc) {
   for (const HelpPicture& p : kBonusPictures) {
     DrawHelpPicture(dc, p, shift);
     if (item == nullptr || *item == 0) continue;
+    const WCHAR* start = item;
     const WCHAR* end = item;
     while (*end != 0 && *end != u'\n') ++end;
+    item = end;
+    if (*end == 0) continue;  // the last line moves no picture
     RECT r{0, 0, width, 0};
-    const int height = DrawTextW(dc, item, static_cast<int>(end - item), &r, DT_CALCRECT | DT_WORDBREAK | list.format);
+    const int height = DrawTextW(dc, start, static_cast<int>(end - start), &r, DT_CALCRECT | DT_WORDBREAK | list.format);
     if (height > lineHeight) shift += height - lineHeight;
-    item = *end != 0 ? end + 1 : end;
+    ++item;
   }
   if (oldFont) SelectObject(dc, oldFont);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace test {
 
@@ -29,6 +30,21 @@ int CountPixels(const Pixels& picture, PixelRect rect, Match match) {
 template <class Pixels, class Colour>
 int CountColour(const Pixels& picture, PixelRect rect, Colour colour) {
   return CountPixels(picture, rect, [colour](Colour c) { return c == colour; });
+}
+
+// Pixels of the rectangle (clipped to the picture) that text or lines of
+// `colour` drawn on `paper` cover at least half of: each channel at least
+// half way from the paper's to the colour's. Where a glyph's stems fall
+// between pixels none may be exactly `colour`.
+template <class Pixels, class Colour>
+int CountInk(const Pixels& picture, PixelRect rect, Colour colour, Colour paper) {
+  return CountPixels(picture, rect, [colour, paper](Colour c) {
+    for (int shift = 0; shift < 24; shift += 8) {
+      const int want = (colour >> shift) & 0xFF, ground = (paper >> shift) & 0xFF, have = (c >> shift) & 0xFF;
+      if (2 * std::abs(have - want) > std::abs(ground - want)) return false;
+    }
+    return true;
+  });
 }
 
 }  // namespace test

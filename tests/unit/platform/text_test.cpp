@@ -175,9 +175,13 @@ TEST(Text, OpaqueModeFillsEachLinesCellAndTransparentLeavesTheBackground) {
   RECT ink = c.InkBounds(kBlack);
   EXPECT_EQ(ink.left, 10);
   EXPECT_EQ(ink.top, 5);
-  EXPECT_EQ(ink.right, 10 + extent.cx);
   EXPECT_EQ(ink.bottom, 5 + 15);
+  // The cell's top row, which no glyph reaches, ends with the text's extent
+  // (the last glyph's ink may reach a pixel past it).
   EXPECT_EQ(c.At(10, 5), RGB(0, 0, 200));
+  EXPECT_EQ(c.At(10 + extent.cx - 1, 5), RGB(0, 0, 200));
+  EXPECT_EQ(c.At(10 + extent.cx, 5), kBlack);
+  EXPECT_LE(ink.right, 10 + extent.cx + 1);
   SetBkMode(c.dc, TRANSPARENT);
   RECT r2{10, 30, 190, 55};
   DrawTextW(c.dc, u"Score", -1, &r2, DT_LEFT);

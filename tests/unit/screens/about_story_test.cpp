@@ -45,7 +45,8 @@ TEST(AboutOverlay, NameLogoAndContactLines) {
   test::Canvas c(240, 320, RGB(0, 0, 0));
   DrawAboutOverlay(nullptr, c.dc);
   EXPECT_GT(Count(c, RGB(0, 0, 0), 0, 42, 240, 62), 30) << "the name and version in black";
-  EXPECT_GT(Count(c, RGB(50, 0, 150), 32, 127, 92, 160), 20) << "the two Support: labels";
+  EXPECT_GT(test::CountInk(c, {32, 127, 92, 160}, RGB(50, 0, 150), RGB(255, 255, 255)), 20)
+      << "the two Support: labels";
   EXPECT_GT(CountDark(c, 92, 127, 240, 142), 30) << "the first contact text";
   EXPECT_GT(CountDark(c, 92, 142, 240, 160), 30) << "the second contact text";
   // The logo lies at (66,80) at its full size.

@@ -137,7 +137,7 @@ TEST_F(ExportOverlay, BelowTheThresholdExplainsAndHints) {
     // The hint is red below the code's rows; the code is red in its own row
     // under the blue site address.
     const int redHint = Count(c, RGB(255, 0, 0), 88, 114);
-    const int blueSite = Count(c, RGB(0, 0, 255), 92, 114);
+    const int blueSite = test::CountInk(c, {0, 92, c.width, 114}, RGB(0, 0, 255), RGB(255, 255, 255));
     const int redCode = Count(c, RGB(255, 0, 0), 114, 134);
     if (k.code) {
       EXPECT_GT(blueSite, 20) << k.mode << " " << k.best;

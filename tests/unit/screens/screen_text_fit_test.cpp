@@ -704,6 +704,18 @@ TEST_P(ScreenTextFit, EveryTextOfEveryLanguageFitsWhereItsPainterDrawsIt) {
   EXPECT_GT(textsChecked, 0);
 }
 
+// Where the items of the bonus list start: each line starts one, and a
+// sentence ending inside a line (the Italian list joins its last two items)
+// starts the next.
+std::vector<std::size_t> BonusItemStarts(const std::u16string& list) {
+  std::vector<std::size_t> starts = {0};
+  for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+    if (list[i] == u'\n') starts.push_back(i + 1);
+    else if (list[i] == u'.' && list[i + 1] == u' ') starts.push_back(i + 2);
+  }
+  return starts;
+}
+
 // Each bonus picture stands beside the line its item starts on, however the
 // items before it wrap.
 TEST_P(ScreenTextFit, EachBonusPictureStandsBesideItsOwnItem) {
@@ -725,28 +737,27 @@ TEST_P(ScreenTextFit, EachBonusPictureStandsBesideItsOwnItem) {
       if (d->kind == Drawn::Picture && d->rect.left == PictureLeft * f && d->rect.right - d->rect.left == PictureSize * f)
         pictures.push_back(d->rect);
     ASSERT_EQ(pictures.size(), static_cast<std::size_t>(BonusItems));
+    const std::vector<std::size_t> starts = BonusItemStarts(list);
+    ASSERT_EQ(starts.size(), static_cast<std::size_t>(BonusItems)) << plat::ToUtf8(list);
 
-    // Where each item's first line stands: below the lines of the items
-    // before it, laid out as one text in the list's font and width.
+    // The line an item's first word stands on: the last line of the list up
+    // to that word, laid out as one text in the list's font and width.
     test::Canvas measure(4, 4);
     HGDIOBJ old = SelectObject(measure.dc, text->font);
     const int width = text->rect.right - text->rect.left;
     RECT one{0, 0, width, 0};
-    const int lineHeight = DrawTextW(measure.dc, u"x", 1, &one, DT_CALCRECT | DT_SINGLELINE);
-    std::size_t itemStart = 0;
+    const int lineHeight = DrawTextW(measure.dc, u"x", 1, &one, DT_CALCRECT | DT_WORDBREAK);
     for (int item = 0; item < BonusItems; ++item) {
-      RECT before{0, 0, width, 0};
-      const int above = item == 0 ? 0
-                                  : DrawTextW(measure.dc, list.data(), static_cast<int>(itemStart - 1), &before,
-                                              DT_CALCRECT | DT_WORDBREAK);
-      const int lineTop = text->rect.top + above;
+      const std::size_t wordEnd = list.find_first_of(u" \n", starts[item]);
+      const int length = static_cast<int>(wordEnd == std::u16string::npos ? list.size() : wordEnd);
+      RECT upTo{0, 0, width, 0};
+      const int lines = DrawTextW(measure.dc, list.data(), length, &upTo, DT_CALCRECT | DT_WORDBREAK);
+      const int lineTop = text->rect.top + lines - lineHeight;
       const int middle = (pictures[item].top + pictures[item].bottom) / 2;
       EXPECT_TRUE(middle >= lineTop && middle < lineTop + lineHeight)
-          << "item " << item << "'s picture at " << Show(pictures[item]) << ", its first line at " << lineTop << "-"
+          << "item " << item << " (\"" << plat::ToUtf8(list.substr(starts[item], length - starts[item]))
+          << "\")'s picture at " << Show(pictures[item]) << ", its first line at " << lineTop << "-"
           << lineTop + lineHeight;
-      const std::size_t end = list.find(u'\n', itemStart);
-      if (end == std::u16string::npos) break;
-      itemStart = end + 1;
     }
     SelectObject(measure.dc, old);
   }
