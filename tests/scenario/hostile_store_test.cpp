@@ -21,6 +21,7 @@
 #include "app/screen_state.h"
 #include "driver/process.h"
 #include "driver/stored_records.h"
+#include "game/game_state.h"
 #include "platform/backend.h"
 #include "platform/store.h"
 #include "tests/support/other_user.h"
@@ -210,6 +211,50 @@ TEST(HostileStore, AValueOfAnotherUserIsNotReadWhenTheStoreFoldersLetOthersWrite
   // The menu's save wrote nothing over either.
   EXPECT_EQ(test::ReadStoredBytes(store, "PrefsHard"), plantedBytes);
   EXPECT_EQ(test::ReadStoredBytes(store, "Prefs"), easyBytes);
+}
+
+// Knocks at the game's name as a later start does: connects and sends the
+// request byte. 0 when it got through, 1 when it could not connect.
+int Knock(const std::string& name) {
+  const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::copy(name.begin(), name.end(), address.sun_path + 1);
+  const socklen_t length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  const char request = 'A';
+  const bool sent = s >= 0 && ::connect(s, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                    ::send(s, &request, 1, MSG_NOSIGNAL) == 1;
+  if (s >= 0) ::close(s);
+  return sent ? 0 : 1;
+}
+
+// Another local user may connect to the running copy's name, but that
+// neither pauses the round nor brings the window forward: only a start of
+// the player's own does.
+TEST(HostileStore, AnotherUsersKnockNeitherPausesTheRoundNorActivatesTheWindow) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to knock as another user";
+  const std::string store = test::StoreWith("stranger-knocks", test::BuildSavedGame());
+  test::Child game({test::BinPath("tamberlin-script"), "--screen", "240x320", "--store", store, "-"});
+  game.Send("key enter\nticks 20\ndump\n");
+  const test::Json running = test::Json::Parse(game.ReadLine());
+  ASSERT_EQ(running["screenState"].Int(), ScreenPlay);
+  ASSERT_EQ(running["pauseState"].Int(), PauseNone) << "the round runs";
+  const std::string name = plat::instance::RequestName(store);
+
+  std::string why;
+  const int knocked = test::RunAsOtherUser([&] { return Knock(name); }, &why);
+  if (knocked < 0) GTEST_SKIP() << why;
+  ASSERT_EQ(knocked, 0) << "the stranger could not reach the game";
+  game.Send("ticks 20\ndump\n");
+  const test::Json afterStranger = test::Json::Parse(game.ReadLine());
+  EXPECT_EQ(afterStranger["pauseState"].Int(), PauseNone) << "a stranger paused the round";
+
+  // The player's own start does pause it: the knock is the one a start makes.
+  ASSERT_EQ(Knock(name), 0);
+  game.Send("ticks 20\ndump\n");
+  const test::Json afterOwn = test::Json::Parse(game.ReadLine());
+  EXPECT_NE(afterOwn["pauseState"].Int(), PauseNone) << "the player's own start brings the game forward";
+  EXPECT_EQ(game.Finish(), 0);
 }
 
 }  // namespace
