@@ -10,6 +10,7 @@
 #include "app/screen_state.h"
 #include "game/game_state.h"
 #include "game/gameplay.h"
+#include "game/map_objects.h"
 #include "game/strip_pictures.h"
 #include "render/render.h"
 #include "render/snake_atlas.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kBoldSmallFont = 1;  // 12 px bold
 constexpr int kTextFont = 2;       // 14 px
 constexpr int kBoldTextFont = 3;   // 14 px bold
 
@@ -28,7 +28,6 @@ constexpr Colour kRed = {255, 0, 0};
 constexpr Colour kBlue = {0, 0, 255};
 constexpr Colour kPressedBlue = {41, 134, 222};
 constexpr Colour kIconKey = PictureKey;
-constexpr Colour kObstacleKey = {0, 107, 12};
 
 // A text of a page: a slot of the language table, or a literal that is the
 // same in every language.
@@ -82,7 +81,7 @@ constexpr HelpSprite kEasyPage1Snake[] = {
     {122, 149, 5006}, {130, 149, 5006}, {138, 149, 5006}, {146, 149, 5006}, {154, 149, 5021},
 };
 constexpr HelpPicture kEasyPage1Pictures[] = {
-    {SlotHelpObstacle, 16, 16, 98, 157, kObstacleKey},
+    {SlotHelpObstacle, 16, 16, 98, 157, ForestObjectKey},
     {SlotFruitStage1, 8, 8, 162, 157, kIconKey},
 };
 
@@ -110,7 +109,7 @@ constexpr HelpSprite kHardSnake[] = {
 
 constexpr HelpText kAdventureTexts[] = {
     {kBoldTextFont, &L::helpAdventureTitle, nullptr, kRed, {10, 35, 230, 70}, DT_LEFT},
-    {kBoldSmallFont, &L::helpAdventure, nullptr, kBlack, {10, 55, 236, 300}, DT_LEFT},
+    {SmallBoldFont, &L::helpAdventure, nullptr, kBlack, {10, 55, 236, 300}, DT_LEFT},
 };
 
 // Draws the texts and hands the font that was selected before them back.
